@@ -1,0 +1,114 @@
+#include "BrelUtils.h"
+
+#include <filesystem>
+
+#include "VT_CommonClasses.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VT_HAVE_X86 1
+#endif
+
+namespace vt {
+
+namespace {
+
+constexpr uint32_t Base = 65521;
+// Bytes summed in one block: per-lane sums stay within 32 bits.
+constexpr size_t BlockSize = 8192;
+
+// A block of n bytes contributes sum(c) to A and sum((n - i) * c_i), i from 0,
+// plus n * A to B, provided A never reaches the wrap inside the block.
+struct BlockSums {
+  uint64_t sum;
+  uint64_t weighted;
+};
+
+BlockSums BlockSumsScalar(const uint8_t* aData, size_t aSize) {
+  uint64_t a = 0, b = 0;
+  for (size_t i = 0; i < aSize; ++i) {
+    a += aData[i];
+    b += a;
+  }
+  return {a, b};
+}
+
+#ifdef VT_HAVE_X86
+__attribute__((target("avx2"))) BlockSums BlockSumsAvx2(const uint8_t* aData, size_t aSize) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i ones = _mm256_set1_epi16(1);
+  const __m256i weights = _mm256_set_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32);
+  __m256i sums = zero, weighted = zero, previous = zero;
+  const size_t chunks = aSize / 32;
+  for (size_t j = 0; j < chunks; ++j) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aData + 32 * j));
+    previous = _mm256_add_epi32(previous, sums);
+    sums = _mm256_add_epi32(sums, _mm256_sad_epu8(bytes, zero));
+    weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(bytes, weights), ones));
+  }
+  alignas(32) uint32_t s[8], w[8], p[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(s), sums);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(w), weighted);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(p), previous);
+  uint64_t sum = 0, weightedSum = 0;
+  for (int k = 0; k < 8; ++k) {
+    sum += s[k];
+    weightedSum += w[k] + 32ull * p[k];
+  }
+  // The bytes after the last whole chunk.
+  const size_t done = chunks * 32;
+  const BlockSums tail = BlockSumsScalar(aData + done, aSize - done);
+  return {sum + tail.sum, weightedSum + sum * (aSize - done) + tail.weighted};
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+BlockSums BlockSumsOf(const uint8_t* aData, size_t aSize) {
+#ifdef VT_HAVE_X86
+  if (HasAvx2()) return BlockSumsAvx2(aData, aSize);
+#endif
+  return BlockSumsScalar(aData, aSize);
+}
+
+}  // namespace
+
+uint32_t StreamChecksum(const uint8_t* aData, size_t aSize) {
+  uint32_t a = 1, b = 0;
+  size_t i = 0;
+  while (i < aSize) {
+    const size_t n = std::min(BlockSize, aSize - i);
+    // Fast block only where neither A nor A + B can pass 2^32 inside it.
+    if (uint64_t(a) + 255ull * n + Base < (1ull << 32)) {
+      const BlockSums s = BlockSumsOf(aData + i, n);
+      b = uint32_t((b + uint64_t(n) * a + s.weighted) % Base);
+      a = uint32_t(a + s.sum);
+      i += n;
+    } else {
+      // Near the wrap: byte by byte, exactly as defined.
+      for (const size_t end = i + n; i < end; ++i) {
+        a += aData[i];
+        b = (a + b) % Base;
+      }
+    }
+  }
+  a %= Base;
+  return (a << 16) + b;
+}
+
+uint32_t StreamChecksum(const TVTMemoryStream& aStream) {
+  return StreamChecksum(aStream.Memory(), size_t(aStream.Size()));
+}
+
+uint32_t FileChecksum(const std::filesystem::path& aFileName) {
+  if (!std::filesystem::exists(aFileName)) return 0;
+  TVTMemoryStream stream;
+  stream.LoadFromFile(aFileName);
+  return StreamChecksum(stream);
+}
+
+}  // namespace vt

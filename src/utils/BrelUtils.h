@@ -1,0 +1,41 @@
+#pragma once
+// Small shared helpers: freeing through a reference, powers of two, swapping
+// and the engine's data checksum.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+namespace vt {
+
+class TVTMemoryStream;
+
+// Frees the owned object and empties the pointer.
+template <typename T>
+void FreeAndClear(std::unique_ptr<T>& aObject) {
+  aObject.reset();
+}
+
+// Smallest power of two not below aValue, for 1 to 2^31; 0 and values above
+// 2^31 give 0.
+constexpr uint32_t NextPowerOfTwo(uint32_t aValue) {
+  uint32_t v = aValue - 1;
+  v |= v >> 1;
+  v |= v >> 2;
+  v |= v >> 4;
+  v |= v >> 8;
+  v |= v >> 16;
+  return v + 1;
+}
+
+inline void SwapValues(uint16_t& A, uint16_t& B) { std::swap(A, B); }
+inline void SwapValues(int32_t& A, int32_t& B) { std::swap(A, B); }
+
+// 0 when the file does not exist; read errors of an existing file raise.
+uint32_t FileChecksum(const std::filesystem::path& aFileName);
+// The two Adler-32 sums with A left unreduced until the end and the halves
+// swapped (A high, B low). Stored checksums depend on this exact form.
+uint32_t StreamChecksum(const TVTMemoryStream& aStream);
+uint32_t StreamChecksum(const uint8_t* aData, size_t aSize);
+
+}  // namespace vt

@@ -1,0 +1,90 @@
+#include "VT_CommonUtils.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <string>
+
+#include "VT_Defaults.h"
+#include "VT_Errors.h"
+
+namespace vt {
+
+int32_t VotSeed = 0;
+
+namespace {
+std::function<uint32_t()>& TickSource() {
+  static std::function<uint32_t()> source;
+  return source;
+}
+
+std::mt19937& PlatformGenerator() {
+  static std::mt19937 generator{std::random_device{}()};
+  return generator;
+}
+
+// Park-Miller minimal standard step by Schrage's method, in signed 32 bits.
+long double NextSeeded() {
+  VT_ASSERT(VotSeed >= 1 && VotSeed <= 2147483646, "VotSeed initialised incorrectly: " + std::to_string(VotSeed));
+  const int32_t hi = VotSeed / 127773;
+  const int32_t lo = VotSeed % 127773;
+  const int32_t t = 16807 * lo - 2836 * hi;
+  VotSeed = t > 0 ? t : t + 2147483647;
+  return static_cast<long double>(VotSeed) / 2147483647.0L;
+}
+}  // namespace
+
+uint32_t CurrentTick() {
+  if (TickSource()) return TickSource()();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  return uint32_t(ms.count());
+}
+
+void SetTickSource(std::function<uint32_t()> aSource) { TickSource() = std::move(aSource); }
+
+uint32_t TicksSince(uint32_t aTime) {
+  return uint32_t((uint64_t(CurrentTick()) - aTime + 4294967295ull) % 4294967295ull);
+}
+
+void RGBToHSL(int32_t aR, int32_t aG, int32_t aB, float& aH, float& aS, float& aL) {
+  const float r = float(aR) / 255.0f;
+  const float g = float(aG) / 255.0f;
+  const float b = float(aB) / 255.0f;
+  const float mn = std::min({r, g, b});
+  const float mx = std::max({r, g, b});
+  const float delta = mx - mn;
+  aL = (mx + mn) / 2.0f;
+  if (delta == 0.0f) {
+    aH = 0.5f;
+    aS = 0.0f;
+    return;
+  }
+  aS = aL < 0.5f ? delta / (mx + mn) : delta / (2.0f - mx - mn);
+  const float dr = (r - mn) / delta;
+  const float dg = (g - mn) / delta;
+  const float db = (b - mn) / delta;
+  if (r == mx)
+    aH = (dg - db) / 6.0f;
+  else if (g == mx)
+    aH = 1.0f / 3.0f - (dr - db) / 6.0f;
+  else
+    aH = 2.0f / 3.0f - (dg - dr) / 6.0f;
+  if (aH < 0.0f) aH += 1.0f;
+  if (aH > 1.0f) aH -= 1.0f;
+}
+
+double EngineRandom() {
+  if constexpr (!UseSeededRandom) return std::uniform_real_distribution<double>(0.0, 1.0)(PlatformGenerator());
+  return double(NextSeeded());
+}
+
+int32_t EngineRandom(int32_t aMax) {
+  if constexpr (!UseSeededRandom) {
+    if (aMax <= 0) return 0;
+    return std::uniform_int_distribution<int32_t>(0, aMax - 1)(PlatformGenerator());
+  }
+  return int32_t(NextSeeded() * aMax);
+}
+
+}  // namespace vt

@@ -1,0 +1,27 @@
+#pragma once
+// The millisecond clock, RGB to HSL and the engine's seeded random generator.
+#include <cstdint>
+#include <functional>
+
+namespace vt {
+
+// State of the seeded generator; valid values are 1 to 2147483646. A program
+// that draws seeded numbers sets it first.
+extern int32_t VotSeed;
+
+// Milliseconds from a monotonic clock, cut to 32 bits (wraps after ~49 days).
+uint32_t CurrentTick();
+// Replaces the tick source, for tests; an empty function restores the clock.
+void SetTickSource(std::function<uint32_t()> aSource);
+// (CurrentTick - aTime + 4294967295) mod 4294967295, in 64 bits: across a
+// wrap of the tick this is one less than the true elapsed time.
+uint32_t TicksSince(uint32_t aTime);
+
+void RGBToHSL(int32_t aR, int32_t aG, int32_t aB, float& aH, float& aS, float& aL);
+
+// A real number strictly between 0 and 1 (seeded generator).
+double EngineRandom();
+// An integer from 0 to aMax - 1. Each call advances the seed exactly once.
+int32_t EngineRandom(int32_t aMax);
+
+}  // namespace vt

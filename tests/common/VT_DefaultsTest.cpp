@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "VT_Defaults.h"
+#include "VT_Errors.h"
+#include "VT_ResSprites.h"
+
+using namespace vt;
+
+TEST(Defaults, RevisionTexts) {
+  EXPECT_EQ(GameRevision, "r8166");
+  EXPECT_EQ(GameRevisionUnsecure, "r8166 (UNSECURE!)");
+  EXPECT_TRUE(EngineRootPath.empty());
+}
+
+TEST(Defaults, SetMaxAtlasSizeCapsAt2048) {
+  for (auto [given, expected] : {std::pair{8192, 2048}, {1024, 1024}, {2048, 2048}}) {
+    TVTResSprites::SetMaxAtlasSize(given);
+    EXPECT_EQ(MaxAtlasSize, expected) << given;
+  }
+}
+
+TEST(Errors, AssertionCarriesMessageUnitAndLine) {
+  try {
+    VT_ASSERT(1 + 1 == 3, "sums differ");
+    FAIL();
+  } catch (const EVTAssertionFailed& e) {
+    EXPECT_EQ(e.Message(), "sums differ");
+    EXPECT_EQ(e.UnitPath(), "tests/common/VT_DefaultsTest");
+    EXPECT_EQ(std::string(e.what()), "sums differ (tests/common/VT_DefaultsTest, line " + std::to_string(e.Line()) + ")");
+  }
+  EXPECT_THROW(VT_ASSERT(false), EVTAssertionFailed);
+  try {
+    VT_ASSERT(false);
+  } catch (const EVTAssertionFailed& e) {
+    EXPECT_EQ(e.Message(), "Assertion failure");
+  }
+}

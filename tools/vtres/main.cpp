@@ -1,0 +1,81 @@
+// vtres: the engine's resource library on the command line.
+#include <cstring>
+#include <exception>
+#include <iostream>
+
+#include "vtres.h"
+
+namespace vtres {
+
+namespace {
+
+const Command Commands[] = {
+    {"checksum", "print the engine checksum of files",
+     "usage: vtres checksum FILE...\n"
+     "\n"
+     "Prints one line per file: the engine's data checksum in decimal, two\n"
+     "spaces and the path as given. A file that cannot be read is reported on\n"
+     "stderr and the others are still printed; the exit code is then 1.\n",
+     RunChecksum},
+};
+
+void PrintOverview(std::ostream& aOut) {
+  aOut << "usage: vtres COMMAND ARGS...\n\nCommands:\n";
+  for (const Command& c : Commands) aOut << "  " << c.name << std::string(12 - std::strlen(c.name), ' ') << c.summary << "\n";
+  aOut << "\nRun 'vtres COMMAND --help' for a command's arguments.\n"
+          "Exit codes: 0 success, 1 data or file error, 2 usage error.\n";
+}
+
+}  // namespace
+
+void ReportError(const std::string& aText) { std::cerr << "vtres: " << aText << "\n"; }
+
+int UsageError(const Command& aCommand, const std::string& aText) {
+  ReportError(aText);
+  std::cerr << "Run 'vtres " << aCommand.name << " --help' for usage.\n";
+  return ExitUsage;
+}
+
+bool WantsHelp(const Args& aArgs) {
+  for (const auto& a : aArgs)
+    if (a == "--help" || a == "-h") return true;
+  return false;
+}
+
+const Command& CommandNamed(const std::string& aName) {
+  for (const Command& c : Commands)
+    if (aName == c.name) return c;
+  throw std::out_of_range(aName);
+}
+
+}  // namespace vtres
+
+int main(int argc, char** argv) {
+  using namespace vtres;
+  if (argc < 2) {
+    PrintOverview(std::cerr);
+    return ExitUsage;
+  }
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintOverview(std::cout);
+    return ExitOk;
+  }
+  const Args args(argv + 2, argv + argc);
+  for (const Command& c : Commands) {
+    if (name != c.name) continue;
+    if (WantsHelp(args)) {
+      std::cout << c.help;
+      return ExitOk;
+    }
+    try {
+      return c.run(args);
+    } catch (const std::exception& e) {
+      ReportError(e.what());
+      return ExitDataError;
+    }
+  }
+  ReportError("unknown command '" + name + "'");
+  PrintOverview(std::cerr);
+  return ExitUsage;
+}
