@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "VT_CommonUtils.h"
+#include "VT_Errors.h"
+#include "VT_Log.h"
+
+using namespace vt;
+
+namespace {
+
+constexpr TDateTime Dec15At140327125 = 46371 + (14 * 3600 + 3 * 60 + 27.125) / 86400.0;
+constexpr TDateTime Dec16At000001 = 46372 + 1 / 86400.0;
+const std::string Header = "   Timestamp    Elapsed     Delta     Description\r\n";
+const std::string Bar = "========================\r\n";
+
+class LogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fDir = std::filesystem::temp_directory_path() /
+           ("vt_log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(fDir);
+    fTick = 1000;
+    SetTickSource([this] { return fTick.load(); });
+  }
+  void TearDown() override {
+    SetTickSource({});
+    gEngineLog.reset();
+    std::filesystem::remove_all(fDir);
+  }
+
+  std::unique_ptr<TVTLog> MakeLog(uint8_t aKinds = 0x01) {
+    auto log = std::make_unique<TVTLog>(fDir / "sub" / "engine.log", aKinds);
+    log->SetNowSource([this] { return fNow; });
+    log->SetSeparators({"/", ":", "."});
+    return log;
+  }
+
+  std::string FileText() const {
+    std::ifstream in(fDir / "sub" / "engine.log", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+
+  std::filesystem::path fDir;
+  std::atomic<uint32_t> fTick{0};
+  TDateTime fNow = Dec15At140327125;
+};
+
+}  // namespace
+
+TEST_F(LogTest, FirstTimedEntryCreatesTheFile) {
+  auto log = MakeLog();
+  fTick = 2250;
+  log->LogTimedNumber("GUI -", 1234);
+  EXPECT_EQ(FileText(), Header + Bar + "    Date: 2026/12/15\r\n" + Bar +
+                            "14:03:27.125     1.250s    1250ms     Log is up and running. Game version: r8166 (UNSECURE!)\r\n"
+                            "14:03:27.125     1.250s       0ms     GUI - 1234\r\n");
+}
+
+TEST_F(LogTest, ColumnsWidenAndFollowTheRegionalSeparators) {
+  auto log = MakeLog();
+  log->SetSeparators({"-", ".", ","});
+  fTick = 1000 + 12345;
+  log->LogUntimed("x");  // creates the file; its start-up entry takes the delta
+  fTick = 1000 + 12350;
+  log->LogTimed("five later");
+  fTick = 1000 + 123456789;
+  log->LogTimedNumber("Houses -", -1);
+  EXPECT_EQ(FileText(), Header + Bar + "    Date: 2026-12-15\r\n" + Bar +
+                            "14.03.27.125    12,345s   12345ms     Log is up and running. Game version: r8166 (UNSECURE!)\r\n" +
+                            std::string(38, ' ') + "x\r\n" +
+                            "14.03.27.125    12,350s       5ms     five later\r\n"
+                            "14.03.27.125 123456,789s 123444439ms     Houses - -1\r\n");
+}
+
+TEST_F(LogTest, DaySeparatorOncePerDay) {
+  auto log = MakeLog();
+  log->LogTimed("a");
+  log->LogTimed("b");
+  fNow = Dec16At000001;
+  log->LogTimed("c");
+  const std::string text = FileText();
+  EXPECT_EQ(text.find("Date: 2026/12/15"), text.rfind("Date: 2026/12/15"));
+  EXPECT_NE(text.find(Bar + "    Date: 2026/12/16\r\n" + Bar + "00:00:01.000"), std::string::npos);
+}
+
+TEST_F(LogTest, DisabledKindWritesNothingButUntimedStillDoes) {
+  auto log = MakeLog(0x02);
+  log->LogTimed("dropped");
+  EXPECT_FALSE(std::filesystem::exists(fDir / "sub" / "engine.log"));
+  log->WriteTimed("kind 8 does not exist", 8);
+  log->WriteTimed("kind 1", 1);
+  log->LogUntimed("kept");
+  const std::string text = FileText();
+  EXPECT_EQ(text.find("dropped"), std::string::npos);
+  EXPECT_EQ(text.find("Log is up"), std::string::npos);
+  EXPECT_NE(text.find("kind 1\r\n"), std::string::npos);
+  EXPECT_NE(text.find(std::string(38, ' ') + "kept\r\n"), std::string::npos);
+}
+
+TEST_F(LogTest, DeletedFileIsRecreatedWithAHeader) {
+  auto log = MakeLog();
+  log->LogTimed("one");
+  std::filesystem::remove(fDir / "sub" / "engine.log");
+  log->LogTimed("two");
+  const std::string text = FileText();
+  EXPECT_EQ(text.rfind(Header, 0), 0u);
+  EXPECT_NE(text.find("two\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("one"), std::string::npos);
+}
+
+TEST_F(LogTest, CallbackGetsTheTextOnlyAfterASuccessfulWrite) {
+  auto log = MakeLog();
+  std::vector<std::string> seen;
+  log->SetOnMessage([&](const std::string& s) { seen.push_back(s); });
+  log->LogTimed("hello");
+  log->LogUntimed("plain");
+  EXPECT_EQ(seen, (std::vector<std::string>{"Log is up and running. Game version: r8166 (UNSECURE!)", "hello", "plain"}));
+
+  // A log whose folder cannot be created: the error reaches the caller, no callback.
+  std::ofstream(fDir / "blocker") << "a file where a folder should be";
+  auto broken = std::make_unique<TVTLog>(fDir / "blocker" / "engine.log");
+  bool called = false;
+  broken->SetOnMessage([&](const std::string&) { called = true; });
+  broken->ThreadSafe = true;
+  EXPECT_THROW(broken->LogTimed("lost"), EVTFileError);
+  EXPECT_THROW(broken->LogTimed("lost again"), EVTFileError);  // the lock was released
+  EXPECT_FALSE(called);
+}
+
+TEST_F(LogTest, EmptyEngineLogDoesNothing) {
+  ASSERT_EQ(gEngineLog, nullptr);
+  LogTimed("nothing");
+  LogTimedNumber("nothing", 1);
+  LogUntimed("nothing");
+  gEngineLog = MakeLog();
+  LogTimedNumber("Houses -", -1);
+  EXPECT_NE(FileText().find("     Houses - -1\r\n"), std::string::npos);
+}
+
+TEST_F(LogTest, ThreadSafeEntriesFromManyThreadsStayWhole) {
+  auto log = MakeLog();
+  log->ThreadSafe = true;
+  constexpr int PerThread = 200;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < PerThread; ++i) {
+        if (i % 2) log->LogTimedNumber("thread " + std::to_string(t) + " entry", i);
+        else log->LogUntimed("thread " + std::to_string(t) + " untimed " + std::to_string(i));
+      }
+    });
+  for (auto& t : threads) t.join();
+  std::istringstream lines(FileText());
+  int entries = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ASSERT_FALSE(line.empty());
+    ASSERT_EQ(line.back(), '\r');
+    if (line.find("thread ") != std::string::npos) ++entries;
+  }
+  EXPECT_EQ(entries, 4 * PerThread);
+}

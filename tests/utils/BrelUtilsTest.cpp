@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "BrelUtils.h"
+#include "VT_CommonClasses.h"
+
+using namespace vt;
+
+namespace {
+
+// The checksum straight from its definition, byte by byte.
+uint32_t ReferenceChecksum(const std::vector<uint8_t>& aData) {
+  uint32_t a = 1, b = 0;
+  for (uint8_t c : aData) {
+    a += c;
+    b = (a + b) % 65521;
+  }
+  a %= 65521;
+  return (a << 16) + b;
+}
+
+std::vector<uint8_t> RandomBytes(size_t aSize, uint32_t aSeed, int aMax = 255) {
+  std::mt19937 rng(aSeed);
+  std::uniform_int_distribution<int> byte(0, aMax);
+  std::vector<uint8_t> data(aSize);
+  for (auto& c : data) c = uint8_t(byte(rng));
+  return data;
+}
+
+}  // namespace
+
+TEST(BrelUtils, NextPowerOfTwo) {
+  const std::pair<uint32_t, uint32_t> cases[] = {
+      {1, 1}, {2, 2}, {3, 4}, {1025, 2048}, {0, 0}, {0x80000000u, 0x80000000u}, {0x80000001u, 0}, {0xFFFFFFFFu, 0}};
+  for (auto [value, expected] : cases) EXPECT_EQ(NextPowerOfTwo(value), expected) << value;
+}
+
+TEST(BrelUtils, SwapValuesAndFreeAndClear) {
+  uint16_t a = 1, b = 2;
+  SwapValues(a, b);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 1);
+  int32_t c = -1, d = 5;
+  SwapValues(c, d);
+  EXPECT_EQ(c, 5);
+  EXPECT_EQ(d, -1);
+  auto object = std::make_unique<TVTPointList>();
+  FreeAndClear(object);
+  EXPECT_EQ(object, nullptr);
+  FreeAndClear(object);  // empty stays empty
+}
+
+TEST(BrelUtils, StreamChecksumKnownValues) {
+  TVTMemoryStream s;
+  EXPECT_EQ(StreamChecksum(s), 65536u);
+  s.Write("abc", 3);
+  EXPECT_EQ(StreamChecksum(s), 19333709u);  // 0x0127024D: Adler-32 of "abc" with its halves swapped
+  s.SetPosition(1);
+  EXPECT_EQ(StreamChecksum(s), 19333709u);  // the whole content, whatever the position
+  EXPECT_EQ(s.Position(), 1u);
+}
+
+// Sizes around the internal block and vector widths, on random data.
+TEST(BrelUtils, StreamChecksumMatchesTheDefinition) {
+  for (size_t size : {1u, 31u, 32u, 33u, 1000u, 8191u, 8192u, 8193u, 100000u, 1234567u}) {
+    const auto data = RandomBytes(size, uint32_t(size));
+    EXPECT_EQ(StreamChecksum(data.data(), data.size()), ReferenceChecksum(data)) << size;
+  }
+}
+
+// Beyond 16 MiB of high bytes the unreduced sum A passes 2^32 and wraps.
+TEST(BrelUtils, StreamChecksumWhereTheSumWraps) {
+  std::vector<uint8_t> ones(17u << 20, 0xFF);
+  EXPECT_EQ(StreamChecksum(ones.data(), ones.size()), ReferenceChecksum(ones));
+  const auto noisy = RandomBytes(40u << 20, 7, 255);
+  EXPECT_EQ(StreamChecksum(noisy.data(), noisy.size()), ReferenceChecksum(noisy));
+}
+
+TEST(BrelUtils, FileChecksum) {
+  const auto path = std::filesystem::temp_directory_path() / "vt_checksum_test.bin";
+  std::filesystem::remove(path);
+  EXPECT_EQ(FileChecksum(path), 0u);
+  std::ofstream(path, std::ios::binary) << "abc";
+  EXPECT_EQ(FileChecksum(path), 19333709u);
+  std::filesystem::remove(path);
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "RunProcess.h"
+
+using vttest::RunProcess;
+using vttest::RunVtres;
+
+namespace {
+
+class ChecksumCommand : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fDir = std::filesystem::temp_directory_path() / "vt_checksum_cmd";
+    std::filesystem::remove_all(fDir);
+    std::filesystem::create_directories(fDir);
+  }
+  void TearDown() override { std::filesystem::remove_all(fDir); }
+
+  std::string WriteFile(const std::string& aName, const std::string& aBytes) {
+    const auto path = fDir / aName;
+    std::ofstream(path, std::ios::binary) << aBytes;
+    return path.string();
+  }
+
+  std::filesystem::path fDir;
+};
+
+}  // namespace
+
+TEST_F(ChecksumCommand, PrintsOneLinePerFile) {
+  const std::string abc = WriteFile("abc.txt", "abc");
+  const std::string empty = WriteFile("empty.bin", "");
+  const auto r = RunVtres({"checksum", abc, empty});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "19333709  " + abc + "\n65536  " + empty + "\n");
+  EXPECT_EQ(r.err, "");
+}
+
+// Below 16 MiB the sum A never wraps, so the value is the standard Adler-32
+// with its halves swapped: Python's zlib gives an independent answer.
+TEST_F(ChecksumCommand, MatchesAnIndependentComputation) {
+  std::mt19937 rng(3);
+  std::string data(300000, '\0');
+  for (auto& c : data) c = char(rng());
+  const std::string path = WriteFile("random.bin", data);
+  const auto expected = RunProcess("/usr/bin/python3",
+                                   {"-c",
+                                    "import sys,zlib\n"
+                                    "a=zlib.adler32(open(sys.argv[1],'rb').read())\n"
+                                    "print(((a&0xffff)<<16)|(a>>16))",
+                                    path});
+  ASSERT_EQ(expected.exitCode, 0) << expected.err;
+  const auto r = RunVtres({"checksum", path});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, expected.out.substr(0, expected.out.size() - 1) + "  " + path + "\n");
+}
+
+TEST_F(ChecksumCommand, UnreadableFilesAreReportedAndTheRestPrinted) {
+  const std::string abc = WriteFile("abc.txt", "abc");
+  const std::string missing = (fDir / "missing.bin").string();
+  const auto r = RunVtres({"checksum", missing, abc, fDir.string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "19333709  " + abc + "\n");
+  EXPECT_EQ(r.err.rfind("vtres: ", 0), 0u);
+  EXPECT_NE(r.err.find(missing), std::string::npos);
+  EXPECT_NE(r.err.find("\nvtres: "), std::string::npos);  // the folder too
+}
+
+TEST_F(ChecksumCommand, UsageAndHelp) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {{"checksum"}, 2},
+      {{"checksum", "--frobnicate"}, 2},
+      {{}, 2},
+      {{"no-such-command"}, 2},
+      {{"checksum", "--help"}, 0},
+      {{"--help"}, 0},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunVtres(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << ::testing::PrintToString(c.args);
+    if (c.exitCode == 0) EXPECT_NE(r.out.find("checksum"), std::string::npos);
+    else EXPECT_EQ(r.err.rfind("vtres: ", 0) == 0 || r.err.rfind("usage:", 0) == 0, true);
+  }
+}
