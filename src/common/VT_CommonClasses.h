@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,9 +103,13 @@ private:
   size_t WriteValue(const T& aValue) {
     return Write(&aValue, sizeof(T));
   }
+  // Inline fast path: typed reads are the hot loop of every file loader.
   template <typename T>
   size_t ReadValue(T& aValue) {
-    return Read(&aValue, sizeof(T));
+    if (fPosition + sizeof(T) > fData.size()) return Read(&aValue, sizeof(T));
+    std::memcpy(&aValue, fData.data() + fPosition, sizeof(T));
+    fPosition += sizeof(T);
+    return sizeof(T);
   }
   // Reads a length-prefixed run of aCount units of aUnitSize bytes, keeping
   // only as many units as the stream still holds.

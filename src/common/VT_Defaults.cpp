@@ -2,7 +2,7 @@
 
 namespace vt {
 
-const std::string GameRevision = "r" + std::to_string(GameRevisionNumber);
+const std::string GameRevision = "r8166";
 const std::string GameRevisionUnsecure = GameRevision + " (UNSECURE!)";
 
 std::filesystem::path EngineRootPath;

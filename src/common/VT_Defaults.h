@@ -7,7 +7,6 @@
 
 namespace vt {
 
-inline constexpr int GameRevisionNumber = 8166;
 extern const std::string GameRevision;          // "r8166"
 extern const std::string GameRevisionUnsecure;  // "r8166 (UNSECURE!)"
 
