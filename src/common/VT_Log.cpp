@@ -167,10 +167,12 @@ void TVTLog::WriteTimed(const std::string& aText, uint8_t aKind) {
 }
 
 void TVTLog::WriteUntimed(const std::string& aText) {
-  if (!std::filesystem::exists(fLogFileName)) CreateLogFile();
   {
+    // The existence check is made under the lock: two threads that both found
+    // no file would each create it, and the second would wipe the first's lines.
     std::unique_lock<std::recursive_mutex> lock(fLogLock, std::defer_lock);
     if (ThreadSafe) lock.lock();
+    if (!std::filesystem::exists(fLogFileName)) CreateLogFile();
     AppendLines(fLogFileName, std::string(38, ' ') + aText + Eol, false);
   }
   if (fOnMessage) fOnMessage(aText);

@@ -145,6 +145,7 @@ TEST_F(LogTest, EmptyEngineLogDoesNothing) {
   EXPECT_NE(FileText().find("     Houses - -1\r\n"), std::string::npos);
 }
 
+// Every thread starts with an untimed entry on a missing file, so they race to create it.
 TEST_F(LogTest, ThreadSafeEntriesFromManyThreadsStayWhole) {
   auto log = MakeLog();
   log->ThreadSafe = true;
@@ -158,7 +159,10 @@ TEST_F(LogTest, ThreadSafeEntriesFromManyThreadsStayWhole) {
       }
     });
   for (auto& t : threads) t.join();
-  std::istringstream lines(FileText());
+  const std::string text = FileText();
+  EXPECT_EQ(text.find(Header), 0u);
+  EXPECT_EQ(text.find(Header, 1), std::string::npos);  // created once
+  std::istringstream lines(text);
   int entries = 0;
   for (std::string line; std::getline(lines, line);) {
     ASSERT_FALSE(line.empty());
