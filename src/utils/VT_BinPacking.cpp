@@ -1,0 +1,184 @@
+#include "VT_BinPacking.h"
+
+#include <string>
+#include <utility>
+
+#include "BrelUtils.h"
+#include "VT_Errors.h"
+
+namespace vt {
+
+namespace {
+
+// The largest power of two that an atlas side (16 bits) can hold.
+constexpr uint32_t LargestAtlasSide = 32768;
+
+uint32_t AreaOf(const TIndexItem& aItem) { return uint32_t{aItem.X} * aItem.Y; }
+
+uint32_t SideSumOf(const TIndexItem& aItem) { return uint32_t{aItem.X} + aItem.Y; }
+
+}  // namespace
+
+TBin::TBin(TBinRect aRect, uint8_t aPad, uint16_t aImageID, uint32_t aNotFit)
+    : fImageID(aImageID), fRect(aRect), fPad(aPad), fNotFit(aNotFit) {}
+
+TBin::~TBin() {
+  // A tree can be thousands of nodes deep, too deep to free recursively.
+  // Rotating each first child up turns the subtree into a chain along fChild2,
+  // whose nodes are then freed one at a time, each without children.
+  for (std::unique_ptr<TBin>* child : {&fChild1, &fChild2}) {
+    std::unique_ptr<TBin> node = std::move(*child);
+    while (node) {
+      if (node->fChild1) {
+        std::unique_ptr<TBin> first = std::move(node->fChild1);
+        node->fChild1 = std::move(first->fChild2);
+        first->fChild2 = std::move(node);
+        node = std::move(first);
+      } else {
+        node = std::move(node->fChild2);
+      }
+    }
+  }
+}
+
+TBin* TBin::Insert(const TIndexItem& aItem) {
+  // Depth first, first child before second, with an explicit stack: a
+  // degenerate tree is far deeper than the call stack allows.
+  std::vector<TBin*> pending{this};
+  while (!pending.empty()) {
+    TBin* node = pending.back();
+    pending.pop_back();
+    const uint32_t w = aItem.X + 2u * node->fPad;
+    const uint32_t h = aItem.Y + 2u * node->fPad;
+    if (w > node->fRect.Width || h > node->fRect.Height || node->fImageID != 0) continue;
+    if (node->fChild1) {
+      pending.push_back(node->fChild2.get());
+      pending.push_back(node->fChild1.get());
+      continue;
+    }
+    if (w == node->fRect.Width && h == node->fRect.Height) {
+      node->fImageID = aItem.ID;
+      return node;
+    }
+    node->Split(w, h);
+    // Only the first child is tried: it is cut to the sprite's width or height.
+    pending.push_back(node->fChild1.get());
+  }
+  return nullptr;
+}
+
+void TBin::Split(uint32_t aWidth, uint32_t aHeight) {
+  const uint32_t W = fRect.Width;
+  const uint32_t H = fRect.Height;
+  // 64-bit, so that sides up to 65535 cannot overflow the comparison.
+  const int64_t rightStrip = int64_t{W - aWidth} * H;
+  const int64_t bottomStrip = int64_t{H - aHeight} * W;
+  TBinRect first = fRect;
+  TBinRect second = fRect;
+  if (rightStrip > bottomStrip) {
+    first.Width = static_cast<uint16_t>(aWidth);
+    second.X = static_cast<uint16_t>(fRect.X + aWidth);
+    second.Width = static_cast<uint16_t>(W - aWidth);
+  } else {
+    first.Height = static_cast<uint16_t>(aHeight);
+    second.Y = static_cast<uint16_t>(fRect.Y + aHeight);
+    second.Height = static_cast<uint16_t>(H - aHeight);
+  }
+  fChild1 = std::make_unique<TBin>(first, fPad, 0, fNotFit);
+  fChild2 = std::make_unique<TBin>(second, fPad, 0, fNotFit);
+}
+
+void TBin::GetAllItems(TBinItem& aItems) const {
+  std::vector<const TBin*> pending{this};
+  while (!pending.empty()) {
+    const TBin* node = pending.back();
+    pending.pop_back();
+    if (node->fChild1 && node->fChild2) {
+      pending.push_back(node->fChild2.get());
+      pending.push_back(node->fChild1.get());
+    } else if (node->fImageID != 0) {
+      aItems.Sprites.push_back({node->fImageID, static_cast<uint16_t>(node->fRect.X + node->fPad),
+                                static_cast<uint16_t>(node->fRect.Y + node->fPad)});
+    }
+  }
+}
+
+bool TBin::CanFit(const TIndexItem& aItem) const { return AreaOf(aItem) < fNotFit; }
+
+void TBin::DidNotFit(const TIndexItem& aItem) {
+  if (AreaOf(aItem) < fNotFit) fNotFit = AreaOf(aItem);
+}
+
+TBinManager::TBinManager(uint16_t aWidth, uint16_t aHeight, uint8_t aPad)
+    : fWidth(aWidth), fHeight(aHeight), fPad(aPad) {
+  VT_ASSERT(aWidth != 0 && aHeight != 0);
+}
+
+void TBinManager::Insert(const TIndexItem& aItem) {
+  for (const std::unique_ptr<TBin>& bin : fBins) {
+    if (!bin->CanFit(aItem)) continue;
+    if (bin->Insert(aItem) != nullptr) return;
+    bin->DidNotFit(aItem);
+  }
+
+  // The padded size decides, not the bare one: a sprite as wide as a standard
+  // atlas but with a margin would not fit there and would be lost.
+  const uint32_t paddedWidth = aItem.X + 2u * fPad;
+  const uint32_t paddedHeight = aItem.Y + 2u * fPad;
+  TBin* bin = nullptr;
+  if (paddedWidth <= fWidth && paddedHeight <= fHeight) {
+    bin = AddBin(fWidth, fHeight);
+  } else {
+    const uint32_t width = NextPowerOfTwo(paddedWidth);
+    const uint32_t height = NextPowerOfTwo(paddedHeight);
+    VT_ASSERT(width <= LargestAtlasSide && height <= LargestAtlasSide,
+              "Sprite " + std::to_string(aItem.ID) + " of " + std::to_string(aItem.X) + " x " +
+                  std::to_string(aItem.Y) + " pixels with a margin of " + std::to_string(fPad) +
+                  " is too large for an atlas");
+    bin = AddBin(static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+  }
+  // An empty atlas sized for the sprite always takes it.
+  const TBin* leaf = bin->Insert(aItem);
+  VT_ASSERT(leaf != nullptr);
+}
+
+void TBinManager::GetAllItems(TBinArray& aOut) const {
+  aOut.clear();
+  aOut.resize(fBins.size());
+  for (size_t i = 0; i < fBins.size(); ++i) {
+    fBins[i]->GetAllItems(aOut[i]);
+    aOut[i].Width = fBins[i]->Width();
+    aOut[i].Height = fBins[i]->Height();
+  }
+}
+
+TBin* TBinManager::AddBin(uint16_t aWidth, uint16_t aHeight) {
+  // Oversize atlases, too, start from the standard area.
+  fBins.push_back(std::make_unique<TBin>(TBinRect{0, 0, aWidth, aHeight}, fPad, 0,
+                                         uint32_t{fWidth} * fHeight));
+  return fBins.back().get();
+}
+
+void BinPack(TIndexSizeArray& aItems, uint16_t aMaxSize, uint8_t aPad, TBinArray& aOut) {
+  VT_ASSERT(NextPowerOfTwo(aMaxSize) == aMaxSize);
+
+  // Exchange sort, descending by width plus height. Atlas positions depend on
+  // the exact order it gives for equal sums, so no other sort may stand in.
+  for (size_t i = 0; i < aItems.size(); ++i) {
+    uint32_t sumI = SideSumOf(aItems[i]);
+    for (size_t j = i + 1; j < aItems.size(); ++j) {
+      if (SideSumOf(aItems[j]) > sumI) {
+        std::swap(aItems[i], aItems[j]);
+        sumI = SideSumOf(aItems[i]);
+      }
+    }
+  }
+
+  TBinManager manager(aMaxSize, aMaxSize, aPad);
+  for (const TIndexItem& item : aItems) {
+    if (AreaOf(item) != 0) manager.Insert(item);
+  }
+  manager.GetAllItems(aOut);
+}
+
+}  // namespace vt
