@@ -17,6 +17,23 @@ const Command Commands[] = {
      "spaces and the path as given. A file that cannot be read is reported on\n"
      "stderr and the others are still printed; the exit code is then 1.\n",
      RunChecksum},
+    {"houses", "summarise houses.dat as CSV",
+     "usage: vtres houses [--root DIR] --csv OUT\n"
+     "\n"
+     "Reads DIR/data/defines/houses.dat (DIR defaults to the current folder;\n"
+     "folder and file names may differ in case), writes the CSV summary of\n"
+     "each house's name, wood and stone cost, production and build area to\n"
+     "OUT, and prints one line: CRC and the file's checksum in decimal.\n"
+     "House names come from the engine's text library; with no texts loaded\n"
+     "they read \"~~~String N out of range!~~~\".\n",
+     RunHouses},
+    {"pattern", "report a tileset pattern file as CSV",
+     "usage: vtres pattern FILE --csv OUT\n"
+     "\n"
+     "Reads the tileset pattern file FILE, writes its report (the value of\n"
+     "each tile and the tile table) to OUT, and prints one line: CRC and the\n"
+     "file's checksum in decimal. A file shorter than 10566 bytes is an error.\n",
+     RunPattern},
 };
 
 void PrintOverview(std::ostream& aOut) {

@@ -26,5 +26,7 @@ bool WantsHelp(const Args& aArgs);
 const Command& CommandNamed(const std::string& aName);
 
 int RunChecksum(const Args& aArgs);
+int RunHouses(const Args& aArgs);
+int RunPattern(const Args& aArgs);
 
 }  // namespace vtres

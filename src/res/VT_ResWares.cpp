@@ -1,0 +1,1 @@
+#include "VT_ResWares.h"
