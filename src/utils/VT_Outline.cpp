@@ -75,16 +75,23 @@ void TraceOutlines(TVTByte2Array& aMask, uint8_t aMinPoints, TVTShapesArray& aOu
   if (height < 2 || width < 2) return;
 
   TOutlineWalker walker(aMask);
-  for (size_t i = 0; i + 1 < height; ++i)
+  for (size_t i = 0; i + 1 < height; ++i) {
+    // Untraced cells in column j of rows i and i + 1; each block reuses the
+    // column its left neighbour already counted, unless a walk changed it.
+    auto column = [&](size_t j) { return walker.IsUntraced(j, i) + walker.IsUntraced(j, i + 1); };
+    int left = column(0);
     for (size_t j = 0; j + 1 < width; ++j) {
-      const int untraced = walker.IsUntraced(j, i) + walker.IsUntraced(j + 1, i) + walker.IsUntraced(j, i + 1) +
-                           walker.IsUntraced(j + 1, i + 1);
+      const int right = column(j + 1);
+      const int untraced = left + right;
+      left = right;
       if (untraced == 0 || untraced == 4) continue;
       if (aOutlines.Shape.size() < size_t(aOutlines.Count) + 1) aOutlines.Shape.resize(size_t(aOutlines.Count) + 1);
       TVTNodesArray& shape = aOutlines.Shape[size_t(aOutlines.Count)];
       walker.Walk(int64_t(j), int64_t(i), shape);
       if (shape.Count >= aMinPoints) ++aOutlines.Count;
+      left = column(j + 1);
     }
+  }
 }
 
 }  // namespace vt
