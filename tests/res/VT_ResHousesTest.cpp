@@ -128,12 +128,12 @@ TEST_F(ResHouses, TanneryFlag3IsSwitchedOffButKeepsItsSteps) {
   b.SaveUnder(fRoot.Path());
   const TVTResHouses houses;
   const THouseAnim anim = houses.HouseDat(ht_Tannery).Anim();
-  EXPECT_EQ(anim[ha_Flag3].Count, 0);
-  EXPECT_EQ(anim[ha_Flag3].Step[2], 13);
-  EXPECT_EQ(anim[ha_Flag3].MoveX, -5);
-  EXPECT_EQ(anim[ha_Flag3].MoveY, 6);
-  EXPECT_EQ(anim[ha_Flag2].Count, 2);
-  EXPECT_EQ(anim[ha_Flag2].MoveY, 8);
+  EXPECT_EQ(int(anim[ha_Flag3].Count), 0);
+  EXPECT_EQ(int(anim[ha_Flag3].Step[2]), 13);
+  EXPECT_EQ(int(anim[ha_Flag3].MoveX), -5);
+  EXPECT_EQ(int(anim[ha_Flag3].MoveY), 6);
+  EXPECT_EQ(int(anim[ha_Flag2].Count), 2);
+  EXPECT_EQ(int(anim[ha_Flag2].MoveY), 8);
 }
 
 TEST_F(ResHouses, MarketplaceCarriesOnlyItsBuiltInData) {
@@ -144,37 +144,37 @@ TEST_F(ResHouses, MarketplaceCarriesOnlyItsBuiltInData) {
   const TVTHouseSpec& m = houses.HouseDat(ht_Marketplace);
   EXPECT_EQ(m.HouseType(), ht_Marketplace);
   EXPECT_EQ(m.OwnerType(), ut_None);
-  EXPECT_EQ(m.Record().OwnerType, -1);
+  EXPECT_EQ(int(m.Record().OwnerType), -1);
   EXPECT_EQ((std::array{m.StonePic(), m.WoodPic(), m.WoodPal(), m.StonePal()}), (std::array<int16_t, 4>{150, 151, 152, 153}));
   EXPECT_EQ(m.SupplyIn()[0], (std::array<int16_t, 5>{154, 155, 156, 157, 158}));
   EXPECT_EQ(m.SupplyIn()[1], (std::array<int16_t, 5>{}));
   EXPECT_EQ(m.WoodPicSteps(), 23);
   EXPECT_EQ(m.StonePicSteps(), 140);
   EXPECT_EQ(m.EntranceOffsetX(), 1);
-  EXPECT_EQ(m.Record().EntranceOffsetY, 0);
+  EXPECT_EQ(int(m.Record().EntranceOffsetY), 0);
   EXPECT_EQ(m.EntranceOffsetXpx(), 4);
   EXPECT_EQ(m.EntranceOffsetYpx(), 10);
   EXPECT_EQ(m.WoodCost(), 5);
   EXPECT_EQ(m.StoneCost(), 6);
   EXPECT_EQ(m.MaxHealth(), 550);
   EXPECT_EQ(m.Sight(), 10);
-  EXPECT_EQ(m.Record().SizeArea, 11);
-  EXPECT_EQ(m.Record().SizeX, 4);
-  EXPECT_EQ(m.Record().SizeY, 3);
+  EXPECT_EQ(int(m.Record().SizeArea), 11);
+  EXPECT_EQ(int(m.Record().SizeX), 4);
+  EXPECT_EQ(int(m.Record().SizeY), 3);
   const THouseBuildSupply supply = m.BuildSupply();
-  EXPECT_EQ(supply[0][0].MoveX, -55);
-  EXPECT_EQ(supply[0][5].MoveY, 11);
-  EXPECT_EQ(supply[1][3].MoveX, 21);
-  EXPECT_EQ(supply[1][5].MoveY, 16);
+  EXPECT_EQ(int(supply[0][0].MoveX), -55);
+  EXPECT_EQ(int(supply[0][5].MoveY), 11);
+  EXPECT_EQ(int(supply[1][3].MoveX), 21);
+  EXPECT_EQ(int(supply[1][5].MoveY), 16);
 
   const THouseAnim anim = m.Anim();
-  EXPECT_EQ(anim[ha_Flag1].Count, 5);
-  EXPECT_EQ(anim[ha_Flag1].MoveX, -80);
-  EXPECT_EQ(anim[ha_Flag1].Step[0], 1165);
-  EXPECT_EQ(anim[ha_Flag1].Step[5], 0);
-  EXPECT_EQ(anim[ha_Fire8].Count, 6);
-  EXPECT_EQ(anim[ha_Fire8].MoveY, -40);
-  EXPECT_EQ(anim[ha_Fire8].Step[5], 1620);
+  EXPECT_EQ(int(anim[ha_Flag1].Count), 5);
+  EXPECT_EQ(int(anim[ha_Flag1].MoveX), -80);
+  EXPECT_EQ(int(anim[ha_Flag1].Step[0]), 1165);
+  EXPECT_EQ(int(anim[ha_Flag1].Step[5]), 0);
+  EXPECT_EQ(int(anim[ha_Fire8].Count), 6);
+  EXPECT_EQ(int(anim[ha_Fire8].MoveY), -40);
+  EXPECT_EQ(int(anim[ha_Fire8].Step[5]), 1620);
   const TVTAnimLoop none{};
   EXPECT_EQ(std::memcmp(&anim[ha_Work1], &none, sizeof none), 0);
   EXPECT_EQ(std::memcmp(&anim[ha_Idle], &none, sizeof none), 0);
@@ -182,8 +182,8 @@ TEST_F(ResHouses, MarketplaceCarriesOnlyItsBuiltInData) {
   // Nothing of the file (0x11 everywhere) reached it.
   const auto* bytes = reinterpret_cast<const uint8_t*>(&m.Record());
   EXPECT_EQ(std::count(bytes, bytes + sizeof(TVTHouseDat), 0x11), 0);
-  EXPECT_EQ(m.Record().WorkerWork, 0);
-  EXPECT_EQ(m.Record().MaxHealth, 550);
+  EXPECT_EQ(int(m.Record().WorkerWork), 0);
+  EXPECT_EQ(int(m.Record().MaxHealth), 550);
 }
 
 TEST_F(ResHouses, BeastAnimReadsTheAnimalBlock) {
@@ -194,21 +194,21 @@ TEST_F(ResHouses, BeastAnimReadsTheAnimalBlock) {
   const TVTResHouses houses;
 
   const TVTAnimLoop pig = houses.BeastAnim(ht_Swine, 2, 3);
-  EXPECT_EQ(pig.Count, 3);
-  EXPECT_EQ(pig.Step[2], 7);
-  EXPECT_EQ(pig.MoveY, -2);
+  EXPECT_EQ(int(pig.Count), 3);
+  EXPECT_EQ(int(pig.Step[2]), 7);
+  EXPECT_EQ(int(pig.MoveY), -2);
   const TVTAnimLoop horse = houses.BeastAnim(ht_Stables, 5, 1);
-  EXPECT_EQ(horse.Step[0], 8);
-  EXPECT_EQ(horse.MoveX, 30);
-  EXPECT_EQ(houses.BeastAnim(ht_Swine, 5, 1).Count, 0);
+  EXPECT_EQ(int(horse.Step[0]), 8);
+  EXPECT_EQ(int(horse.MoveX), 30);
+  EXPECT_EQ(int(houses.BeastAnim(ht_Swine, 5, 1).Count), 0);
 
   const TVTAnimLoop market1 = houses.BeastAnim(ht_Marketplace, 1, 1);
-  EXPECT_EQ(market1.Count, 30);
-  EXPECT_EQ(market1.MoveX, -93);
-  EXPECT_EQ(market1.MoveY, -88);
-  EXPECT_EQ(market1.Step[0], 2001);
-  EXPECT_EQ(market1.Step[29], 2002);
-  EXPECT_EQ(houses.BeastAnim(ht_Marketplace, 2, 1).Step[9], 1980);
+  EXPECT_EQ(int(market1.Count), 30);
+  EXPECT_EQ(int(market1.MoveX), -93);
+  EXPECT_EQ(int(market1.MoveY), -88);
+  EXPECT_EQ(int(market1.Step[0]), 2001);
+  EXPECT_EQ(int(market1.Step[29]), 2002);
+  EXPECT_EQ(int(houses.BeastAnim(ht_Marketplace, 2, 1).Step[9]), 1980);
   const TVTAnimLoop market1Age2 = houses.BeastAnim(ht_Marketplace, 1, 2);
   EXPECT_EQ(std::memcmp(&market1Age2, &market1, sizeof market1), 0);
 }
