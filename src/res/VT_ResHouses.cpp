@@ -18,32 +18,6 @@ namespace {
 constexpr size_t BeastAnimSize = 2 * 5 * 3 * sizeof(TVTAnimLoop);  // 2100
 static_assert(sizeof(std::array<std::array<std::array<TVTAnimLoop, 3>, 5>, 2>) == BeastAnimSize);
 
-bool SameNameNoCase(const std::string& A, const std::string& B) {
-  return std::equal(A.begin(), A.end(), B.begin(), B.end(),
-                    [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
-}
-
-// aRelative under aRoot, each missing part replaced by a sibling whose name
-// differs only in case: game folders are often copied from Windows.
-std::filesystem::path ResolveNoCase(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative) {
-  std::error_code ec;
-  if (std::filesystem::exists(aRoot / aRelative, ec)) return aRoot / aRelative;
-  std::filesystem::path found = aRoot;
-  for (const auto& part : aRelative) {
-    std::filesystem::path next = found / part;
-    if (!std::filesystem::exists(next, ec)) {
-      const std::filesystem::path folder = found.empty() ? std::filesystem::path(".") : found;
-      for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (SameNameNoCase(it->path().filename().string(), part.string())) {
-          next = found / it->path().filename();
-          break;
-        }
-    }
-    found = std::move(next);
-  }
-  return std::filesystem::exists(found, ec) ? found : aRoot / aRelative;
-}
-
 // House names come as UTF-16; the CSV is 8-bit text, UTF-8 on this platform.
 std::string ToUtf8(const std::u16string& aText) {
   std::string out;
@@ -136,7 +110,7 @@ TVTResHouses::TVTResHouses() {
 TVTResHouses::~TVTResHouses() = default;
 
 std::filesystem::path TVTResHouses::HousesFilePath() {
-  return ResolveNoCase(EngineRootPath, std::filesystem::path("data") / "defines" / "houses.dat");
+  return ResolvePathNoCase(EngineRootPath, std::filesystem::path("data") / "defines" / "houses.dat");
 }
 
 uint32_t TVTResHouses::LoadHousesFile(const std::filesystem::path& aPath) {

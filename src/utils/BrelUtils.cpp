@@ -1,5 +1,7 @@
 #include "BrelUtils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "VT_CommonClasses.h"
@@ -75,6 +77,11 @@ BlockSums BlockSumsOf(const uint8_t* aData, size_t aSize) {
   return BlockSumsScalar(aData, aSize);
 }
 
+bool SameNameNoCase(const std::string& A, const std::string& B) {
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                    [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+}
+
 }  // namespace
 
 uint32_t StreamChecksum(const uint8_t* aData, size_t aSize) {
@@ -109,6 +116,25 @@ uint32_t FileChecksum(const std::filesystem::path& aFileName) {
   TVTMemoryStream stream;
   stream.LoadFromFile(aFileName);
   return StreamChecksum(stream);
+}
+
+std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative) {
+  std::error_code ec;
+  if (std::filesystem::exists(aRoot / aRelative, ec)) return aRoot / aRelative;
+  std::filesystem::path found = aRoot;
+  for (const auto& part : aRelative) {
+    std::filesystem::path next = found / part;
+    if (!std::filesystem::exists(next, ec)) {
+      const std::filesystem::path folder = found.empty() ? std::filesystem::path(".") : found;
+      for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (SameNameNoCase(it->path().filename().string(), part.string())) {
+          next = found / it->path().filename();
+          break;
+        }
+    }
+    found = std::move(next);
+  }
+  return std::filesystem::exists(found, ec) ? found : aRoot / aRelative;
 }
 
 }  // namespace vt

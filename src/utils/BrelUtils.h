@@ -38,4 +38,9 @@ uint32_t FileChecksum(const std::filesystem::path& aFileName);
 uint32_t StreamChecksum(const TVTMemoryStream& aStream);
 uint32_t StreamChecksum(const uint8_t* aData, size_t aSize);
 
+// aRoot / aRelative, where each part that does not exist is replaced by a
+// sibling whose name differs only in case: game folders are often copied from
+// Windows. When no such file exists the plain path comes back.
+std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative);
+
 }  // namespace vt

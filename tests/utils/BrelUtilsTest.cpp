@@ -87,3 +87,14 @@ TEST(BrelUtils, FileChecksum) {
   EXPECT_EQ(FileChecksum(path), 19333709u);
   std::filesystem::remove(path);
 }
+
+TEST(BrelUtils, ResolvePathNoCase) {
+  const auto root = std::filesystem::temp_directory_path() / "vt_nocase";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Data" / "Sprites");
+  std::ofstream(root / "Data" / "Sprites" / "GUI.RXX") << "x";
+  EXPECT_EQ(ResolvePathNoCase(root, "data/sprites/gui.rxx"), root / "Data" / "Sprites" / "GUI.RXX");
+  EXPECT_EQ(ResolvePathNoCase(root, "Data/Sprites/GUI.RXX"), root / "Data" / "Sprites" / "GUI.RXX");
+  EXPECT_EQ(ResolvePathNoCase(root, "data/sprites/missing.rxx"), root / "data/sprites/missing.rxx");
+  std::filesystem::remove_all(root);
+}
