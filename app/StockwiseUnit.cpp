@@ -1,0 +1,323 @@
+#include "StockwiseUnit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "CellImage.h"
+#include "SpinEdit.h"
+#include "VT_Defaults.h"
+#include "Versions.h"
+
+namespace vt {
+
+TStorehouseCounts StorehouseCounts{};
+std::filesystem::path GamePath;
+std::unique_ptr<QImage> TempBitmap;
+
+namespace {
+
+constexpr int ClientWidth = 780;
+constexpr int ClientHeight = 478;
+constexpr int Margin = 8;
+constexpr int CellWidth = 64;
+constexpr int Gap = 8;
+
+// The window's font is Tahoma. Where it is not installed system-wide, the
+// metric-compatible face that Wine ships is registered for this process.
+QFont WindowFont() {
+  static const bool registered = [] {
+    if (QFontDatabase::hasFamily("Tahoma")) return true;
+    bool any = false;
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+      any |= QFontDatabase::addApplicationFont(file) >= 0;
+    return any;
+  }();
+  (void)registered;
+  QFont font("Tahoma");
+  font.setPixelSize(13);
+  return font;
+}
+
+int CellLeft(int aPosition) { return Margin + (CellWidth + Gap) * (aPosition % 5); }
+
+// The unit grid has three groups, each starting a new row, 12 pixels apart.
+QPoint UnitCellPos(int aCell) {
+  if (aCell <= 13) return {CellLeft(aCell), 8 + 104 * (aCell / 5)};
+  if (aCell <= 23) return {CellLeft(aCell - 14), 12 + 104 * ((aCell + 1) / 5)};
+  return {CellLeft(aCell - 24), 536};
+}
+
+QScrollArea* CreateScrollBox(QWidget* aPage) {
+  auto* box = new QScrollArea(aPage);
+  box->setFrameShape(QFrame::NoFrame);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setWidget(new QWidget);
+  box->widget()->setAutoFillBackground(false);
+  box->viewport()->setAutoFillBackground(false);
+  auto* layout = new QVBoxLayout(aPage);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(box);
+  return box;
+}
+
+// The grid's content is as tall as its lowest cell plus a gap.
+void FitScrollContent(QScrollArea* aBox, const std::vector<QFrame*>& aPanels) {
+  int bottom = 0;
+  for (QFrame* p : aPanels)
+    if (p) bottom = std::max(bottom, p->geometry().bottom() + 1);
+  aBox->widget()->resize(Margin + (CellWidth + Gap) * 5, bottom + Gap);
+}
+
+void SetTextColor(QWidget* aWidget, const QColor& aColor) {
+  QPalette palette = aWidget->palette();
+  palette.setColor(QPalette::WindowText, aColor);
+  aWidget->setPalette(palette);
+}
+
+void ShowErrorBox(const QString& aText) {
+  QMessageBox::critical(nullptr, "Stock Wise", aText);
+}
+
+}  // namespace
+
+TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIcon, QWidget* aParent)
+    : QWidget(aParent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      fReportError(aReportError ? std::move(aReportError) : ShowErrorBox),
+      fPaintIcon(std::move(aPaintIcon)) {
+  setWindowTitle("frmStockwise");
+  setFixedSize(ClientWidth, ClientHeight);
+  setFont(WindowFont());
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setGeometry(Margin, Margin, 396, ClientHeight - 2 * Margin);
+  tbsHouse = new QWidget;
+  scrlbHouse = CreateScrollBox(tbsHouse);
+  PageControl1->addTab(tbsHouse, "Houses");
+  tbsUnit = new QWidget;
+  scrlbUnit = CreateScrollBox(tbsUnit);
+  PageControl1->addTab(tbsUnit, "Units");
+  PageControl1->setCurrentIndex(0);
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmStockwise::PageControl1Change);
+
+  grbStorehouse = new QGroupBox("Storehouse", this);
+  grbStorehouse->setGeometry(404, Margin, ClientWidth - 404 - Margin, ClientHeight - 2 * Margin);
+  setTabOrder(PageControl1, grbStorehouse);
+
+  actCopyTotals = new QAction("Copy totals", this);
+  actCopyTotals->setShortcut(QKeySequence::Copy);
+  actCopyTotals->setShortcutContext(Qt::WindowShortcut);
+  connect(actCopyTotals, &QAction::triggered, this, &TfrmStockwise::CopyTotals);
+  grbStorehouse->addAction(actCopyTotals);
+  grbStorehouse->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  // What start-up built before an error stays; the steps after it are skipped.
+  try {
+    FormCreate();
+  } catch (const std::exception& e) {
+    TempBitmap.reset();
+    fReportError(QString::fromUtf8(e.what()));
+  }
+}
+
+void TfrmStockwise::FormCreate() {
+  // Where the game's data files are looked up.
+  GamePath = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../../vt_game/";
+
+  setWindowTitle(QString::fromStdString("Stock Wise (" + GameRevision + ") Beta ") +
+                 QString::fromStdU16String(GetExeVersion(true, true)));
+
+  // The game's palettes and interface sprites are loaded here.
+
+  TempBitmap = std::make_unique<QImage>();
+  CreateStorehouseGrid();
+  CreateHouseGrid();
+  CreateUnitGrid();
+  TempBitmap.reset();
+
+  PageControl1Change();
+}
+
+QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, int aHeight, int aTypeNumber) {
+  auto* panel = new QFrame(aParent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  panel->setGeometry(aLeft, aTop, CellWidth, aHeight);
+  panel->setProperty("tag", aTypeNumber);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->setSpacing(0);
+  panel->show();
+  return panel;
+}
+
+QLabel* TfrmStockwise::CreateCellLabel(QFrame* aPanel, const QString& aCaption, int aTypeNumber) {
+  auto* label = new QLabel(aCaption, aPanel);
+  label->setAlignment(Qt::AlignCenter);
+  label->setProperty("tag", aTypeNumber);
+  return label;
+}
+
+TSpinEdit* TfrmStockwise::CreateCellSpinEdit(QFrame* aPanel, int aTypeNumber) {
+  auto* edit = new TSpinEdit(aPanel);
+  edit->setAlignment(Qt::AlignCenter);
+  // Value first, limits and handler after: building the grid computes nothing.
+  edit->SetValue(0);
+  edit->SetMinValue(0);
+  edit->SetMaxValue(100);
+  QFont font = edit->font();
+  font.setPointSize(8);
+  edit->setFont(font);
+  edit->setProperty("tag", aTypeNumber);
+  return edit;
+}
+
+TCellImage* TfrmStockwise::CreateCellImage(QFrame* aPanel, int aTypeNumber) {
+  auto* image = new TCellImage(aPanel);
+  image->SetTransparent(true);
+  image->setProperty("tag", aTypeNumber);
+  return image;
+}
+
+void TfrmStockwise::DrawCellIcon(TCellGrid aGrid, int aCell, TCellImage& aImage) {
+  if (fPaintIcon) fPaintIcon(aGrid, aCell, aImage);
+}
+
+void TfrmStockwise::CreateStorehouseGrid() {
+  pnlStorehouseResource.assign(StorehouseCellCount, nullptr);
+  lblTypeStorehouseResource.assign(StorehouseCellCount, nullptr);
+  lblCountStorehouseResource.assign(StorehouseCellCount, nullptr);
+  imgStorehouseResource.assign(StorehouseCellCount, nullptr);
+  for (int i = 0; i < StorehouseCellCount; i++) {
+    const int n = StorehouseTypeNumber(i);
+    StorehouseCounts[i] = 0;
+    QFrame* panel = CreateCellPanel(grbStorehouse, CellLeft(i), 28 + 72 * (i / 5), 64, n);
+    // Its own background, so that the greying colour shows.
+    panel->setAutoFillBackground(true);
+    pnlStorehouseResource[i] = panel;
+    lblTypeStorehouseResource[i] = CreateCellLabel(panel, QString("Type: %1").arg(n), n);
+    lblCountStorehouseResource[i] = CreateCellLabel(panel, "0", n);
+    imgStorehouseResource[i] = CreateCellImage(panel, n);
+    imgStorehouseResource[i]->setToolTip(QString::fromUtf8(WareNames[i].data(), WareNames[i].size()));
+    auto* layout = static_cast<QVBoxLayout*>(panel->layout());
+    layout->addWidget(lblTypeStorehouseResource[i]);
+    layout->addWidget(imgStorehouseResource[i], 1);
+    layout->addWidget(lblCountStorehouseResource[i]);
+    DrawCellIcon(cg_Storehouse, i, *imgStorehouseResource[i]);
+  }
+}
+
+void TfrmStockwise::CreateHouseGrid() {
+  pnlHouse.assign(HouseCellCount, nullptr);
+  lblTypeHouse.assign(HouseCellCount, nullptr);
+  speCountHouse.assign(HouseCellCount, nullptr);
+  imgHouse.assign(HouseCellCount, nullptr);
+  for (int i = 0; i < HouseCellCount; i++) {
+    const int n = HouseTypeNumber(i);
+    QFrame* panel = CreateCellPanel(scrlbHouse->widget(), CellLeft(i), 8 + 104 * (i / 5), 96, n);
+    pnlHouse[i] = panel;
+    lblTypeHouse[i] = CreateCellLabel(panel, QString("Type: %1").arg(n), n);
+    speCountHouse[i] = CreateCellSpinEdit(panel, n);
+    connect(speCountHouse[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountHouseChange);
+    imgHouse[i] = CreateCellImage(panel, n);
+    imgHouse[i]->SetProportional(true);
+    auto* layout = static_cast<QVBoxLayout*>(panel->layout());
+    layout->addWidget(lblTypeHouse[i]);
+    layout->addWidget(imgHouse[i], 1);
+    layout->addWidget(speCountHouse[i]);
+    FitScrollContent(scrlbHouse, pnlHouse);
+    DrawCellIcon(cg_House, i, *imgHouse[i]);
+  }
+}
+
+void TfrmStockwise::CreateUnitGrid() {
+  pnlUnit_1.assign(UnitCellCount, nullptr);
+  lblTypeUnit_1.assign(UnitCellCount, nullptr);
+  speCountUnit_1.assign(UnitCellCount, nullptr);
+  imgUnit_1.assign(UnitCellCount, nullptr);
+  for (int i = 0; i < UnitCellCount; i++) {
+    const int n = UnitTypeNumber(i);
+    const QPoint pos = UnitCellPos(i);
+    QFrame* panel = CreateCellPanel(scrlbUnit->widget(), pos.x(), pos.y(), 96, n);
+    pnlUnit_1[i] = panel;
+    lblTypeUnit_1[i] = CreateCellLabel(panel, QString("Type: %1").arg(n), n);
+    speCountUnit_1[i] = CreateCellSpinEdit(panel, n);
+    connect(speCountUnit_1[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountUnitChange);
+    imgUnit_1[i] = CreateCellImage(panel, n);
+    imgUnit_1[i]->SetProportional(true);
+    auto* layout = static_cast<QVBoxLayout*>(panel->layout());
+    layout->addWidget(lblTypeUnit_1[i]);
+    layout->addWidget(imgUnit_1[i], 1);
+    layout->addWidget(speCountUnit_1[i]);
+    FitScrollContent(scrlbUnit, pnlUnit_1);
+    DrawCellIcon(cg_Unit, i, *imgUnit_1[i]);
+  }
+}
+
+void TfrmStockwise::SetCellGreyed(int aCell, bool aGreyed) {
+  QFrame* panel = pnlStorehouseResource[aCell];
+  if (!panel) return;
+  // A normal cell takes the window's colours as they are now.
+  const QColor cellColor = aGreyed ? QColor::fromRgb(DisabledCellColor) : palette().color(QPalette::Window);
+  const QColor textColor = aGreyed ? QColor::fromRgb(DisabledTextColor) : palette().color(QPalette::WindowText);
+  panel->setEnabled(!aGreyed);
+  QPalette p = panel->palette();
+  p.setColor(QPalette::Window, cellColor);
+  panel->setPalette(p);
+  SetTextColor(lblTypeStorehouseResource[aCell], textColor);
+  SetTextColor(lblCountStorehouseResource[aCell], textColor);
+}
+
+void TfrmStockwise::PageControl1Change() {
+  const int page = PageControl1->currentIndex();
+  if (page != HousePage && page != UnitPage) return;
+  for (int i = 0; i < static_cast<int>(pnlStorehouseResource.size()); i++) SetCellGreyed(i, IsCellGreyed(page, i));
+}
+
+void TfrmStockwise::speCountHouseChange() {
+  std::array<int32_t, HouseCellCount> counts{};
+  for (int i = 0; i < static_cast<int>(speCountHouse.size()); i++)
+    if (speCountHouse[i]) counts[i] = speCountHouse[i]->Value();
+  ComputeHouseTotals(counts, StorehouseCounts);
+  for (int cell : HouseTotalCells)
+    if (cell < static_cast<int>(lblCountStorehouseResource.size()) && lblCountStorehouseResource[cell])
+      lblCountStorehouseResource[cell]->setText(QString::number(StorehouseCounts[cell]));
+  fRecomputeCount++;
+}
+
+void TfrmStockwise::speCountUnitChange() {
+  std::array<int32_t, UnitCellCount> counts{};
+  for (int i = 0; i < static_cast<int>(speCountUnit_1.size()); i++)
+    if (speCountUnit_1[i]) counts[i] = speCountUnit_1[i]->Value();
+  ComputeUnitTotals(counts, StorehouseCounts);
+  for (int cell : UnitTotalCells)
+    if (cell < static_cast<int>(lblCountStorehouseResource.size()) && lblCountStorehouseResource[cell])
+      lblCountStorehouseResource[cell]->setText(QString::number(StorehouseCounts[cell]));
+  fRecomputeCount++;
+}
+
+void TfrmStockwise::CopyTotals() {
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(StorehouseTotalsText(PageControl1->currentIndex(), StorehouseCounts)));
+}
+
+}  // namespace vt

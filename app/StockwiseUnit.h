@@ -1,0 +1,102 @@
+#pragma once
+// The calculator's main window: a page control with the house and unit grids
+// on the left, the storehouse grid on the right, and the totals that tie them.
+#include <QColor>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "StockwiseCosts.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QImage;
+class QLabel;
+class QScrollArea;
+class QTabWidget;
+
+namespace vt {
+
+class TCellImage;
+class TSpinEdit;
+
+// Colours of a greyed storehouse cell.
+inline constexpr QRgb DisabledCellColor = 0xFFCCCCCC;
+inline constexpr QRgb DisabledTextColor = 0xFF838383;
+
+enum TCellGrid { cg_Storehouse, cg_House, cg_Unit };
+
+// The totals of the storehouse cells, as last computed.
+extern TStorehouseCounts StorehouseCounts;
+// The game installation, with a trailing separator; set at start-up.
+extern std::filesystem::path GamePath;
+// The bitmap each cell's icon is drawn through while the grids are built.
+extern std::unique_ptr<QImage> TempBitmap;
+
+class TfrmStockwise : public QWidget {
+  Q_OBJECT
+
+public:
+  // Shows an error that ended start-up; by default in the standard error box.
+  using TErrorReporter = std::function<void(const QString& aText)>;
+  // Draws a cell's icon while the cell is built; by default cells stay empty.
+  using TIconPainter = std::function<void(TCellGrid aGrid, int aCell, TCellImage& aImage)>;
+
+  explicit TfrmStockwise(TErrorReporter aReportError = {}, TIconPainter aPaintIcon = {},
+                         QWidget* aParent = nullptr);
+
+  // Controls laid out at design time.
+  QTabWidget* PageControl1;
+  QWidget* tbsHouse;
+  QScrollArea* scrlbHouse;
+  QWidget* tbsUnit;
+  QScrollArea* scrlbUnit;
+  QGroupBox* grbStorehouse;
+
+  // Controls of the grid cells. An entry stays empty when start-up failed
+  // before its cell was built.
+  std::vector<QFrame*> pnlStorehouseResource;
+  std::vector<QLabel*> lblTypeStorehouseResource;
+  std::vector<QLabel*> lblCountStorehouseResource;
+  std::vector<TCellImage*> imgStorehouseResource;
+  std::vector<QFrame*> pnlHouse;
+  std::vector<QLabel*> lblTypeHouse;
+  std::vector<TSpinEdit*> speCountHouse;
+  std::vector<TCellImage*> imgHouse;
+  std::vector<QFrame*> pnlUnit_1;
+  std::vector<QLabel*> lblTypeUnit_1;
+  std::vector<TSpinEdit*> speCountUnit_1;
+  std::vector<TCellImage*> imgUnit_1;
+
+  // Copies the totals the active tab computes to the clipboard.
+  QAction* actCopyTotals;
+
+  // How often the totals were recomputed, so that a change can be told from none.
+  int RecomputeCount() const { return fRecomputeCount; }
+
+private:
+  void FormCreate();
+  void CreateStorehouseGrid();
+  void CreateHouseGrid();
+  void CreateUnitGrid();
+  void DrawCellIcon(TCellGrid aGrid, int aCell, TCellImage& aImage);
+  QFrame* CreateCellPanel(QWidget* aParent, int aLeft, int aTop, int aHeight, int aTypeNumber);
+  QLabel* CreateCellLabel(QFrame* aPanel, const QString& aCaption, int aTypeNumber);
+  TSpinEdit* CreateCellSpinEdit(QFrame* aPanel, int aTypeNumber);
+  TCellImage* CreateCellImage(QFrame* aPanel, int aTypeNumber);
+  void SetCellGreyed(int aCell, bool aGreyed);
+
+  void PageControl1Change();
+  void speCountHouseChange();
+  void speCountUnitChange();
+  void CopyTotals();
+
+  TErrorReporter fReportError;
+  TIconPainter fPaintIcon;
+  int fRecomputeCount = 0;
+};
+
+}  // namespace vt

@@ -1,0 +1,332 @@
+// The calculator window, driven as a user drives it: key clicks, focus
+// changes and tab switches.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+#include <stdexcept>
+
+#include "CellImage.h"
+#include "SpinEdit.h"
+#include "StockwiseUnit.h"
+
+using namespace vt;
+
+namespace {
+
+QString CountText(const TfrmStockwise& aForm, int aCell) { return aForm.lblCountStorehouseResource[aCell]->text(); }
+
+// Replaces the field's text by typing, one keystroke per character.
+void TypeInto(TSpinEdit* aEdit, const QString& aText) {
+  aEdit->setFocus();
+  QTest::keyClick(aEdit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(aEdit, Qt::Key_Delete);
+  QTest::keyClicks(aEdit, aText);
+}
+
+bool IsGreyed(const TfrmStockwise& aForm, int aCell) {
+  return !aForm.pnlStorehouseResource[aCell]->isEnabled() &&
+         aForm.pnlStorehouseResource[aCell]->palette().color(QPalette::Window) == QColor::fromRgb(DisabledCellColor) &&
+         aForm.lblTypeStorehouseResource[aCell]->palette().color(QPalette::WindowText) ==
+             QColor::fromRgb(DisabledTextColor) &&
+         aForm.lblCountStorehouseResource[aCell]->palette().color(QPalette::WindowText) ==
+             QColor::fromRgb(DisabledTextColor);
+}
+
+bool IsNormal(const TfrmStockwise& aForm, int aCell) {
+  return aForm.pnlStorehouseResource[aCell]->isEnabled() &&
+         aForm.pnlStorehouseResource[aCell]->palette().color(QPalette::Window) ==
+             aForm.palette().color(QPalette::Window) &&
+         aForm.lblCountStorehouseResource[aCell]->palette().color(QPalette::WindowText) ==
+             aForm.palette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+class StockwiseUnitTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TfrmStockwise> form;
+  QStringList errors;
+
+private slots:
+  void init() {
+    errors.clear();
+    form = std::make_unique<TfrmStockwise>([this](const QString& aText) { errors << aText; });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void cleanup() { form.reset(); }
+
+  void windowLayout() {
+    QCOMPARE(form->size(), QSize(780, 478));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(QFontInfo(form->font()).family(), QString("Tahoma"));
+    QCOMPARE(form->font().pixelSize(), 13);
+    // Centred, give or take the window frame the platform adds.
+    QVERIFY((form->frameGeometry().center() - form->screen()->availableGeometry().center()).manhattanLength() <= 4);
+    QCOMPARE(form->PageControl1->geometry(), QRect(8, 8, 396, 462));
+    QCOMPARE(form->grbStorehouse->geometry(), QRect(404, 8, 368, 462));
+    QCOMPARE(form->grbStorehouse->title(), QString("Storehouse"));
+    QCOMPARE(form->PageControl1->tabText(0), QString("Houses"));
+    QCOMPARE(form->PageControl1->tabText(1), QString("Units"));
+    QCOMPARE(form->PageControl1->currentIndex(), 0);
+    QCOMPARE(form->windowTitle(), QString("Stock Wise (r8166) Beta " PROJECT_VERSION_TEXT));
+    QVERIFY(errors.isEmpty());
+  }
+
+  void gridsAreCompleteAndUntouched() {
+    QCOMPARE(form->pnlStorehouseResource.size(), size_t(29));
+    QCOMPARE(form->pnlHouse.size(), size_t(29));
+    QCOMPARE(form->pnlUnit_1.size(), size_t(28));
+    for (int i = 0; i < 29; i++) {
+      QCOMPARE(CountText(*form, i), QString("0"));
+      QCOMPARE(form->imgStorehouseResource[i]->toolTip(), QString::fromUtf8(WareNames[i].data(), WareNames[i].size()));
+      QCOMPARE(form->speCountHouse[i]->text(), QString("0"));
+      QVERIFY(form->imgHouse[i]->toolTip().isEmpty());
+    }
+    for (TSpinEdit* edit : form->speCountUnit_1) {
+      QCOMPARE(edit->text(), QString("0"));
+      QCOMPARE(edit->MinValue(), 0);
+      QCOMPARE(edit->MaxValue(), 100);
+    }
+    // Building the grids set every field to 0 without recomputing anything.
+    QCOMPARE(form->RecomputeCount(), 0);
+  }
+
+  void cellPlacesAndTypes_data() {
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("type");
+    QTest::newRow("storehouse 0") << int(cg_Storehouse) << 0 << QRect(8, 28, 64, 64) << 0;
+    QTest::newRow("storehouse 27") << int(cg_Storehouse) << 27 << QRect(152, 388, 64, 64) << 27;
+    QTest::newRow("storehouse 28, recruit") << int(cg_Storehouse) << 28 << QRect(224, 388, 64, 64) << 13;
+    QTest::newRow("house 6") << int(cg_House) << 6 << QRect(80, 112, 64, 96) << 6;
+    QTest::newRow("house 26") << int(cg_House) << 26 << QRect(80, 528, 64, 96) << 29;
+    QTest::newRow("house 28") << int(cg_House) << 28 << QRect(224, 528, 64, 96) << 28;
+    QTest::newRow("unit 13") << int(cg_Unit) << 13 << QRect(224, 216, 64, 96) << 13;
+    QTest::newRow("unit 14") << int(cg_Unit) << 14 << QRect(8, 324, 64, 96) << 14;
+    QTest::newRow("unit 18") << int(cg_Unit) << 18 << QRect(296, 324, 64, 96) << 18;
+    QTest::newRow("unit 19") << int(cg_Unit) << 19 << QRect(8, 428, 64, 96) << 19;
+    QTest::newRow("unit 24") << int(cg_Unit) << 24 << QRect(8, 536, 64, 96) << 24;
+    QTest::newRow("unit 27") << int(cg_Unit) << 27 << QRect(224, 536, 64, 96) << 27;
+  }
+  void cellPlacesAndTypes() {
+    QFETCH(int, grid);
+    QFETCH(int, cell);
+    QFETCH(QRect, geometry);
+    QFETCH(int, type);
+    QFrame* panel = grid == cg_Storehouse ? form->pnlStorehouseResource[cell]
+                    : grid == cg_House    ? form->pnlHouse[cell]
+                                          : form->pnlUnit_1[cell];
+    QCOMPARE(panel->geometry(), geometry);
+    QCOMPARE(panel->findChild<QLabel*>()->text(), QString("Type: %1").arg(type));
+    QCOMPARE(panel->property("tag").toInt(), type);
+    for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      QCOMPARE(child->property("tag").toInt(), type);
+  }
+
+  void houseTotals_data() {
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("stone");
+    QTest::addColumn<QString>("timber");
+    QTest::newRow("cell 0 to 2") << QList<int>{0} << QStringList{"2"} << "6" << "8";
+    QTest::newRow("and cell 26 to 1") << QList<int>{0, 26} << QStringList{"2", "1"} << "12" << "13";
+    QTest::newRow("cell 23 costs nothing") << QList<int>{23} << QStringList{"40"} << "0" << "0";
+    QTest::newRow("not a number") << QList<int>{0, 1} << QStringList{"2", "-"} << "6" << "8";
+  }
+  void houseTotals() {
+    QFETCH(QList<int>, cells);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, stone);
+    QFETCH(QString, timber);
+    for (int i = 0; i < cells.size(); i++) TypeInto(form->speCountHouse[cells[i]], texts[i]);
+    QCOMPARE(CountText(*form, sc_Stone), stone);
+    QCOMPARE(CountText(*form, sc_Timber), timber);
+    QCOMPARE(CountText(*form, sc_Gold), QString("0"));
+  }
+
+  void unitCell22SetToThree() {
+    form->PageControl1->setCurrentIndex(1);
+    TypeInto(form->speCountUnit_1[22], "3");
+    for (int cell = 0; cell < 29; cell++) {
+      const bool equipped = cell == sc_Recruit || cell == sc_Gold || cell == sc_Horse || cell == sc_Longsword ||
+                            cell == sc_LongShield || cell == sc_IronArmament;
+      QCOMPARE(CountText(*form, cell), QString(equipped ? "3" : "0"));
+    }
+    // Gold is counted and shown, but greyed.
+    QVERIFY(IsGreyed(*form, sc_Gold));
+  }
+
+  void everyKeystrokeRecomputes() {
+    TSpinEdit* edit = form->speCountHouse[0];
+    TypeInto(edit, "");
+    const int before = form->RecomputeCount();
+    QTest::keyClicks(edit, "12");
+    QCOMPARE(form->RecomputeCount(), before + 2);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(edit->text(), QString("13"));
+    QCOMPARE(CountText(*form, sc_Stone), QString("39"));
+    QCOMPARE(form->RecomputeCount(), before + 3);
+  }
+
+  void numberBeyondLimitCountsUntilTheFieldIsLeft() {
+    TSpinEdit* edit = form->speCountHouse[0];
+    TypeInto(edit, "150");
+    QCOMPARE(edit->text(), QString("150"));
+    QCOMPARE(CountText(*form, sc_Stone), QString("450"));
+    const int before = form->RecomputeCount();
+    form->speCountHouse[1]->setFocus();
+    QCOMPARE(edit->text(), QString("100"));
+    QCOMPARE(CountText(*form, sc_Stone), QString("300"));
+    QCOMPARE(CountText(*form, sc_Timber), QString("400"));
+    QCOMPARE(form->RecomputeCount(), before + 1);
+  }
+
+  void arrowsStayWithinLimits_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("up from 100") << "100" << int(Qt::Key_Up) << "100";
+    QTest::newRow("down from 0") << "0" << int(Qt::Key_Down) << "0";
+    QTest::newRow("down from 150") << "150" << int(Qt::Key_Down) << "100";
+    QTest::newRow("up from empty") << "" << int(Qt::Key_Up) << "1";
+  }
+  void arrowsStayWithinLimits() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    TSpinEdit* edit = form->speCountHouse[0];
+    TypeInto(edit, typed);
+    QTest::keyClick(edit, Qt::Key(key));
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(CountText(*form, sc_Stone), QString::number(3 * after.toInt()));
+  }
+
+  void lettersCannotBeTyped() {
+    TSpinEdit* edit = form->speCountHouse[0];
+    TypeInto(edit, "1x2");
+    QCOMPARE(edit->text(), QString("12"));
+  }
+
+  void clearingTheFieldCountsZero() {
+    TSpinEdit* edit = form->speCountHouse[0];
+    TypeInto(edit, "5");
+    QCOMPARE(CountText(*form, sc_Stone), QString("15"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString(""));
+    QCOMPARE(CountText(*form, sc_Stone), QString("0"));
+    form->speCountHouse[1]->setFocus();
+    QCOMPARE(edit->text(), QString(""));
+    QCOMPARE(CountText(*form, sc_Stone), QString("0"));
+  }
+
+  void greyingPerTab() {
+    // The first tab's greying is in place from the start.
+    QVERIFY(IsNormal(*form, sc_Stone) && IsGreyed(*form, 0) && IsGreyed(*form, sc_Recruit));
+    for (int pass = 0; pass < 2; pass++) {
+      for (int page : {HousePage, UnitPage}) {
+        form->PageControl1->setCurrentIndex(page);
+        for (int cell = 0; cell < 29; cell++) {
+          const bool greyed = IsCellGreyed(page, cell);
+          QVERIFY2(greyed ? IsGreyed(*form, cell) : IsNormal(*form, cell),
+                   qPrintable(QString("page %1 cell %2").arg(page).arg(cell)));
+        }
+        QVERIFY(IsGreyed(*form, sc_Gold));
+        QVERIFY(IsGreyed(*form, sc_Fish));
+      }
+    }
+  }
+
+  void switchingTabsKeepsEveryCount() {
+    TypeInto(form->speCountHouse[3], "7");
+    form->PageControl1->setCurrentIndex(1);
+    TypeInto(form->speCountUnit_1[16], "4");
+    QStringList before;
+    for (QLabel* l : form->lblCountStorehouseResource) before << l->text();
+    for (TSpinEdit* e : form->speCountHouse) before << e->text();
+    for (TSpinEdit* e : form->speCountUnit_1) before << e->text();
+    form->PageControl1->setCurrentIndex(0);
+    form->PageControl1->setCurrentIndex(1);
+    form->PageControl1->setCurrentIndex(0);
+    QStringList after;
+    for (QLabel* l : form->lblCountStorehouseResource) after << l->text();
+    for (TSpinEdit* e : form->speCountHouse) after << e->text();
+    for (TSpinEdit* e : form->speCountUnit_1) after << e->text();
+    QCOMPARE(after, before);
+    QCOMPARE(CountText(*form, sc_Stone), QString("14"));
+    QCOMPARE(CountText(*form, sc_Longsword), QString("4"));
+  }
+
+  void copyTotals() {
+    TypeInto(form->speCountHouse[0], "2");
+    QGuiApplication::clipboard()->clear();
+    // Without a selection in the field, Ctrl+C copies the totals.
+    QTest::keyClick(form->speCountHouse[0], Qt::Key_End);
+    QTest::keyClick(form->speCountHouse[0], Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Stone\t6\nTimber\t8\n"));
+    // With a selection it copies the selected text, as every text field does.
+    QTest::keyClick(form->speCountHouse[0], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form->speCountHouse[0], Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("2"));
+    // The storehouse's context menu offers the same action.
+    QCOMPARE(form->grbStorehouse->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(form->grbStorehouse->actions().contains(form->actCopyTotals));
+    form->PageControl1->setCurrentIndex(1);
+    TypeInto(form->speCountUnit_1[0], "1");
+    form->actCopyTotals->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("Gold\t1\nWooden Shield\t0\n"));
+    QVERIFY(QGuiApplication::clipboard()->text().endsWith("Recruit\t0\n"));
+  }
+
+  void cellImageKeepsItsOwnCopy() {
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setPixel(0, 2, qRgb(0, 0, 255));  // bottom-left: the transparent colour
+    picture.setPixel(3, 0, qRgb(0, 0, 255));
+    TCellImage* image = form->imgHouse[0];
+    image->SetPicture(picture);
+    picture.fill(Qt::green);
+    QCOMPARE(qAlpha(image->Picture().pixel(3, 0)), 0);
+    QCOMPARE(image->Picture().pixel(1, 1), qRgb(255, 0, 0));
+  }
+
+  // An error in start-up is shown; the window keeps what was built before it,
+  // and the cells built so far still work.
+  void startupErrorKeepsWhatWasBuilt() {
+    QStringList shown;
+    TfrmStockwise broken([&](const QString& aText) { shown << aText; },
+                         [](TCellGrid aGrid, int aCell, TCellImage&) {
+                           if (aGrid == cg_House && aCell == 3) throw std::runtime_error("GUI.rxx: data error");
+                         });
+    QCOMPARE(shown, QStringList{"GUI.rxx: data error"});
+    QVERIFY(broken.windowTitle().startsWith("Stock Wise (r8166) Beta "));
+    QCOMPARE(broken.pnlStorehouseResource.size(), size_t(29));
+    QVERIFY(broken.speCountHouse[3] != nullptr);
+    QVERIFY(broken.pnlHouse[4] == nullptr);
+    QVERIFY(broken.pnlUnit_1.empty());
+    broken.show();
+    TypeInto(broken.speCountHouse[0], "2");
+    QCOMPARE(CountText(broken, sc_Stone), QString("6"));
+    broken.PageControl1->setCurrentIndex(1);
+    QVERIFY(IsGreyed(broken, sc_Stone));
+    broken.actCopyTotals->trigger();
+  }
+};
+
+QTEST_MAIN(StockwiseUnitTest)
+#include "StockwiseUnitTest.moc"
