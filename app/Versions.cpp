@@ -25,9 +25,10 @@ std::u16string GetExeVersion(TExeResources aModule, bool aWithRelease, bool aWit
   // A resource cut short holds no file version; showing numbers made of
   // whatever follows it would be invented.
   if (!data || data->size() < VersionHeadSize) return {};
-  std::u16string text = Decimal(Word(*data, 50)) + u"." + Decimal(Word(*data, 48));
-  if (aWithRelease) text += u"." + Decimal(Word(*data, 54));
-  if (aWithBuild) text += u"." + Decimal(Word(*data, 52));
+  std::u16string text = Decimal(Word(*data, 50));
+  text.append(u".").append(Decimal(Word(*data, 48)));
+  if (aWithRelease) text.append(u".").append(Decimal(Word(*data, 54)));
+  if (aWithBuild) text.append(u".").append(Decimal(Word(*data, 52)));
   return text;
 }
 
