@@ -136,6 +136,9 @@ TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIco
   } catch (const std::exception& e) {
     TempBitmap.reset();
     fReportError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    TempBitmap.reset();
+    fReportError("Start-up failed with an unknown error.");
   }
 }
 
