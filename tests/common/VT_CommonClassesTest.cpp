@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "VT_CommonClasses.h"
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
@@ -250,7 +251,8 @@ TEST(MemoryStream, TruncatedCompressedDataEndsQuietly) {
 }
 
 TEST(MemoryStream, FileRoundTripAndMissingFile) {
-  const auto path = std::filesystem::temp_directory_path() / "vt_stream_test.bin";
+  vt::fixtures::ScratchFolder dir;
+  const auto path = dir / "stream.bin";
   TVTMemoryStream out = StreamOf({1, 2, 3, 4, 5});
   out.SaveToFile(path);
   TVTMemoryStream in;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ScratchFolder.h"
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
 #include "VT_Log.h"
@@ -22,16 +23,12 @@ const std::string Bar = "========================\r\n";
 class LogTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    fDir = std::filesystem::temp_directory_path() /
-           ("vt_log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(fDir);
     fTick = 1000;
     SetTickSource([this] { return fTick.load(); });
   }
   void TearDown() override {
     SetTickSource({});
     gEngineLog.reset();
-    std::filesystem::remove_all(fDir);
   }
 
   std::unique_ptr<TVTLog> MakeLog(uint8_t aKinds = 0x01) {
@@ -48,7 +45,7 @@ protected:
     return ss.str();
   }
 
-  std::filesystem::path fDir;
+  vt::fixtures::ScratchFolder fDir;
   std::atomic<uint32_t> fTick{0};
   TDateTime fNow = Dec15At140327125;
 };

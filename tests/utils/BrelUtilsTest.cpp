@@ -5,6 +5,7 @@
 #include <random>
 
 #include "BrelUtils.h"
+#include "ScratchFolder.h"
 #include "VT_CommonClasses.h"
 
 using namespace vt;
@@ -80,21 +81,19 @@ TEST(BrelUtils, StreamChecksumWhereTheSumWraps) {
 }
 
 TEST(BrelUtils, FileChecksum) {
-  const auto path = std::filesystem::temp_directory_path() / "vt_checksum_test.bin";
-  std::filesystem::remove(path);
+  vt::fixtures::ScratchFolder dir;
+  const auto path = dir / "checksum.bin";
   EXPECT_EQ(FileChecksum(path), 0u);
   std::ofstream(path, std::ios::binary) << "abc";
   EXPECT_EQ(FileChecksum(path), 19333709u);
-  std::filesystem::remove(path);
 }
 
 TEST(BrelUtils, ResolvePathNoCase) {
-  const auto root = std::filesystem::temp_directory_path() / "vt_nocase";
-  std::filesystem::remove_all(root);
+  vt::fixtures::ScratchFolder dir;
+  const auto root = dir.Path();
   std::filesystem::create_directories(root / "Data" / "Sprites");
   std::ofstream(root / "Data" / "Sprites" / "GUI.RXX") << "x";
   EXPECT_EQ(ResolvePathNoCase(root, "data/sprites/gui.rxx"), root / "Data" / "Sprites" / "GUI.RXX");
   EXPECT_EQ(ResolvePathNoCase(root, "Data/Sprites/GUI.RXX"), root / "Data" / "Sprites" / "GUI.RXX");
   EXPECT_EQ(ResolvePathNoCase(root, "data/sprites/missing.rxx"), root / "data/sprites/missing.rxx");
-  std::filesystem::remove_all(root);
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "RunProcess.h"
+#include "ScratchFolder.h"
 
 using vttest::RunProcess;
 using vttest::RunVtres;
@@ -13,20 +14,13 @@ namespace {
 
 class ChecksumCommand : public ::testing::Test {
 protected:
-  void SetUp() override {
-    fDir = std::filesystem::temp_directory_path() / "vt_checksum_cmd";
-    std::filesystem::remove_all(fDir);
-    std::filesystem::create_directories(fDir);
-  }
-  void TearDown() override { std::filesystem::remove_all(fDir); }
-
   std::string WriteFile(const std::string& aName, const std::string& aBytes) {
     const auto path = fDir / aName;
     std::ofstream(path, std::ios::binary) << aBytes;
     return path.string();
   }
 
-  std::filesystem::path fDir;
+  vt::fixtures::ScratchFolder fDir;
 };
 
 }  // namespace
@@ -62,7 +56,7 @@ TEST_F(ChecksumCommand, MatchesAnIndependentComputation) {
 TEST_F(ChecksumCommand, UnreadableFilesAreReportedAndTheRestPrinted) {
   const std::string abc = WriteFile("abc.txt", "abc");
   const std::string missing = (fDir / "missing.bin").string();
-  const auto r = RunVtres({"checksum", missing, abc, fDir.string()});
+  const auto r = RunVtres({"checksum", missing, abc, fDir.Path().string()});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "19333709  " + abc + "\n");
   EXPECT_EQ(r.err.rfind("vtres: ", 0), 0u);
