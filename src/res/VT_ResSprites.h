@@ -1,6 +1,13 @@
 #pragma once
-// Sprite packs and the sprite resource set.
+// Sprite packs, their static description and the RXX archive reader.
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "VT_Inflate.h"
+#include "VT_Pics.h"
+#include "VT_Points.h"
 
 namespace vt {
 
@@ -11,6 +18,98 @@ class TVTResSprites {
 public:
   // MaxAtlasSize := min(aMaxSupportedTxSize, 2048).
   static void SetMaxAtlasSize(int32_t aMaxSupportedTxSize);
+};
+
+// When a pack is needed.
+enum TRXUsage : uint8_t { ruMenu, ruGame, ruCustom };
+
+struct TRXInfo {
+  const char* FileName;    // base name of the pack's archives
+  bool TeamColors;         // its sprites carry team-colour masks
+  TRXUsage Usage;
+  uint16_t LoadingTextID;  // text shown while it loads; 0 = none
+};
+
+inline constexpr std::array<TRXInfo, RXTypeCount> RXInfoTable = {{
+    //  FileName    TeamColors  Usage     LoadingTextID
+    {"Trees",    false, ruGame,   635},  // rxTrees
+    {"Houses",   true,  ruGame,   634},  // rxHouses
+    {"Units",    true,  ruGame,   633},  // rxUnits
+    {"GUI",      true,  ruMenu,   0},    // rxGui
+    {"GUIMain",  false, ruMenu,   0},    // rxGuiMain
+    {"Custom",   false, ruCustom, 0},    // rxCustom
+    {"Tileset",  false, ruMenu,   637},  // rxTiles
+}};
+
+enum TSoftenShadowType : uint8_t { sstNone, sstOnlyShadow, sstBoth };
+
+// The sprite arrays of one pack. Sprites are numbered from 1: every array
+// holds Count + 1 entries and entry 0 is not used. After loading, a sprite
+// with flag 1 has exactly Size.X * Size.Y pixels (and mask entries).
+struct TRXData {
+  int32_t Count = 0;
+  std::vector<uint8_t> Flag;     // 1 = present, 0 = empty slot
+  std::vector<TVTPointW> Size;   // width, height
+  std::vector<TVTPoint> Pivot;   // where the top-left pixel is drawn, relative to the anchor
+  std::vector<std::vector<uint8_t>> Data;   // palette indices; sized only by the edit pack
+  std::vector<std::vector<uint32_t>> RGBA;  // red in bits 0-7 ... alpha in bits 24-31, rows from the top
+  std::vector<std::vector<uint8_t>> Mask;   // team colour: 0 none .. 255 full
+  std::vector<bool> HasMask;
+};
+
+struct TVTTexCoords {
+  uint32_t ID = 0;  // texture name; 0 = none
+  float u1 = 0, v1 = 0, u2 = 0, v2 = 0;  // left, top, right, bottom as fractions of the atlas
+};
+
+struct TSpriteTexEntry {
+  TVTTexCoords Tex;  // in the colour atlas
+  TVTTexCoords Alt;  // in the team-colour atlas
+  uint16_t PxWidth = 0, PxHeight = 0;
+};
+
+// Per pack kind, indexed by sprite number; resized with the pack.
+extern std::array<std::vector<TSpriteTexEntry>, RXTypeCount> gSpriteTex;
+
+class TVTSpritePack {
+public:
+  explicit TVTSpritePack(TRXType aRT);
+  virtual ~TVTSpritePack() = default;
+  TVTSpritePack(const TVTSpritePack&) = delete;
+  TVTSpritePack& operator=(const TVTSpritePack&) = delete;
+
+  // Pixels kept free around each sprite in an atlas: 1 for tiles, else 0.
+  uint8_t Padding() const { return fPad; }
+  void SetPadding(uint8_t aPad) { fPad = aPad; }
+  TRXType RT() const { return fRT; }
+  const TRXData& RXData() const { return fRXData; }
+
+  // Frees the pixels and masks of sprites 1..Count; flags, sizes, pivots and
+  // mask flags stay.
+  virtual void ClearTemp();
+
+  // Stores the archive's sprite k at aStartingIndex + k - 1 (aStartingIndex
+  // >= 1). A missing file is skipped. Damaged compressed data raises
+  // EVTDecompressionError and a negative count EVTStreamError; sprites read
+  // before stay. An archive that ends early raises nothing: what did not
+  // arrive stays empty, and a sprite cut short is left 0 x 0.
+  void LoadFromRXXFile(const std::filesystem::path& aFileName, int32_t aStartingIndex);
+
+  // The inflater every pack reads RXX archives with (default ISA-L).
+  static void SetInflater(TVTInflater aInflater) { sInflater = aInflater; }
+  static TVTInflater Inflater() { return sInflater; }
+
+protected:
+  // Count := aCount; every per-sprite array (and this kind's gSpriteTex entry)
+  // gets aCount + 1 entries, keeping those below and zeroing new ones.
+  virtual void SetSpriteCount(int32_t aCount);
+
+  TRXType fRT;
+  TRXData fRXData;
+
+private:
+  uint8_t fPad = 0;
+  static inline TVTInflater sInflater = infIsal;
 };
 
 }  // namespace vt

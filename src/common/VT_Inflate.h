@@ -1,0 +1,47 @@
+#pragma once
+// A zlib stream (RFC 1950) inflated straight from a file, piece by piece, so
+// that neither the compressed file nor the whole output is held in memory.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "VT_CommonClasses.h"
+
+namespace vt {
+
+// zlib is the format reference; ISA-L inflates the same format about twice as
+// fast on sprite data.
+enum TVTInflater : uint8_t { infZlib, infIsal };
+
+class TVTInflateStream : public TVTStream {
+public:
+  // Raises EVTFileError when the file cannot be opened.
+  TVTInflateStream(const std::filesystem::path& aFileName, TVTInflater aInflater);
+  ~TVTInflateStream() override;
+  TVTInflateStream(const TVTInflateStream&) = delete;
+  TVTInflateStream& operator=(const TVTInflateStream&) = delete;
+
+  // Fills aBuffer unless the stream ends first. Raises EVTDecompressionError
+  // on damaged data and EVTFileError when the file cannot be read. A file that
+  // ends before the stream does simply ends the stream.
+  size_t Read(void* aBuffer, size_t aCount) override;
+  // Only 0 is supported: decompression starts again from the beginning.
+  void SetPosition(uint64_t aPosition) override;
+
+  struct Engine;  // one per inflater
+
+private:
+  // Refills the input buffer; false at the end of the file.
+  bool FillInput();
+
+  std::filesystem::path fFileName;
+  std::FILE* fFile = nullptr;
+  std::unique_ptr<uint8_t[]> fInput;
+  size_t fInputSize = 0;
+  std::unique_ptr<Engine> fEngine;
+  std::string fError;  // damage met while bytes before it were still being delivered
+};
+
+}  // namespace vt

@@ -1,0 +1,53 @@
+#pragma once
+// The sprite pack with editing services, and the engine's small bitmap that
+// sprites are copied into.
+#include <cstdint>
+#include <vector>
+
+#include "VT_ResPalettes.h"
+#include "VT_ResSprites.h"
+
+namespace vt {
+
+// A picture of 24-bit colours: red in bits 0-7, green 8-15, blue 16-23.
+// Rows from the top, each row from the left.
+class TVTBitmap {
+public:
+  int32_t Width() const { return fWidth; }
+  int32_t Height() const { return fHeight; }
+  // Keeps the pixels that lie inside both sizes; new pixels are black.
+  void SetSize(int32_t aWidth, int32_t aHeight);
+  void SetPixel(int32_t aX, int32_t aY, uint32_t aColor) { fPixels[size_t(aY) * fWidth + aX] = aColor & 0xFFFFFF; }
+  uint32_t Pixel(int32_t aX, int32_t aY) const { return fPixels[size_t(aY) * fWidth + aX]; }
+  const std::vector<uint32_t>& Pixels() const { return fPixels; }
+
+private:
+  int32_t fWidth = 0;
+  int32_t fHeight = 0;
+  std::vector<uint32_t> fPixels;
+};
+
+class TVTSpritePackEdit : public TVTSpritePack {
+public:
+  // The palettes are not owned and must outlive the pack.
+  TVTSpritePackEdit(TRXType aRT, const TVTResPalettes& aPalettes);
+
+  bool IsLoaded() const { return fRXData.Count > 0; }
+  const TVTResPalettes& Palettes() const { return fPalettes; }
+
+  // Copies sprite aIndex (1..Count) into aBmp without its alpha and, when
+  // aMask is given, resizes it too and writes its mask as greys if the sprite
+  // has one. An empty slot (flag 0) leaves both bitmaps untouched. A number
+  // outside 1..Count, or a sprite whose pixels were released, is an assertion
+  // failure.
+  void GetImageToBitmap(int32_t aIndex, TVTBitmap& aBmp, TVTBitmap* aMask) const;
+
+protected:
+  // Also sizes Data, so that it has as many entries as every other array.
+  void SetSpriteCount(int32_t aCount) override;
+
+private:
+  const TVTResPalettes& fPalettes;
+};
+
+}  // namespace vt

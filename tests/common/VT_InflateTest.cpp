@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <random>
+
+#include "SpriteArchiveBuilder.h"
+#include "VT_Errors.h"
+#include "VT_Inflate.h"
+
+using namespace vt;
+using namespace sprite_fixtures;
+
+namespace {
+
+class Inflate : public ::testing::TestWithParam<TVTInflater> {
+protected:
+  std::filesystem::path Write(const std::vector<uint8_t>& aBytes) {
+    const auto path = fDir / ("f" + std::to_string(fFiles++) + ".z");
+    WriteFile(path, aBytes);
+    return path;
+  }
+  // Reads everything in pieces of aPiece bytes.
+  static std::vector<uint8_t> ReadAll(TVTInflateStream& aStream, size_t aPiece) {
+    std::vector<uint8_t> out, piece(aPiece);
+    for (size_t n; (n = aStream.Read(piece.data(), aPiece)) > 0;) out.insert(out.end(), piece.begin(), piece.begin() + ptrdiff_t(n));
+    return out;
+  }
+
+  TempFolder fDir;
+  int fFiles = 0;
+};
+
+// Larger than the file buffer, partly compressible like sprite pixels.
+std::vector<uint8_t> SampleData() {
+  std::mt19937 random(7);
+  std::vector<uint8_t> data(900 * 1024);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = (i / 64) % 3 == 0 ? uint8_t(random()) : uint8_t(i / 256);
+  return data;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Inflaters, Inflate, ::testing::Values(infZlib, infIsal),
+                         [](const auto& aInfo) { return std::string(aInfo.param == infZlib ? "Zlib" : "Isal"); });
+
+TEST_P(Inflate, GivesTheOriginalBytesInAnyPieceSizeAndRestarts) {
+  const std::vector<uint8_t> data = SampleData();
+  std::vector<uint8_t> file = Deflate(data, 6);
+  file.insert(file.end(), {1, 2, 3});  // bytes after the stream are ignored
+  TVTInflateStream stream(Write(file), GetParam());
+  for (size_t piece : {size_t(1) << 20, size_t(4093), size_t(3)}) {
+    stream.SetPosition(0);
+    EXPECT_EQ(ReadAll(stream, piece), data) << piece;
+  }
+}
+
+TEST_P(Inflate, CutFileEndsTheStreamWithTheBytesThatArrived) {
+  const std::vector<uint8_t> data = SampleData();
+  std::vector<uint8_t> file = Deflate(data, 6);
+  file.resize(file.size() / 2);
+  TVTInflateStream stream(Write(file), GetParam());
+  const std::vector<uint8_t> got = ReadAll(stream, 5000);
+  ASSERT_GT(got.size(), 0u);
+  ASSERT_LT(got.size(), data.size());
+  EXPECT_TRUE(std::equal(got.begin(), got.end(), data.begin()));
+}
+
+TEST_P(Inflate, DamagedDataRaises) {
+  std::vector<uint8_t> badHeader = Deflate({1, 2, 3});
+  badHeader[1] ^= 0x01;  // header check bits no longer fit
+  std::vector<uint8_t> badChecksum = Deflate({1, 2, 3});
+  badChecksum.back() ^= 0x55;
+  const std::vector<uint8_t> reservedBlock = {0x78, 0xDA, 0xFF, 0xFF};
+  for (const auto& file : {badHeader, badChecksum, reservedBlock}) {
+    TVTInflateStream stream(Write(file), GetParam());
+    // Bytes decoded before the damage may come first; the error follows.
+    uint8_t buffer[16];
+    EXPECT_THROW(for (int k = 0; k < 3; ++k) stream.Read(buffer, sizeof(buffer)), EVTDecompressionError);
+  }
+}
+
+TEST_P(Inflate, MissingFileRaisesAFileError) {
+  EXPECT_THROW(TVTInflateStream(fDir / "none", GetParam()), EVTFileError);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Builds RXX and RX sprite archives and IFF palette files from plain values,
+// so that each test shows the bytes it feeds in.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sprite_fixtures {
+
+struct TestSprite {
+  uint8_t flag = 1;  // a record is written only for flag 1
+  uint16_t width = 0, height = 0;
+  int32_t pivotX = 0, pivotY = 0;
+  std::vector<uint32_t> rgba;     // RXX pixels, width * height
+  uint8_t hasMask = 0;
+  std::vector<uint8_t> mask;      // written when hasMask != 0
+  std::vector<uint8_t> indices;   // RX palette indices, width * height
+};
+
+// A w x h sprite whose pixel p is aFirst + p (so every pixel differs), with a
+// mask of (p * 7) & 0xFF when aWithMask.
+TestSprite CountingSprite(uint16_t aWidth, uint16_t aHeight, uint32_t aFirst, bool aWithMask);
+TestSprite EmptySlot(uint8_t aFlag = 0);
+
+// Uncompressed RXX content; aCount overrides the count field when given.
+std::vector<uint8_t> RXXContent(const std::vector<TestSprite>& aSprites);
+std::vector<uint8_t> RXXContent(const std::vector<TestSprite>& aSprites, int32_t aCount);
+// RX content: the same layout with palette indices instead of RGBA and no mask.
+std::vector<uint8_t> RXContent(const std::vector<TestSprite>& aSprites);
+// A zlib stream (RFC 1950) of aData.
+std::vector<uint8_t> Deflate(const std::vector<uint8_t>& aData, int aLevel = 9);
+
+// An IFF picture whose colour map starts at byte 48: FORM header, BMHD, CMAP
+// header, the 768 colour bytes and a small BODY.
+std::vector<uint8_t> IFFPalette(const std::array<uint8_t, 768>& aColors);
+// Colour map where entry i is (i, 255 - i, i * 3 mod 256).
+std::array<uint8_t, 768> DistinctColors();
+
+void WriteFile(const std::filesystem::path& aPath, const std::vector<uint8_t>& aBytes);
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& Path() const { return fPath; }
+  std::filesystem::path operator/(const std::string& aName) const { return fPath / aName; }
+
+private:
+  std::filesystem::path fPath;
+};
+
+}  // namespace sprite_fixtures
