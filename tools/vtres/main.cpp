@@ -34,6 +34,31 @@ const Command Commands[] = {
      "each tile and the tile table) to OUT, and prints one line: CRC and the\n"
      "file's checksum in decimal. A file shorter than 10566 bytes is an error.\n",
      RunPattern},
+    {"info", "list the sprites of an .rxx or .rx archive",
+     "usage: vtres info ARCHIVE [--json]\n"
+     "\n"
+     "Reads a sprite archive, chosen by its extension (any case): .rxx is the\n"
+     "compressed archive with colours and masks, .rx the older uncompressed one\n"
+     "with palette indices (listed as stored, not expanded). Prints one row per\n"
+     "sprite number from 1 to the count, empty slots included: flag, size,\n"
+     "pivot, whether it has a mask, and the engine checksum of its pixels\n"
+     "(RGBA bytes; palette indices for .rx) and of its mask.\n"
+     "\n"
+     "  --json  print one JSON object instead:\n"
+     "          {\"count\": N, \"sprites\": [{\"id\", \"flag\", \"width\", \"height\",\n"
+     "          \"pivotX\", \"pivotY\", \"hasMask\", \"rgbaChecksum\", \"maskChecksum\"}, ...]}\n"
+     "\n"
+     "A missing or damaged archive prints nothing on stdout, the reason on\n"
+     "stderr, and exits with 1. An .rxx archive that ends early is listed with\n"
+     "what arrived.\n",
+     RunInfo},
+    {"palette", "print the 256 colours of a palette file",
+     "usage: vtres palette FILE\n"
+     "\n"
+     "Reads a .bbm or .lbm palette file as the engine does (the colour map at\n"
+     "byte 48; entries beyond a short file stay black) and prints 256 lines\n"
+     "'INDEX R G B' in decimal. A missing file is an error (exit 1).\n",
+     RunPalette},
 };
 
 void PrintOverview(std::ostream& aOut) {

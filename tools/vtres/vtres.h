@@ -28,5 +28,7 @@ const Command& CommandNamed(const std::string& aName);
 int RunChecksum(const Args& aArgs);
 int RunHouses(const Args& aArgs);
 int RunPattern(const Args& aArgs);
+int RunInfo(const Args& aArgs);
+int RunPalette(const Args& aArgs);
 
 }  // namespace vtres
