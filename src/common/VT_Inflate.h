@@ -39,7 +39,6 @@ private:
   std::filesystem::path fFileName;
   std::FILE* fFile = nullptr;
   std::unique_ptr<uint8_t[]> fInput;
-  size_t fInputSize = 0;
   std::unique_ptr<Engine> fEngine;
   std::string fError;  // damage met while bytes before it were still being delivered
 };

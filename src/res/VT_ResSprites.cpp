@@ -23,10 +23,11 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are read as their little-endian memory image");
 
-// Arrays up to this size are allocated whole before their data is read. Larger
-// claims grow as the data arrives, so a damaged size in a short archive cannot
-// make the reader reserve memory that the archive does not back.
-constexpr size_t TrustedBytes = size_t(4) << 20;
+// Arrays up to these sizes are allocated whole before their data is read.
+// Larger claims grow as the data arrives, so a damaged size in a short archive
+// cannot make the reader reserve memory that the archive does not back.
+constexpr size_t TrustedPixelBytes = size_t(4) << 20;  // a 1024 x 1024 sprite
+constexpr size_t TrustedFlagBytes = size_t(64) << 10;  // packs hold at most some 20000 sprites
 
 size_t ReadFull(TVTStream& aStream, void* aBuffer, size_t aCount) {
   auto* out = static_cast<uint8_t*>(aBuffer);
@@ -42,12 +43,12 @@ size_t ReadFull(TVTStream& aStream, void* aBuffer, size_t aCount) {
 // Replaces aArray with up to aCount elements from the stream and returns how
 // many whole elements arrived; aArray ends up holding exactly those.
 template <typename T>
-size_t ReadGrowing(TVTStream& aStream, std::vector<T>& aArray, size_t aCount) {
+size_t ReadGrowing(TVTStream& aStream, std::vector<T>& aArray, size_t aCount, size_t aTrustedBytes) {
   aArray = std::vector<T>();
   size_t got = 0;
   while (got < aCount) {
     // Doubling keeps the copies of a growing array linear in its final size.
-    const size_t step = std::min(aCount - got, std::max(TrustedBytes / sizeof(T), got));
+    const size_t step = std::min(aCount - got, std::max(aTrustedBytes / sizeof(T), got));
     aArray.reserve(got + step);
     aArray.resize(got + step);
     const size_t bytes = ReadFull(aStream, aArray.data() + got, step * sizeof(T));
@@ -114,7 +115,7 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
   // The pack grows only to the flags that actually arrived, so a huge count
   // in a short archive cannot size every array up front.
   std::vector<uint8_t> flags;
-  const int32_t n = int32_t(ReadGrowing(stream, flags, size_t(count)));
+  const int32_t n = int32_t(ReadGrowing(stream, flags, size_t(count), TrustedFlagBytes));
   SetSpriteCount(aStartingIndex + n - 1);
   std::copy(flags.begin(), flags.end(), fRXData.Flag.begin() + aStartingIndex);
   flags = {};
@@ -136,7 +137,7 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
     fRXData.Pivot[i] = header.Pivot;
     const size_t pixels = size_t(header.Size.X) * header.Size.Y;
     try {
-      if (ReadGrowing(stream, fRXData.RGBA[i], pixels) < pixels) return leaveEmpty();
+      if (ReadGrowing(stream, fRXData.RGBA[i], pixels, TrustedPixelBytes) < pixels) return leaveEmpty();
     } catch (...) {
       leaveEmpty();
       throw;

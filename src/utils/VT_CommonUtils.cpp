@@ -18,7 +18,8 @@ std::function<uint32_t()>& TickSource() {
   return source;
 }
 
-std::mt19937& PlatformGenerator() {
+// Unused while the build seeds its random numbers; clang would reject it as unneeded.
+[[maybe_unused]] std::mt19937& PlatformGenerator() {
   static std::mt19937 generator{std::random_device{}()};
   return generator;
 }

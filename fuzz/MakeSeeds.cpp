@@ -1,0 +1,35 @@
+// Writes the seed corpus of the fuzz targets with the test fixture builders:
+// OUTDIR/rxx/... and OUTDIR/palette/...
+#include <iostream>
+
+#include "SpriteArchiveBuilder.h"
+
+using namespace sprite_fixtures;
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: fuzz_seeds OUTDIR\n";
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  TestSprite odd = CountingSprite(1, 1, 0x80FF0000, false);
+  odd.hasMask = 9;
+  odd.mask = {144};
+  const std::vector<std::vector<TestSprite>> archives = {
+      {},
+      {CountingSprite(3, 2, 1, true)},
+      {CountingSprite(4, 4, 0x11223344, false), EmptySlot(), EmptySlot(2), CountingSprite(0, 3, 0, true), odd},
+      {EmptySlot(), EmptySlot(), CountingSprite(16, 8, 0xFF000000, true)},
+  };
+  for (size_t k = 0; k < archives.size(); ++k) {
+    const auto content = RXXContent(archives[k]);
+    WriteFile(out / "rxx" / ("seed" + std::to_string(k) + ".rxx"), Deflate(content));
+    // A stored (level 0) copy lets the fuzzer change the content bytes directly.
+    WriteFile(out / "rxx" / ("stored" + std::to_string(k) + ".rxx"), Deflate(content, 0));
+  }
+  WriteFile(out / "palette" / "full.bbm", IFFPalette(DistinctColors()));
+  auto cut = IFFPalette(DistinctColors());
+  cut.resize(51);
+  WriteFile(out / "palette" / "cut.lbm", cut);
+  return 0;
+}
