@@ -1,0 +1,164 @@
+// RXX loading against zlib's own streaming inflate of the same file, and the
+// memory that loading needs against the pixels it delivers.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "HeapCounter.h"
+#include "VT_ResSprites.h"
+
+using namespace vt;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+struct BenchArchive {
+  std::filesystem::path path;
+  size_t contentBytes = 0;  // decompressed size
+  size_t pixelAndMaskBytes = 0;
+};
+
+// About 700 sprites of 16 to 256 pixels a side (some 50 MB of pixels): opaque
+// shaded blobs on transparent borders, half of them with a team-colour mask.
+const BenchArchive& Archive() {
+  static const BenchArchive archive = [] {
+    std::mt19937 rng(11);
+    std::vector<uint8_t> content;
+    auto put = [](std::vector<uint8_t>& aOut, const void* aData, size_t aSize) {
+      const size_t at = aOut.size();
+      aOut.resize(at + aSize);
+      std::memcpy(aOut.data() + at, aData, aSize);
+    };
+    BenchArchive a;
+    std::vector<std::vector<uint8_t>> records;
+    size_t pixels = 0;
+    while (pixels * 4 < (size_t(50) << 20)) {
+      const uint16_t w = uint16_t(16 + rng() % 241), h = uint16_t(16 + rng() % 241);
+      std::vector<uint8_t> r;
+      const int32_t pivot[2] = {-w / 2, -h};
+      put(r, &w, 2);
+      put(r, &h, 2);
+      put(r, pivot, 8);
+      const uint32_t base = rng() & 0x00FFFFFF;
+      const bool withMask = rng() % 2;
+      std::vector<uint8_t> mask;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+          uint32_t px = 0;
+          uint8_t m = 0;
+          if (dx * dx + dy * dy < 1.0) {
+            const uint32_t shade = uint32_t(x * 3 + y * 2 + (rng() & 7));
+            px = 0xFF000000u | ((base + shade * 0x010101u) & 0x00FFFFFFu);
+            if (withMask && y > h / 3 && y < h / 2) m = uint8_t(96 + (x % 4) * 48);
+          }
+          put(r, &px, 4);
+          mask.push_back(m);
+        }
+      r.push_back(withMask ? 1 : 0);
+      if (withMask) r.insert(r.end(), mask.begin(), mask.end());
+      pixels += size_t(w) * h;
+      a.pixelAndMaskBytes += size_t(w) * h * 5;  // the loader sizes every mask
+      records.push_back(std::move(r));
+    }
+    const int32_t count = int32_t(records.size());
+    put(content, &count, 4);
+    const std::vector<uint8_t> flags(records.size(), 1);
+    put(content, flags.data(), flags.size());
+    for (const auto& r : records) put(content, r.data(), r.size());
+    a.contentBytes = content.size();
+
+    uLongf size = compressBound(uLong(content.size()));
+    std::vector<uint8_t> compressed(size);
+    compress2(compressed.data(), &size, content.data(), uLong(content.size()), 9);
+    a.path = std::filesystem::temp_directory_path() / "vt_bench_sprites.rxx";
+    std::FILE* f = std::fopen(a.path.c_str(), "wb");
+    std::fwrite(compressed.data(), 1, size, f);
+    std::fclose(f);
+    return a;
+  }();
+  return archive;
+}
+
+// What a straightforward loader gets: zlib inflating the file as it is read.
+size_t ZlibInflateFile(const std::filesystem::path& aPath, std::vector<uint8_t>& aOut) {
+  std::FILE* f = std::fopen(aPath.c_str(), "rb");
+  z_stream z{};
+  inflateInit(&z);
+  std::vector<uint8_t> in(256 * 1024);
+  z.next_out = aOut.data();
+  z.avail_out = uInt(aOut.size());
+  int rc = Z_OK;
+  while (rc != Z_STREAM_END) {
+    z.avail_in = uInt(std::fread(in.data(), 1, in.size(), f));
+    if (z.avail_in == 0) break;
+    z.next_in = in.data();
+    rc = inflate(&z, Z_NO_FLUSH);
+    if (rc != Z_OK && rc != Z_STREAM_END) break;
+  }
+  const size_t produced = aOut.size() - z.avail_out;
+  inflateEnd(&z);
+  std::fclose(f);
+  return produced;
+}
+
+// speed_ratio > 1: LoadFromRXXFile is faster than zlib's inflate alone.
+void BM_RXXLoadVsZlibInflate(benchmark::State& state) {
+  const BenchArchive& a = Archive();
+  const TVTInflater inflater = TVTInflater(state.range(0));
+  TVTSpritePack::SetInflater(inflater);
+  std::vector<uint8_t> out(a.contentBytes);
+  Clock::duration ours{}, zlib{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(ZlibInflateFile(a.path, out));
+    auto t1 = Clock::now();
+    {
+      TVTSpritePack pack(rxUnits);
+      auto t2 = Clock::now();
+      pack.LoadFromRXXFile(a.path, 1);
+      ours += Clock::now() - t2;
+    }
+    zlib += t1 - t0;
+  }
+  const double bytes = double(a.contentBytes) * double(state.iterations());
+  state.SetLabel(inflater == infIsal ? "ISA-L" : "zlib");
+  state.counters["ours_MBps"] = bytes / Seconds(ours) / 1e6;
+  state.counters["zlib_MBps"] = bytes / Seconds(zlib) / 1e6;
+  state.counters["speed_ratio"] = Seconds(zlib) / Seconds(ours);
+  TVTSpritePack::SetInflater(infIsal);
+}
+BENCHMARK(BM_RXXLoadVsZlibInflate)->Arg(infZlib)->Arg(infIsal)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// peak_ratio: the most heap memory held while loading over the pixel and mask
+// bytes of the loaded pack (goal at most 1.15).
+void BM_RXXLoadPeakMemory(benchmark::State& state) {
+  const BenchArchive& a = Archive();
+  double ratio = 0;
+  for (auto _ : state) {
+    heap_counter::Start();
+    {
+      TVTSpritePack pack(rxUnits);
+      pack.LoadFromRXXFile(a.path, 1);
+      size_t held = 0;
+      for (int32_t i = 1; i <= pack.RXData().Count; ++i)
+        held += pack.RXData().RGBA[i].size() * 4 + pack.RXData().Mask[i].size();
+      ratio = double(heap_counter::Peak()) / double(held);
+    }
+    heap_counter::Stop();
+  }
+  state.counters["pixel_MB"] = double(a.pixelAndMaskBytes) / 1e6;
+  state.counters["peak_MB"] = double(heap_counter::Peak()) / 1e6;
+  state.counters["peak_ratio"] = ratio;
+}
+BENCHMARK(BM_RXXLoadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
