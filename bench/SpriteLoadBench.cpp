@@ -143,6 +143,7 @@ BENCHMARK(BM_RXXLoadVsZlibInflate)->Arg(infZlib)->Arg(infIsal)->Unit(benchmark::
 void BM_RXXLoadPeakMemory(benchmark::State& state) {
   const BenchArchive& a = Archive();
   double ratio = 0;
+  int32_t sprites = 0;
   for (auto _ : state) {
     heap_counter::Start();
     {
@@ -152,12 +153,14 @@ void BM_RXXLoadPeakMemory(benchmark::State& state) {
       for (int32_t i = 1; i <= pack.RXData().Count; ++i)
         held += pack.RXData().RGBA[i].size() * 4 + pack.RXData().Mask[i].size();
       ratio = double(heap_counter::Peak()) / double(held);
+      sprites = pack.RXData().Count;
     }
     heap_counter::Stop();
   }
   state.counters["pixel_MB"] = double(a.pixelAndMaskBytes) / 1e6;
   state.counters["peak_MB"] = double(heap_counter::Peak()) / 1e6;
   state.counters["peak_ratio"] = ratio;
+  state.counters["sprites"] = sprites;
 }
 BENCHMARK(BM_RXXLoadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
