@@ -24,7 +24,28 @@ namespace vt {
 
 TStorehouseCounts StorehouseCounts{};
 std::filesystem::path GamePath;
-std::unique_ptr<QImage> TempBitmap;
+std::unique_ptr<TVTBitmap> TempBitmap;
+
+int32_t IconSpriteNumber(TCellGrid aGrid, int aCell) {
+  switch (aGrid) {
+    case cg_Storehouse: return aCell == 28 ? 154 : 351 + aCell;  // the recruit shares unit cell 13's sprite
+    case cg_House: return 301 + aCell;
+    case cg_Unit: return aCell <= 13 ? 141 + aCell : aCell <= 23 ? 47 + aCell : 55 + aCell;
+  }
+  return 0;
+}
+
+QImage BitmapToImage(const TVTBitmap& aBitmap) {
+  QImage image(aBitmap.Width(), aBitmap.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < aBitmap.Height(); y++) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < aBitmap.Width(); x++) {
+      const uint32_t c = aBitmap.Pixel(x, y);  // red in the low byte
+      row[x] = qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    }
+  }
+  return image;
+}
 
 namespace {
 
@@ -149,9 +170,14 @@ void TfrmStockwise::FormCreate() {
   setWindowTitle(QString::fromStdString("Stock Wise (" + GameRevision + ") Beta ") +
                  QString::fromStdU16String(GetExeVersion(true, true)));
 
-  // The game's palettes and interface sprites are loaded here.
+  // The game's palettes and interface sprites. Missing files are no error:
+  // palettes become grey ramps and the sprite pack stays empty.
+  fPalettes = std::make_unique<TVTResPalettes>();
+  fPalettes->LoadPalettes(GamePath.string() + "data/gfx/");
+  fSprites = std::make_unique<TVTSpritePackEdit>(rxGui, *fPalettes);
+  fSprites->LoadFromRXXFile(GamePath / "data" / "Sprites" / "GUI.rxx", 1);
 
-  TempBitmap = std::make_unique<QImage>();
+  TempBitmap = std::make_unique<TVTBitmap>();
   CreateStorehouseGrid();
   CreateHouseGrid();
   CreateUnitGrid();
@@ -203,6 +229,17 @@ TCellImage* TfrmStockwise::CreateCellImage(QFrame* aPanel, int aTypeNumber) {
 
 void TfrmStockwise::DrawCellIcon(TCellGrid aGrid, int aCell, TCellImage& aImage) {
   if (fPaintIcon) fPaintIcon(aGrid, aCell, aImage);
+  else DrawGameIcon(aGrid, aCell, aImage);
+}
+
+void TfrmStockwise::DrawGameIcon(TCellGrid aGrid, int aCell, TCellImage& aImage) {
+  const int32_t sprite = IconSpriteNumber(aGrid, aCell);
+  // A sprite the pack does not hold (no GUI.rxx, or a short one) draws an
+  // empty picture, so that no cell shows another cell's icon; an empty slot
+  // (flag 0) leaves the bitmap as it was and repeats the previous icon.
+  if (sprite <= fSprites->RXData().Count) fSprites->GetImageToBitmap(sprite, *TempBitmap, nullptr);
+  else TempBitmap->SetSize(0, 0);
+  aImage.SetPicture(BitmapToImage(*TempBitmap));
 }
 
 void TfrmStockwise::CreateStorehouseGrid() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StockwiseCosts.h"
+#include "VT_ResSpritesEdit.h"
 
 class QAction;
 class QFrame;
@@ -34,7 +35,12 @@ extern TStorehouseCounts StorehouseCounts;
 // The game installation, with a trailing separator; set at start-up.
 extern std::filesystem::path GamePath;
 // The bitmap each cell's icon is drawn through while the grids are built.
-extern std::unique_ptr<QImage> TempBitmap;
+extern std::unique_ptr<TVTBitmap> TempBitmap;
+
+// The number of a cell's icon in the interface sprite pack (GUI.rxx).
+int32_t IconSpriteNumber(TCellGrid aGrid, int aCell);
+// The engine bitmap as a picture for an image control.
+QImage BitmapToImage(const TVTBitmap& aBitmap);
 
 class TfrmStockwise : public QWidget {
   Q_OBJECT
@@ -42,7 +48,8 @@ class TfrmStockwise : public QWidget {
 public:
   // Shows an error that ended start-up; by default in the standard error box.
   using TErrorReporter = std::function<void(const QString& aText)>;
-  // Draws a cell's icon while the cell is built; by default cells stay empty.
+  // Draws a cell's icon while the cell is built; by default the game's icon
+  // from the interface sprite pack.
   using TIconPainter = std::function<void(TCellGrid aGrid, int aCell, TCellImage& aImage)>;
 
   explicit TfrmStockwise(TErrorReporter aReportError = {}, TIconPainter aPaintIcon = {},
@@ -77,6 +84,11 @@ public:
   // How often the totals were recomputed, so that a change can be told from none.
   int RecomputeCount() const { return fRecomputeCount; }
 
+  // The game's palettes and interface sprites, loaded at start-up; empty when
+  // start-up failed before them.
+  const TVTResPalettes* Palettes() const { return fPalettes.get(); }
+  const TVTSpritePackEdit* Sprites() const { return fSprites.get(); }
+
 private:
   void FormCreate();
   void CreateStorehouseGrid();
@@ -94,6 +106,10 @@ private:
   void speCountUnitChange();
   void CopyTotals();
 
+  void DrawGameIcon(TCellGrid aGrid, int aCell, TCellImage& aImage);
+
+  std::unique_ptr<TVTResPalettes> fPalettes;
+  std::unique_ptr<TVTSpritePackEdit> fSprites;  // refers to fPalettes, so declared after it
   TErrorReporter fReportError;
   TIconPainter fPaintIcon;
   int fRecomputeCount = 0;

@@ -1,0 +1,179 @@
+// The calculator's icons from a generated game folder, placed where the
+// program looks for it: two levels above the test binary, in vt_game/.
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QtTest>
+#include <memory>
+
+#include "CellImage.h"
+#include "GameFolderBuilder.h"
+#include "SpriteArchiveBuilder.h"
+#include "SpinEdit.h"
+#include "StockwiseUnit.h"
+
+using namespace vt;
+using namespace sprite_fixtures;
+
+namespace {
+
+std::filesystem::path GameFolder() {
+  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../../vt_game";
+}
+
+QRgb ExpectedColor(int32_t aSprite) {
+  const uint32_t c = IconColor(aSprite);
+  return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+struct Cell {
+  TCellGrid grid;
+  int index;
+};
+
+std::vector<Cell> AllCells() {
+  std::vector<Cell> cells;
+  for (int i = 0; i < StorehouseCellCount; i++) cells.push_back({cg_Storehouse, i});
+  for (int i = 0; i < HouseCellCount; i++) cells.push_back({cg_House, i});
+  for (int i = 0; i < UnitCellCount; i++) cells.push_back({cg_Unit, i});
+  return cells;
+}
+
+TCellImage* ImageOf(const TfrmStockwise& aForm, Cell aCell) {
+  switch (aCell.grid) {
+    case cg_Storehouse: return aForm.imgStorehouseResource[aCell.index];
+    case cg_House: return aForm.imgHouse[aCell.index];
+    case cg_Unit: return aForm.imgUnit_1[aCell.index];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class GameIconsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TfrmStockwise> form;
+  QStringList errors;
+
+  void Start(const GameFolderOptions& aOptions) {
+    std::filesystem::remove_all(GameFolder());
+    WriteGameFolder(GameFolder(), aOptions);
+    StartWithFolderAsItIs();
+  }
+  void StartWithFolderAsItIs() {
+    errors.clear();
+    form = std::make_unique<TfrmStockwise>([this](const QString& aText) { errors << aText; });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+private slots:
+  void cleanup() {
+    form.reset();
+    std::filesystem::remove_all(GameFolder());
+  }
+
+  void everyCellCarriesItsSpritesColours() {
+    Start({});
+    QVERIFY(errors.isEmpty());
+    for (const Cell cell : AllCells()) {
+      const int32_t sprite = IconSpriteNumber(cell.grid, cell.index);
+      const QImage& picture = ImageOf(*form, cell)->Picture();
+      const QString where = QString("grid %1 cell %2 sprite %3").arg(cell.grid).arg(cell.index).arg(sprite);
+      QVERIFY2(picture.size() == QSize(IconWidth(sprite), IconHeight(sprite)), qPrintable(where));
+      QVERIFY2(picture.pixel(picture.width() / 2, picture.height() / 3) == ExpectedColor(sprite), qPrintable(where));
+      QVERIFY2(qAlpha(picture.pixel(0, picture.height() - 1)) == 0, qPrintable(where + ": background not transparent"));
+    }
+    // The sprite numbers as tabled, at the edges of each range.
+    for (auto [grid, cell, sprite] : {std::tuple{cg_Storehouse, 0, 351}, {cg_Storehouse, 27, 378}, {cg_Storehouse, 28, 154},
+                                      {cg_House, 0, 301}, {cg_House, 28, 329}, {cg_Unit, 0, 141}, {cg_Unit, 13, 154},
+                                      {cg_Unit, 14, 61}, {cg_Unit, 23, 70}, {cg_Unit, 24, 79}, {cg_Unit, 27, 82}})
+      QCOMPARE(IconSpriteNumber(grid, cell), sprite);
+    QCOMPARE(form->imgStorehouseResource[28]->Picture(), form->imgUnit_1[13]->Picture());
+  }
+
+  void largeIconsAreScaledDownKeepingProportions() {
+    Start({});
+    TCellImage* house = form->imgHouse[0];
+    QVERIFY(house->Picture().width() > house->width());
+    const QImage shown = house->grab().toImage();
+    const int middle = shown.height() / 2;
+    // Scaled to fit, the disc leaves the panel visible at the sides; cut off
+    // unscaled, it would reach both edges.
+    QCOMPARE(shown.pixel(shown.width() / 2, shown.height() / 3), ExpectedColor(301));
+    QVERIFY(shown.pixel(0, middle) != ExpectedColor(301));
+    QVERIFY(shown.pixel(shown.width() - 1, middle) != ExpectedColor(301));
+  }
+
+  void emptySlotRepeatsTheIconBuiltBeforeIt() {
+    GameFolderOptions options;
+    options.emptySlots = {351, 303, 141};
+    Start(options);
+    QVERIFY2(form->imgStorehouseResource[0]->Picture().isNull(), "the first cell built has nothing to repeat");
+    QCOMPARE(form->imgHouse[2]->Picture(), form->imgHouse[1]->Picture());
+    // Unit cell 0 follows house cell 28.
+    QCOMPARE(form->imgUnit_1[0]->Picture(), form->imgHouse[28]->Picture());
+    QCOMPARE(form->imgHouse[3]->Picture().pixel(45, 25), ExpectedColor(304));
+  }
+
+  void missingPalettesLeaveTheIcons() {
+    GameFolderOptions options;
+    options.withPalettes = false;
+    Start(options);
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(form->Palettes()->DefaultPalette().Color32(7), 0xFF070707u);  // a grey ramp
+    QCOMPARE(form->imgUnit_1[5]->Picture().pixel(15, 10), ExpectedColor(146));
+  }
+
+  void missingSpritesLeaveAWorkingWindowWithoutIcons() {
+    GameFolderOptions options;
+    options.withSprites = false;
+    Start(options);
+    QVERIFY(errors.isEmpty());
+    QVERIFY(!form->Sprites()->IsLoaded());
+    for (const Cell cell : AllCells()) QVERIFY(ImageOf(*form, cell)->Picture().isNull());
+    form->speCountHouse[0]->setFocus();
+    QTest::keyClicks(form->speCountHouse[0], "2");
+    QVERIFY(form->RecomputeCount() > 0);
+    QVERIFY(form->lblCountStorehouseResource[sc_Stone]->text() != "0");
+  }
+
+  void shortArchiveShowsOnlyTheSpritesItHolds() {
+    GameFolderOptions options;
+    options.spriteCount = 320;
+    Start(options);
+    QVERIFY(errors.isEmpty());
+    for (const Cell cell : AllCells()) {
+      const int32_t sprite = IconSpriteNumber(cell.grid, cell.index);
+      const QImage& picture = ImageOf(*form, cell)->Picture();
+      if (sprite > 320) QVERIFY2(picture.isNull(), qPrintable(QString::number(sprite)));
+      else QCOMPARE(picture.pixel(picture.width() / 2, picture.height() / 3), ExpectedColor(sprite));
+    }
+  }
+
+  void differentlyCasedGameFolderIsFound() {
+    std::filesystem::remove_all(GameFolder());
+    WriteGameFolder(GameFolder(), {});
+    std::filesystem::rename(GameFolder() / "data" / "Sprites", GameFolder() / "data" / "sprites");
+    std::filesystem::rename(GameFolder() / "data" / "sprites" / "GUI.rxx", GameFolder() / "data" / "sprites" / "gui.RXX");
+    StartWithFolderAsItIs();
+    QVERIFY(form->Sprites()->IsLoaded());
+  }
+
+  void damagedSpritesShowTheErrorAndTheWindowOpens() {
+    std::filesystem::remove_all(GameFolder());
+    WriteGameFolder(GameFolder(), {});
+    WriteFile(GameFolder() / "data" / "Sprites" / "GUI.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});  // a block of the reserved type
+    StartWithFolderAsItIs();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains("invalid block type"), qPrintable(errors[0]));
+    QVERIFY(form->isVisible());
+    QVERIFY(form->windowTitle().startsWith("Stock Wise ("));
+    QVERIFY2(form->pnlStorehouseResource.empty(), "start-up stops at the failing step");
+  }
+};
+
+QTEST_MAIN(GameIconsTest)
+#include "GameIconsTest.moc"
