@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "GameFolderBuilder.h"
 #include "StockwiseUnit.h"
 
 extern char** environ;
@@ -56,11 +57,11 @@ int RunWindow(int argc, char** argv, bool aStockwise) {
 
 std::string gSelf;
 
-double SecondsToStart(const char* aMode) {
-  char* args[] = {gSelf.data(), const_cast<char*>(aMode), nullptr};
+double SecondsToStart(const char* aMode, std::string aProgram = gSelf) {
+  char* args[] = {aProgram.data(), const_cast<char*>(aMode), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, gSelf.c_str(), nullptr, nullptr, args, environ) != 0) return -1;
+  if (posix_spawn(&pid, aProgram.c_str(), nullptr, nullptr, args, environ) != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
   const auto stop = std::chrono::steady_clock::now();
@@ -94,6 +95,45 @@ void BM_StartupVsBareWindow(benchmark::State& state) {
   state.counters["ratio"] = stockwise / bare;
 }
 BENCHMARK(BM_StartupVsBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Start-up with a game folder holding a full-size GUI.rxx (700 generated
+// sprites) against start-up without one. The program looks for the folder
+// two levels above itself, so each case runs a copy of this binary placed in
+// a scratch tree of its own.
+void BM_StartupWithGameFolder(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("needs an X display: run it under xvfb-run");
+    return;
+  }
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("vt_startup_" + std::to_string(getpid()));
+  auto placeCopy = [&](const char* aCase) {
+    const fs::path dir = root / aCase / "build" / "app";
+    fs::create_directories(dir);
+    fs::copy_file(gSelf, dir / "stockwise", fs::copy_options::overwrite_existing);
+    return (dir / "stockwise").string();
+  };
+  const std::string with = placeCopy("with"), without = placeCopy("without");
+  sprite_fixtures::WriteGameFolder(root / "with" / "vt_game");
+  double withMs = 0, withoutMs = 0;
+  for (auto _ : state) {
+    const double a = SecondsToStart("--window=stockwise", without);
+    const double b = SecondsToStart("--window=stockwise", with);
+    if (a < 0 || b < 0) {
+      state.SkipWithError("a child window failed to start");
+      break;
+    }
+    withoutMs += 1000 * a;
+    withMs += 1000 * b;
+    state.SetIterationTime(b);
+  }
+  fs::remove_all(root);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["without_ms"] = withoutMs / n;
+  state.counters["with_ms"] = withMs / n;
+  state.counters["ratio"] = withMs / withoutMs;
+}
+BENCHMARK(BM_StartupWithGameFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

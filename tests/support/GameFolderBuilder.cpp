@@ -27,10 +27,10 @@ TestSprite Icon(int32_t aNumber) {
       const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
       if (dx * dx + dy * dy <= 0.8) s.rgba[size_t(y) * w + x] = color;
     }
-  // The number in white, two pixels per font pixel, centred low in the disc.
+  // The number in white, two pixels per font pixel, across the middle.
   const std::string text = std::to_string(aNumber);
   const int textWidth = int(text.size()) * 8 - 2;
-  const int left = (w - textWidth) / 2, top = h / 2;
+  const int left = (w - textWidth) / 2, top = h / 2 - 3;
   for (size_t k = 0; k < text.size(); ++k)
     for (int row = 0; row < 5; ++row)
       for (int col = 0; col < 3; ++col)
@@ -58,8 +58,14 @@ uint32_t IconColor(int32_t aNumber) {
   return 0xFF000000u | (b << 16) | (g << 8) | r;
 }
 
-int IconWidth(int32_t aNumber) { return aNumber >= 301 && aNumber <= 329 ? 90 : 28 + aNumber % 9; }
-int IconHeight(int32_t aNumber) { return aNumber >= 301 && aNumber <= 329 ? 75 : 30 + aNumber % 7; }
+namespace {
+bool IsHouseIcon(int32_t aNumber) { return aNumber >= 301 && aNumber <= 329; }
+// Ware icons sit in the storehouse cells' smaller picture area.
+bool IsWareIcon(int32_t aNumber) { return (aNumber >= 351 && aNumber <= 378) || aNumber == 154; }
+}  // namespace
+
+int IconWidth(int32_t aNumber) { return IsHouseIcon(aNumber) ? 90 : IsWareIcon(aNumber) ? 22 + aNumber % 5 : 28 + aNumber % 9; }
+int IconHeight(int32_t aNumber) { return IsHouseIcon(aNumber) ? 75 : IsWareIcon(aNumber) ? 20 + aNumber % 5 : 30 + aNumber % 7; }
 
 void WriteGameFolder(const std::filesystem::path& aGame, const GameFolderOptions& aOptions) {
   std::filesystem::create_directories(aGame / "data" / "gfx");

@@ -13,15 +13,21 @@ namespace sprite_fixtures {
 
 namespace {
 
+// resize and memcpy: GCC 12 at -O3 warns falsely about vector::insert here.
+void Append(std::vector<uint8_t>& aOut, const void* aData, size_t aSize) {
+  if (aSize == 0) return;
+  const size_t at = aOut.size();
+  aOut.resize(at + aSize);
+  std::memcpy(aOut.data() + at, aData, aSize);
+}
+
 template <typename T>
 void Put(std::vector<uint8_t>& aOut, T aValue) {
-  uint8_t bytes[sizeof(T)];
-  std::memcpy(bytes, &aValue, sizeof(T));  // the test hosts are little-endian, as the format
-  aOut.insert(aOut.end(), bytes, bytes + sizeof(T));
+  Append(aOut, &aValue, sizeof(T));  // the test hosts are little-endian, as the format
 }
 
 void PutTag(std::vector<uint8_t>& aOut, const char* aTag, uint32_t aBigEndianLength) {
-  aOut.insert(aOut.end(), aTag, aTag + 4);
+  Append(aOut, aTag, 4);
   for (int shift = 24; shift >= 0; shift -= 8) aOut.push_back(uint8_t(aBigEndianLength >> shift));
 }
 
@@ -68,7 +74,7 @@ std::vector<uint8_t> RXXContent(const std::vector<TestSprite>& aSprites, int32_t
     PutHeader(out, s);
     for (uint32_t px : s.rgba) Put(out, px);
     out.push_back(s.hasMask);
-    if (s.hasMask != 0) out.insert(out.end(), s.mask.begin(), s.mask.end());
+    if (s.hasMask != 0) Append(out, s.mask.data(), s.mask.size());
   }
   return out;
 }
@@ -80,7 +86,7 @@ std::vector<uint8_t> RXContent(const std::vector<TestSprite>& aSprites) {
   for (const TestSprite& s : aSprites) {
     if (s.flag != 1) continue;
     PutHeader(out, s);
-    out.insert(out.end(), s.indices.begin(), s.indices.end());
+    Append(out, s.indices.data(), s.indices.size());
   }
   return out;
 }
@@ -98,14 +104,14 @@ std::vector<uint8_t> IFFPalette(const std::array<uint8_t, 768>& aColors) {
   std::vector<uint8_t> out;
   const std::vector<uint8_t> body(16, 0);
   PutTag(out, "FORM", 4 + 8 + 20 + 8 + 768 + 8 + uint32_t(body.size()));
-  out.insert(out.end(), {'P', 'B', 'M', ' '});
+  Append(out, "PBM ", 4);
   PutTag(out, "BMHD", 20);
   const uint8_t bmhd[20] = {0, 4, 0, 4, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 5, 6, 1, 64, 0, 200};
-  out.insert(out.end(), bmhd, bmhd + 20);
+  Append(out, bmhd, 20);
   PutTag(out, "CMAP", 768);
-  out.insert(out.end(), aColors.begin(), aColors.end());
+  Append(out, aColors.data(), aColors.size());
   PutTag(out, "BODY", uint32_t(body.size()));
-  out.insert(out.end(), body.begin(), body.end());
+  Append(out, body.data(), body.size());
   return out;
 }
 
