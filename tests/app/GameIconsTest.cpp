@@ -83,7 +83,7 @@ private slots:
       const QImage& picture = ImageOf(*form, cell)->Picture();
       const QString where = QString("grid %1 cell %2 sprite %3").arg(cell.grid).arg(cell.index).arg(sprite);
       QVERIFY2(picture.size() == QSize(IconWidth(sprite), IconHeight(sprite)), qPrintable(where));
-      QVERIFY2(picture.pixel(picture.width() / 2, picture.height() / 3) == ExpectedColor(sprite), qPrintable(where));
+      QVERIFY2(picture.pixel(picture.width() / 2, picture.height() / 4) == ExpectedColor(sprite), qPrintable(where));
       QVERIFY2(qAlpha(picture.pixel(0, picture.height() - 1)) == 0, qPrintable(where + ": background not transparent"));
     }
     // The sprite numbers as tabled, at the edges of each range.
@@ -149,7 +149,7 @@ private slots:
       const int32_t sprite = IconSpriteNumber(cell.grid, cell.index);
       const QImage& picture = ImageOf(*form, cell)->Picture();
       if (sprite > 320) QVERIFY2(picture.isNull(), qPrintable(QString::number(sprite)));
-      else QCOMPARE(picture.pixel(picture.width() / 2, picture.height() / 3), ExpectedColor(sprite));
+      else QCOMPARE(picture.pixel(picture.width() / 2, picture.height() / 4), ExpectedColor(sprite));
     }
   }
 
