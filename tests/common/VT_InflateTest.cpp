@@ -3,12 +3,14 @@
 
 #include <random>
 
+#include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
 #include "VT_Inflate.h"
 
 using namespace vt;
 using namespace sprite_fixtures;
+using vt::fixtures::ScratchFolder;
 
 namespace {
 
@@ -26,7 +28,7 @@ protected:
     return out;
   }
 
-  TempFolder fDir;
+  ScratchFolder fDir;
   int fFiles = 0;
 };
 

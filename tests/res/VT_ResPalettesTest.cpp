@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
 #include "VT_ResPalettes.h"
 
 using namespace vt;
 using namespace sprite_fixtures;
+using vt::fixtures::ScratchFolder;
 
 namespace {
 
@@ -20,7 +22,7 @@ bool IsGreyRamp(const TVTPaletteInfo& aPal) {
 }  // namespace
 
 TEST(Palettes, MissingFilesGiveGreyRampsAndGeneratedKindsAreMade) {
-  TempFolder dir;
+  ScratchFolder dir;
   TVTResPalettes pals;
   pals.LoadPalettes(dir.Path().string() + "/");
   for (TVTPal p : {pal_map, pal_0, pal_set, pal_set2, pal_lin, pal2_mapgold, pal2_setup}) EXPECT_TRUE(IsGreyRamp(pals[p])) << int(p);
@@ -33,7 +35,7 @@ TEST(Palettes, MissingFilesGiveGreyRampsAndGeneratedKindsAreMade) {
 }
 
 TEST(Palettes, EachKindIsReadFromItsOwnFileAtOffset48) {
-  TempFolder dir;
+  ScratchFolder dir;
   // Every file gets its own colour in entry 1, so a swapped name shows.
   for (int k = 0; k < PaletteCount; ++k) {
     if (*PaletteFileNames[k] == 0) continue;
@@ -60,7 +62,7 @@ TEST(Palettes, ShortFileChangesOnlyTheEntriesItHolds) {
     int changedEntries;
   };
   for (const Case c : {Case{10, 0}, {48, 0}, {51, 1}, {53, 2}, {816, 256}}) {
-    TempFolder dir;
+    ScratchFolder dir;
     std::vector<uint8_t> file = IFFPalette(DistinctColors());
     file.resize(c.fileSize);
     WriteFile(dir / "pal0.bbm", file);
@@ -77,7 +79,7 @@ TEST(Palettes, ShortFileChangesOnlyTheEntriesItHolds) {
 }
 
 TEST(Palettes, FolderWithoutTrailingSeparatorFindsNoFile) {
-  TempFolder dir;
+  ScratchFolder dir;
   WriteFile(dir / "pal0.bbm", IFFPalette(DistinctColors()));
   TVTResPalettes pals;
   pals.LoadPalettes(dir.Path().string());
@@ -87,7 +89,7 @@ TEST(Palettes, FolderWithoutTrailingSeparatorFindsNoFile) {
 }
 
 TEST(Palettes, FileNameCaseIsIgnoredWhenTheExactNameIsMissing) {
-  TempFolder dir;
+  ScratchFolder dir;
   WriteFile(dir / "GFX" / "PAL0.BBM", IFFPalette(DistinctColors()));
   TVTResPalettes pals;
   pals.LoadPalettes((dir / "gfx").string() + "/");
@@ -95,7 +97,7 @@ TEST(Palettes, FileNameCaseIsIgnoredWhenTheExactNameIsMissing) {
 }
 
 TEST(Palettes, UnreadableFileRaisesAndKeepsWhatWasLoadedBefore) {
-  TempFolder dir;
+  ScratchFolder dir;
   WriteFile(dir / "map.bbm", IFFPalette(DistinctColors()));
   std::filesystem::create_directory(dir / "pal0.bbm");  // exists, but cannot be read as a file
   TVTResPalettes pals;

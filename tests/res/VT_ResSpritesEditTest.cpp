@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
 #include "VT_ResSpritesEdit.h"
 
 using namespace vt;
 using namespace sprite_fixtures;
+using vt::fixtures::ScratchFolder;
 
 namespace {
 
@@ -23,7 +25,7 @@ protected:
     return b;
   }
 
-  TempFolder fDir;
+  ScratchFolder fDir;
   TVTResPalettes fPalettes;
   TVTSpritePackEdit fPack{rxGui, fPalettes};
 };

@@ -4,12 +4,14 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
 #include "VT_ResSprites.h"
 
 using namespace vt;
 using namespace sprite_fixtures;
+using vt::fixtures::ScratchFolder;
 
 namespace {
 
@@ -26,7 +28,7 @@ protected:
     aPack.LoadFromRXXFile(path, aStartingIndex);
   }
 
-  TempFolder fDir;
+  ScratchFolder fDir;
   int fFiles = 0;
 };
 
@@ -252,7 +254,7 @@ TEST_P(RXXLoad, HugeClaimsInAShortArchiveDoNotReserveMemory) {
 
 TEST(SpritePack, ClearTempFreesPixelsOnly) {
   TVTSpritePack pack(rxUnits);
-  TempFolder dir;
+  ScratchFolder dir;
   WriteFile(dir / "u.rxx", Deflate(RXXContent({CountingSprite(2, 3, 1, true)})));
   pack.LoadFromRXXFile(dir / "u.rxx", 1);
   pack.ClearTemp();

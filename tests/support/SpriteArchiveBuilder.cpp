@@ -2,12 +2,9 @@
 
 #include <zlib.h>
 
-#include <atomic>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace sprite_fixtures {
 
@@ -130,19 +127,6 @@ void WriteFile(const std::filesystem::path& aPath, const std::vector<uint8_t>& a
   std::ofstream f(aPath, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(aBytes.data()), std::streamsize(aBytes.size()));
   if (!f) throw std::runtime_error("cannot write " + aPath.string());
-}
-
-TempFolder::TempFolder() {
-  static std::atomic<unsigned> counter{0};
-  std::random_device rd;
-  fPath = std::filesystem::temp_directory_path() /
-          ("vt_sprites_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + std::to_string(rd()));
-  std::filesystem::create_directories(fPath);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(fPath, ec);
 }
 
 }  // namespace sprite_fixtures

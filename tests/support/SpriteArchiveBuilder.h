@@ -40,18 +40,4 @@ std::array<uint8_t, 768> DistinctColors();
 
 void WriteFile(const std::filesystem::path& aPath, const std::vector<uint8_t>& aBytes);
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return fPath; }
-  std::filesystem::path operator/(const std::string& aName) const { return fPath / aName; }
-
-private:
-  std::filesystem::path fPath;
-};
-
 }  // namespace sprite_fixtures

@@ -2,9 +2,11 @@
 
 #include "BrelUtils.h"
 #include "RunProcess.h"
+#include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 
 using namespace sprite_fixtures;
+using vt::fixtures::ScratchFolder;
 using vttest::RunVtres;
 
 namespace {
@@ -27,7 +29,7 @@ constexpr uint32_t EmptySum = 65536;
 }  // namespace
 
 TEST(InfoCommand, RXXAsJsonListsEverySpriteNumber) {
-  TempFolder dir;
+  ScratchFolder dir;
   const TestSprite a = CountingSprite(3, 2, 0x80FF0000, true), c = CountingSprite(2, 5, 7, false);
   WriteFile(dir / "GUI.rxx", Deflate(RXXContent({a, EmptySlot(), c})));
   const auto r = RunVtres({"info", "--json", (dir / "GUI.rxx").string()});
@@ -39,7 +41,7 @@ TEST(InfoCommand, RXXAsJsonListsEverySpriteNumber) {
 }
 
 TEST(InfoCommand, RXAsJsonSumsThePaletteIndices) {
-  TempFolder dir;
+  ScratchFolder dir;
   TestSprite s;
   s.width = 2;
   s.height = 3;
@@ -54,7 +56,7 @@ TEST(InfoCommand, RXAsJsonSumsThePaletteIndices) {
 }
 
 TEST(InfoCommand, TextTableHasOneRowPerSprite) {
-  TempFolder dir;
+  ScratchFolder dir;
   const TestSprite a = CountingSprite(1, 1, 5, true);
   const std::string path = (dir / "a.rxx").string();
   WriteFile(path, Deflate(RXXContent({a, EmptySlot()})));
@@ -69,7 +71,7 @@ TEST(InfoCommand, TextTableHasOneRowPerSprite) {
 }
 
 TEST(InfoCommand, BadInputPrintsNothingAndExplainsWhy) {
-  TempFolder dir;
+  ScratchFolder dir;
   WriteFile(dir / "damaged.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});  // a block of the reserved type
   WriteFile(dir / "negative.rxx", Deflate(RXXContent({}, -3)));
   std::vector<uint8_t> shortRX = RXContent({CountingSprite(4, 4, 0, false)});
@@ -97,7 +99,7 @@ TEST(InfoCommand, BadInputPrintsNothingAndExplainsWhy) {
 }
 
 TEST(PaletteCommand, PrintsTheColourMapAsRead) {
-  TempFolder dir;
+  ScratchFolder dir;
   WriteFile(dir / "pal0.bbm", IFFPalette(DistinctColors()));
   std::vector<uint8_t> cut = IFFPalette(DistinctColors());
   cut.resize(52);
@@ -115,7 +117,7 @@ TEST(PaletteCommand, PrintsTheColourMapAsRead) {
 }
 
 TEST(PaletteCommand, MissingFileAndWrongArgumentsAreErrors) {
-  TempFolder dir;
+  ScratchFolder dir;
   struct Case {
     std::vector<std::string> args;
     int exitCode;
