@@ -130,3 +130,35 @@ TEST(PaletteCommand, MissingFileAndWrongArgumentsAreErrors) {
     EXPECT_EQ(r.err.rfind("vtres: ", 0), 0u) << r.err;
   }
 }
+
+// Python's zlib and struct read the same archive on their own; below 16 MiB
+// the engine checksum is Adler-32 with its halves swapped.
+TEST(InfoCommand, RXXMatchesAnIndependentReader) {
+  ScratchFolder dir;
+  std::vector<TestSprite> sprites;
+  for (uint16_t k = 0; k < 12; ++k)
+    sprites.push_back(k % 5 == 3 ? EmptySlot(uint8_t(k % 2 * 2)) : CountingSprite(uint16_t(k + 1), uint16_t(13 - k), k * 977u, k % 2 == 0));
+  const std::string path = (dir / "mixed.rxx").string();
+  WriteFile(path, Deflate(RXXContent(sprites)));
+  const auto expected = vttest::RunProcess("/usr/bin/python3", {"-c", R"(
+import json, struct, sys, zlib
+d = zlib.decompress(open(sys.argv[1], 'rb').read())
+def s(b):
+    a = zlib.adler32(b)
+    return ((a & 0xffff) << 16) | (a >> 16)
+n = struct.unpack_from('<i', d)[0]; p = 4 + n; out = []
+for i in range(n):
+    f = d[4 + i]; e = dict(id=i + 1, flag=f, width=0, height=0, pivotX=0, pivotY=0, hasMask=False, rgbaChecksum=s(b''), maskChecksum=s(b''))
+    if f == 1:
+        w, h, x, y = struct.unpack_from('<HHii', d, p); p += 12
+        px = d[p:p + w * h * 4]; p += w * h * 4; m = d[p] != 0; p += 1
+        mask = d[p:p + w * h] if m else bytes(w * h); p += w * h if m else 0
+        e.update(width=w, height=h, pivotX=x, pivotY=y, hasMask=m, rgbaChecksum=s(px), maskChecksum=s(mask))
+    out.append(e)
+print(json.dumps(dict(count=n, sprites=out)))
+)", path});
+  ASSERT_EQ(expected.exitCode, 0) << expected.err;
+  const auto r = RunVtres({"info", path, "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, expected.out);
+}
