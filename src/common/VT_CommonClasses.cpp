@@ -53,6 +53,10 @@ void TVTMemoryStream::Clear() {
 }
 
 void TVTMemoryStream::LoadFromFile(const std::filesystem::path& aFileName) {
+  // A folder opens as a stream but reports a nonsense size.
+  std::error_code ec;
+  if (std::filesystem::exists(aFileName, ec) && !std::filesystem::is_regular_file(aFileName, ec))
+    throw EVTFileError("Not a file", aFileName);
   std::ifstream file(aFileName, std::ios::binary);
   if (!file) throw EVTFileError("Cannot open file", aFileName);
   file.seekg(0, std::ios::end);

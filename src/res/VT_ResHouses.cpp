@@ -116,8 +116,6 @@ std::filesystem::path TVTResHouses::HousesFilePath() {
 uint32_t TVTResHouses::LoadHousesFile(const std::filesystem::path& aPath) {
   std::error_code ec;
   VT_ASSERT(std::filesystem::exists(aPath, ec));
-  // A folder of that name would "open" but never read.
-  if (!std::filesystem::is_regular_file(aPath, ec)) throw EVTFileError("Not a file", aPath);
 
   TVTMemoryStream stream;
   stream.LoadFromFile(aPath);

@@ -13,8 +13,6 @@ void TVTPaletteInfo::LoadFromFile(const std::filesystem::path& aFileName) {
     FillGreyRamp();
     return;
   }
-  // A folder of that name exists but is no palette file.
-  if (std::filesystem::is_directory(fileName, ec)) throw EVTFileError("Cannot read file: it is a folder", fileName);
   TVTMemoryStream stream;
   stream.LoadFromFile(fileName);
   stream.SetPosition(ColorMapOffset);

@@ -267,6 +267,8 @@ TEST(MemoryStream, FileRoundTripAndMissingFile) {
     EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
   }
   EXPECT_EQ(Contents(in), (Bytes{1, 2, 3, 4, 5}));  // nothing lost
+  EXPECT_THROW(in.LoadFromFile(dir.Path()), EVTFileError);  // a folder
+  EXPECT_EQ(Contents(in), (Bytes{1, 2, 3, 4, 5}));
 }
 
 // ---------------------------------------------------------------- point list
