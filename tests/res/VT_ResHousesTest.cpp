@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,58 @@ TEST_F(ResHouses, ReadsEveryRecordIntoItsHouseAndSkipsPosition27) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&dat);
     EXPECT_EQ(std::count(bytes, bytes + sizeof(dat), 0x3C), 0) << int(house);
   }
+}
+
+// Each field gets its own value at its documented offset, so that two fields
+// of the same size swapped in the struct show up.
+TEST_F(ResHouses, EveryFieldComesFromItsOffset) {
+  using Spec = const TVTHouseSpec&;
+  const struct {
+    size_t offset;
+    int size;
+    int value;
+    std::function<int(Spec)> read;
+  } fields[] = {
+      {F::WoodPic, 2, -2, [](Spec s) { return s.WoodPic(); }},
+      {F::WoodPal, 2, 3, [](Spec s) { return s.WoodPal(); }},
+      {F::StonePal, 2, 4, [](Spec s) { return s.StonePal(); }},
+      {F::SupplyIn + 38, 2, 5, [](Spec s) { return s.SupplyIn()[3][4]; }},
+      {F::SupplyOut, 2, 6, [](Spec s) { return s.SupplyOut()[0][0]; }},
+      {F::SupplyOut + 12, 2, 7, [](Spec s) { return s.SupplyOut()[1][1]; }},
+      {F::WoodPicSteps, 2, 60000, [](Spec s) { return s.WoodPicSteps(); }},
+      {F::StonePicSteps, 2, 9, [](Spec s) { return s.StonePicSteps(); }},
+      {F::A1, 2, 10, [](Spec s) { return s.Record().a1; }},
+      {F::EntranceOffsetX, 1, -11, [](Spec s) { return s.EntranceOffsetX(); }},
+      {F::EntranceOffsetY, 1, 12, [](Spec s) { return s.Record().EntranceOffsetY; }},
+      {F::EntranceOffsetXpx, 1, 13, [](Spec s) { return s.EntranceOffsetXpx(); }},
+      {F::EntranceOffsetYpx, 1, -14, [](Spec s) { return s.EntranceOffsetYpx(); }},
+      {F::BuildArea + 99, 1, 15, [](Spec s) { return s.Record().BuildArea[9][9]; }},
+      {F::BuildSupply + 4, 4, -16, [](Spec s) { return s.BuildSupply()[0][0].MoveY; }},
+      {F::BuildSupply + 48, 4, 17, [](Spec s) { return s.BuildSupply()[1][0].MoveX; }},
+      {F::BuildSupply + 92, 4, 18, [](Spec s) { return s.BuildSupply()[1][5].MoveY; }},
+      {F::A5, 2, 19, [](Spec s) { return s.Record().a5; }},
+      {F::SizeArea, 2, 20, [](Spec s) { return s.Record().SizeArea; }},
+      {F::SizeX, 1, 21, [](Spec s) { return s.Record().SizeX; }},
+      {F::SizeY, 1, 22, [](Spec s) { return s.Record().SizeY; }},
+      {F::Sx2, 1, 23, [](Spec s) { return s.Record().sx2; }},
+      {F::Sy2, 1, 24, [](Spec s) { return s.Record().sy2; }},
+      {F::WorkerWork, 2, 25, [](Spec s) { return s.Record().WorkerWork; }},
+      {F::WorkerRest, 2, -26, [](Spec s) { return s.WorkerRest(); }},
+      {F::ResInput + 3, 1, 27, [](Spec s) { return s.Record().ResInput[3]; }},
+      {F::ResOutput, 1, 28, [](Spec s) { return s.Record().ResOutput[0]; }},
+      {F::MaxHealth, 2, 29, [](Spec s) { return s.Record().MaxHealth; }},
+      {F::Foot1, 1, 30, [](Spec s) { return s.Record().Foot1[0]; }},
+  };
+  HousesDatBuilder b;
+  const int farm = PositionOf(ht_Farm);
+  for (const auto& f : fields) {
+    if (f.size == 1) b.Put8(farm, f.offset, f.value);
+    if (f.size == 2) b.Put16(farm, f.offset, f.value);
+    if (f.size == 4) b.Put32(farm, f.offset, f.value);
+  }
+  b.SaveUnder(fRoot.Path());
+  const TVTResHouses houses;
+  for (const auto& f : fields) EXPECT_EQ(f.read(houses.HouseDat(ht_Farm)), f.value) << "offset " << f.offset;
 }
 
 TEST_F(ResHouses, TextNumbersFollowTheRecordOrder) {
