@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <initializer_list>
 #include <system_error>
 
@@ -212,10 +211,9 @@ void TVTResHouses::ExportCSV(const std::filesystem::path& aPath) const {
     }
     text += "\r\n";
   }
-  std::ofstream file(aPath, std::ios::binary | std::ios::trunc);
-  if (!file) throw EVTFileError("Cannot create file", aPath);
-  file.write(text.data(), std::streamsize(text.size()));
-  if (!file.flush()) throw EVTFileError("Cannot write file", aPath);
+  TVTMemoryStream report;
+  report.Write(text.data(), text.size());
+  report.SaveToFile(aPath);
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "BrelUtils.h"
+#include "VT_CommonClasses.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
 
@@ -95,10 +96,9 @@ void TVTResTileset::ExportPatternDat(const std::filesystem::path& aFilename) con
     }
     text += "\r\n";
   }
-  std::ofstream file(aFilename, std::ios::binary | std::ios::trunc);
-  if (!file) throw EVTFileError("Cannot create file", aFilename);
-  file.write(text.data(), std::streamsize(text.size()));
-  if (!file.flush()) throw EVTFileError("Cannot write file", aFilename);
+  TVTMemoryStream report;
+  report.Write(text.data(), text.size());
+  report.SaveToFile(aFilename);
 }
 
 bool TVTResTileset::TileIsWater(uint8_t aTile) { return WaterTiles[aTile]; }
