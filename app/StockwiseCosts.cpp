@@ -1,6 +1,7 @@
 #include "StockwiseCosts.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace vt {
 
@@ -16,7 +17,11 @@ std::optional<int32_t> CountFromText(std::string_view aText) {
   }
   int32_t value = 0;
   auto [end, ec] = std::from_chars(aText.data(), aText.data() + aText.size(), value);
-  if (aText.empty() || ec != std::errc() || end != aText.data() + aText.size()) return std::nullopt;
+  if (aText.empty() || end != aText.data() + aText.size()) return std::nullopt;
+  // A number too long for 32 bits is still a number beyond the limits: it
+  // reads as the nearer 32-bit end, so that leaving the field clamps it.
+  if (ec == std::errc::result_out_of_range) return aText.front() == '-' ? INT32_MIN : INT32_MAX;
+  if (ec != std::errc()) return std::nullopt;
   return value;
 }
 

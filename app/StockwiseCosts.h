@@ -91,7 +91,7 @@ int HouseTypeNumber(int aCell);
 int UnitTypeNumber(int aCell);
 
 // The integer a count field's text holds: an optional sign, then decimal
-// digits, within 32 bits. Nothing for any other text.
+// digits; beyond 32 bits, the nearer 32-bit end. Nothing for any other text.
 std::optional<int32_t> CountFromText(std::string_view aText);
 
 // Recompute one tab's totals from scratch; the other tab's cells are left alone.

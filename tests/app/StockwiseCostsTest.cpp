@@ -102,8 +102,9 @@ TEST(StockwiseCosts, CountFromText) {
   const std::pair<const char*, std::optional<int32_t>> cases[] = {
     {"0", 0}, {"150", 150}, {"007", 7}, {"+7", 7}, {"-3", -3}, {"2147483647", INT32_MAX},
     {"", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt}, {"12a", std::nullopt},
-    {"1-2", std::nullopt}, {"+-1", std::nullopt}, {"++1", std::nullopt}, {"2147483648", std::nullopt},
-    {" 5", std::nullopt},
+    {"1-2", std::nullopt}, {"+-1", std::nullopt}, {"++1", std::nullopt}, {" 5", std::nullopt},
+    // Too long for 32 bits: still a number, at the nearer end.
+    {"2147483648", INT32_MAX}, {"99999999999", INT32_MAX}, {"-2147483649", INT32_MIN}, {"1-99999999999", std::nullopt},
   };
   for (auto [text, expected] : cases) EXPECT_EQ(CountFromText(text), expected) << '"' << text << '"';
 }

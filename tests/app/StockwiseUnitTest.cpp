@@ -184,16 +184,28 @@ private slots:
     QCOMPARE(form->RecomputeCount(), before + 3);
   }
 
+  void numberBeyondLimitCountsUntilTheFieldIsLeft_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stoneWhileTyping");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("150") << "150" << "450" << "100";
+    QTest::newRow("-5") << "-5" << "-15" << "0";
+    // Too long for 32 bits: counts as the largest 32-bit number, then 100.
+    QTest::newRow("99999999999") << "99999999999" << "6442450941" << "100";
+  }
   void numberBeyondLimitCountsUntilTheFieldIsLeft() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stoneWhileTyping);
+    QFETCH(QString, left);
     TSpinEdit* edit = form->speCountHouse[0];
-    TypeInto(edit, "150");
-    QCOMPARE(edit->text(), QString("150"));
-    QCOMPARE(CountText(*form, sc_Stone), QString("450"));
+    TypeInto(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(CountText(*form, sc_Stone), stoneWhileTyping);
     const int before = form->RecomputeCount();
     form->speCountHouse[1]->setFocus();
-    QCOMPARE(edit->text(), QString("100"));
-    QCOMPARE(CountText(*form, sc_Stone), QString("300"));
-    QCOMPARE(CountText(*form, sc_Timber), QString("400"));
+    QCOMPARE(edit->text(), left);
+    QCOMPARE(CountText(*form, sc_Stone), QString::number(3 * left.toInt()));
+    QCOMPARE(CountText(*form, sc_Timber), QString::number(4 * left.toInt()));
     QCOMPARE(form->RecomputeCount(), before + 1);
   }
 
