@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "StockwiseCosts.h"
@@ -10,6 +11,8 @@ namespace vt {
 
 TSpinEdit::TSpinEdit(QWidget* aParent) : QAbstractSpinBox(aParent) {
   connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Changed);
+  // Not focused by the wheel: scrolling a grid past a field must not pick it.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 int TSpinEdit::Value() const {
@@ -47,6 +50,13 @@ QValidator::State TSpinEdit::validate(QString& aInput, int&) const {
   for (QChar c : aInput)
     if ((c < u'0' || c > u'9') && c != u'+' && c != u'-') return QValidator::Invalid;
   return QValidator::Acceptable;
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* aEvent) {
+  // A count changes only where the user is typing; a wheel turned while
+  // scrolling the grid goes on to the scroll box.
+  if (hasFocus()) QAbstractSpinBox::wheelEvent(aEvent);
+  else aEvent->ignore();
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* aEvent) {

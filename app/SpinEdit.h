@@ -3,7 +3,8 @@
 // number outside its limits: that number counts as typed until the field is
 // left, and only then becomes the nearer limit. Text that is not an integer
 // counts as the minimum. Every change of the text, each keystroke and each
-// arrow step, emits Changed.
+// arrow step, emits Changed. The mouse wheel steps only a field that has the
+// focus; over any other it scrolls the grid.
 #include <QAbstractSpinBox>
 
 namespace vt {
@@ -34,6 +35,7 @@ protected:
   StepEnabled stepEnabled() const override;
   QValidator::State validate(QString& aInput, int& aPos) const override;
   void focusOutEvent(QFocusEvent* aEvent) override;
+  void wheelEvent(QWheelEvent* aEvent) override;
 
 private:
   int Clamped(int64_t aValue) const;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -227,6 +228,25 @@ private slots:
     QTest::keyClick(edit, Qt::Key(key));
     QCOMPARE(edit->text(), after);
     QCOMPARE(CountText(*form, sc_Stone), QString::number(3 * after.toInt()));
+  }
+
+  // Scrolling the grid with the wheel must not change a count it passes over.
+  void wheelStepsOnlyTheFocusedField() {
+    TSpinEdit* edit = form->speCountHouse[7];
+    auto turnWheelOver = [](TSpinEdit* aEdit) {
+      QWheelEvent wheel(QPointF(5, 5), aEdit->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(aEdit, &wheel);
+      return wheel.isAccepted();
+    };
+    form->speCountHouse[0]->setFocus();
+    QVERIFY(!turnWheelOver(edit));
+    QCOMPARE(edit->text(), QString("0"));
+    QVERIFY(form->speCountHouse[0]->hasFocus());
+    edit->setFocus();
+    QVERIFY(turnWheelOver(edit));
+    QCOMPARE(edit->text(), QString("1"));
+    QCOMPARE(CountText(*form, sc_Stone), QString("3"));
   }
 
   void lettersCannotBeTyped() {
