@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -61,6 +62,9 @@ void TSpinEdit::wheelEvent(QWheelEvent* aEvent) {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* aEvent) {
   QAbstractSpinBox::focusOutEvent(aEvent);
+  // Another window or a popup menu taking the focus does not leave the field;
+  // the focus comes back to it.
+  if (aEvent->reason() == Qt::ActiveWindowFocusReason || aEvent->reason() == Qt::PopupFocusReason) return;
   // Only a number outside the limits is rewritten; other text stays as typed.
   if (Value() != Clamped(Value())) SetValue(Value());
 }

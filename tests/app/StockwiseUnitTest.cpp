@@ -210,6 +210,26 @@ private slots:
     QCOMPARE(form->RecomputeCount(), before + 1);
   }
 
+  // Another window or a popup taking the focus does not leave the field:
+  // the typed number stays until the user moves on within the window.
+  void numberBeyondLimitStaysWhileAnotherWindowIsActive() {
+    TSpinEdit* edit = form->speCountHouse[0];
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TypeInto(edit, "150");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(edit->text(), QString("150"));
+    QCOMPARE(CountText(*form, sc_Stone), QString("450"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(edit->hasFocus());
+    form->speCountHouse[1]->setFocus();
+    QCOMPARE(edit->text(), QString("100"));
+  }
+
   void arrowsStayWithinLimits_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
