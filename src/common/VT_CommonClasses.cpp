@@ -25,7 +25,8 @@ size_t TVTMemoryStream::Read(void* aBuffer, size_t aCount) {
 }
 
 size_t TVTMemoryStream::Write(const void* aBuffer, size_t aCount) {
-  if (aCount == 0) return 0;
+  // A position before the start takes nothing; its end would wrap into the buffer.
+  if (aCount == 0 || int64_t(fPosition) < 0) return 0;
   const uint64_t end = fPosition + aCount;
   if (end > fData.size()) fData.resize(size_t(end));
   std::memcpy(fData.data() + fPosition, aBuffer, aCount);

@@ -36,7 +36,9 @@ public:
   void WriteBuffer(const void* aBuffer, size_t aCount);  // raises EVTStreamError when short
   void SetPosition(uint64_t aPosition) override { fPosition = aPosition; }
   uint64_t Position() const { return fPosition; }
-  void Seek(int64_t aOffset) { fPosition = uint64_t(int64_t(fPosition) + aOffset); }  // from the current position
+  // From the current position. A position before the start (its top bit set)
+  // stays as it is: reads and writes there do nothing, as in the base stream.
+  void Seek(int64_t aOffset) { fPosition += uint64_t(aOffset); }
   uint64_t Size() const { return fData.size(); }
   void SetSize(uint64_t aSize);
   uint64_t Remaining() const { return fPosition < fData.size() ? fData.size() - fPosition : 0; }
@@ -106,7 +108,7 @@ private:
   // Inline fast path: typed reads are the hot loop of every file loader.
   template <typename T>
   size_t ReadValue(T& aValue) {
-    if (fPosition + sizeof(T) > fData.size()) return Read(&aValue, sizeof(T));
+    if (sizeof(T) > Remaining()) return Read(&aValue, sizeof(T));
     std::memcpy(&aValue, fData.data() + fPosition, sizeof(T));
     fPosition += sizeof(T);
     return sizeof(T);

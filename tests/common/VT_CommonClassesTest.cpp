@@ -114,6 +114,23 @@ TEST(MemoryStream, WriteOverwritesInsideAndGrowsAtTheEnd) {
   EXPECT_EQ(s.Position(), 4u);
 }
 
+// Seeking before the start must not read or write outside the buffer.
+TEST(MemoryStream, PositionBeforeTheStartReadsAndWritesNothing) {
+  const Bytes original{1, 2, 3, 4, 5, 6, 7, 8};
+  TVTMemoryStream s = StreamOf(original);
+  s.SetPosition(4);
+  s.Seek(-6);
+  int32_t v = 42;
+  EXPECT_EQ(s.Read(v), 0u);
+  EXPECT_EQ(v, 42);
+  EXPECT_EQ(s.Write(int32_t(-1)), 0u);
+  EXPECT_THROW(s.WriteBuffer(original.data(), 4), EVTStreamError);
+  EXPECT_EQ(Contents(s), original);
+  s.Seek(6);  // back where it was
+  EXPECT_EQ(s.Read(v), 4u);
+  EXPECT_EQ(v, 0x08070605);
+}
+
 // ---------------------------------------------------------------- strings
 
 TEST(MemoryStream, StringLayouts) {
