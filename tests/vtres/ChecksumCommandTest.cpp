@@ -64,6 +64,13 @@ TEST_F(ChecksumCommand, UnreadableFilesAreReportedAndTheRestPrinted) {
   EXPECT_NE(r.err.find("\nvtres: "), std::string::npos);  // the folder too
 }
 
+TEST_F(ChecksumCommand, OutputThatCannotBeWrittenIsAFailure) {
+  const std::string abc = WriteFile("abc.txt", "abc");
+  const auto r = RunProcess("/bin/sh", {"-c", "exec \"$0\" checksum \"$1\" >/dev/full", VTRES_PATH, abc});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err.rfind("vtres: ", 0), 0u);
+}
+
 TEST_F(ChecksumCommand, UsageAndHelp) {
   struct Case {
     std::vector<std::string> args;

@@ -110,12 +110,19 @@ int main(int argc, char** argv) {
       std::cout << c.help;
       return ExitOk;
     }
+    int result = ExitOk;
     try {
-      return c.run(args);
+      result = c.run(args);
     } catch (const std::exception& e) {
       ReportError(e.what());
-      return ExitDataError;
+      result = ExitDataError;
     }
+    // Output that could not be written (a full disk, a closed pipe) is a failure.
+    if (!std::cout.flush()) {
+      ReportError("cannot write the output");
+      if (result == ExitOk) result = ExitDataError;
+    }
+    return result;
   }
   ReportError("unknown command '" + name + "'");
   PrintOverview(std::cerr);
