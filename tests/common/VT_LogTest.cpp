@@ -128,7 +128,9 @@ TEST_F(LogTest, CallbackGetsTheTextOnlyAfterASuccessfulWrite) {
   broken->SetOnMessage([&](const std::string&) { called = true; });
   broken->ThreadSafe = true;
   EXPECT_THROW(broken->LogTimed("lost"), EVTFileError);
-  EXPECT_THROW(broken->LogTimed("lost again"), EVTFileError);  // the lock was released
+  // The lock is re-entrant, so only another thread can show that it was released.
+  std::thread other([&] { EXPECT_THROW(broken->LogTimed("lost again"), EVTFileError); });
+  other.join();
   EXPECT_FALSE(called);
 }
 
