@@ -238,8 +238,9 @@ void TVTPointList::SetCount(int32_t aCount) {
 void TVTPointList::Clear() { fCount = 0; }
 
 void TVTPointList::Copy(const TVTPointList& aSrc) {
+  TVTPointArray items(aSrc.fItems.begin(), aSrc.fItems.begin() + aSrc.fCount);  // also safe for Copy(*this)
+  fItems = std::move(items);
   fCount = aSrc.fCount;
-  fItems.assign(aSrc.fItems.begin(), aSrc.fItems.begin() + aSrc.fCount);
 }
 
 void TVTPointList::GrowIfFull() {

@@ -68,6 +68,11 @@ DecodedDateTime Decode(TDateTime aValue) {
   return {int(y), int(m), int(d), int(ms / 3600000), int(ms / 60000 % 60), int(ms / 1000 % 60), int(ms % 1000)};
 }
 
+// Right-aligned in aWidth characters; a longer text widens its column.
+std::string PadLeft(const std::string& aText, size_t aWidth) {
+  return aText.size() < aWidth ? std::string(aWidth - aText.size(), ' ') + aText : aText;
+}
+
 std::string Pad2(int aValue) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02d", aValue);
@@ -149,15 +154,13 @@ void TVTLog::WriteTimed(const std::string& aText, uint8_t aKind) {
     if (std::trunc(fLastDate) != std::trunc(now))
       lines += std::string(DaySeparatorLine) + Eol + "    Date: " + FormatDate(now) + Eol + DaySeparatorLine + Eol;
 
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%9.3f", TicksSince(fStartTick) / 1000.0);
-    std::string secondsText = seconds;
-    if (const auto dot = secondsText.find('.'); dot != std::string::npos)
-      secondsText.replace(dot, 1, fSeparators.Decimal);
-    char line[64];
-    std::snprintf(line, sizeof line, "%12s %ss %7ums     ", FormatTime(now).c_str(), secondsText.c_str(),
-                  unsigned(TicksSince(fLastTick)));
-    lines += line + aText + Eol;
+    // Whole milliseconds, so the seconds need no floating point and no locale.
+    const uint32_t elapsed = TicksSince(fStartTick);
+    char fraction[4];
+    std::snprintf(fraction, sizeof fraction, "%03u", unsigned(elapsed % 1000));
+    const std::string seconds = std::to_string(elapsed / 1000) + fSeparators.Decimal + fraction;
+    lines += PadLeft(FormatTime(now), 12) + " " + PadLeft(seconds, 9) + "s " +
+             PadLeft(std::to_string(TicksSince(fLastTick)), 7) + "ms     " + aText + Eol;
     AppendLines(fLogFileName, lines, false);
 
     fLastTick = CurrentTick();

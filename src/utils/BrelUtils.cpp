@@ -112,7 +112,9 @@ uint32_t StreamChecksum(const TVTMemoryStream& aStream) {
 }
 
 uint32_t FileChecksum(const std::filesystem::path& aFileName) {
-  if (!std::filesystem::exists(aFileName)) return 0;
+  // A path that cannot even be checked goes on to the load, which names the error.
+  std::error_code ec;
+  if (!std::filesystem::exists(aFileName, ec) && !ec) return 0;
   TVTMemoryStream stream;
   stream.LoadFromFile(aFileName);
   return StreamChecksum(stream);
