@@ -1,7 +1,6 @@
 #include "VT_ResSprites.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "BrelUtils.h"
@@ -109,8 +108,9 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
   if (count == 0) return;
   if (count < 0)
     throw EVTStreamError("'" + fileName.string() + "': negative sprite count " + std::to_string(count));
-  if (count > std::numeric_limits<int32_t>::max() - (aStartingIndex - 1))
-    throw EVTStreamError("'" + fileName.string() + "': sprite count " + std::to_string(count) + " is too large");
+  if (int64_t(aStartingIndex) - 1 + count > MaxSpriteCount)
+    throw EVTStreamError("'" + fileName.string() + "': sprite count " + std::to_string(count) +
+                         " is too large (at most " + std::to_string(MaxSpriteCount) + " sprites)");
 
   // The pack grows only to the flags that actually arrived, so a huge count
   // in a short archive cannot size every array up front.

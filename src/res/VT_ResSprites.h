@@ -14,6 +14,12 @@ namespace vt {
 // Side in pixels of a standard texture atlas; 0 until a renderer sets it.
 extern int32_t MaxAtlasSize;
 
+// The highest sprite number a pack takes from an archive. Every sprite number
+// costs some 130 bytes of arrays, so a count of a few hundred million in a
+// small, highly compressed archive would exhaust memory; the game's packs hold
+// tens of thousands at most.
+inline constexpr int32_t MaxSpriteCount = 1 << 20;
+
 class TVTResSprites {
 public:
   // MaxAtlasSize := min(aMaxSupportedTxSize, 2048).
@@ -90,8 +96,8 @@ public:
 
   // Stores the archive's sprite k at aStartingIndex + k - 1 (aStartingIndex
   // >= 1). A missing file is skipped. Damaged compressed data raises
-  // EVTDecompressionError and a negative count EVTStreamError; sprites read
-  // before stay. An archive that ends early raises nothing: what did not
+  // EVTDecompressionError, and a negative count or one that would take the
+  // pack beyond MaxSpriteCount EVTStreamError; sprites read before stay. An archive that ends early raises nothing: what did not
   // arrive stays empty, and a sprite cut short is left 0 x 0.
   void LoadFromRXXFile(const std::filesystem::path& aFileName, int32_t aStartingIndex);
 

@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cstring>
+
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
@@ -136,12 +138,18 @@ TEST_P(RXXLoad, FileNameCaseIsIgnoredWhenTheExactNameIsMissing) {
   EXPECT_EQ(pack.RXData().Count, 1);
 }
 
-TEST_P(RXXLoad, NegativeCountIsAnErrorAndChangesNothing) {
-  TVTSpritePack pack(rxGui);
-  Load(pack, Deflate(RXXContent({CountingSprite(1, 1, 3, false)})));
-  EXPECT_THROW(Load(pack, Deflate(RXXContent({EmptySlot()}, -1))), EVTStreamError);
-  ASSERT_EQ(pack.RXData().Count, 1);
-  ExpectSprite(pack.RXData(), 1, CountingSprite(1, 1, 3, false));
+TEST_P(RXXLoad, CountBelowZeroOrBeyondTheLimitIsAnErrorAndChangesNothing) {
+  struct Case {
+    int32_t count, startingIndex;
+  };
+  for (const Case& c : {Case{-1, 1}, Case{MaxSpriteCount + 1, 1}, Case{MaxSpriteCount, 2}, Case{0x7FFFFFFF, 5}}) {
+    SCOPED_TRACE(std::to_string(c.count) + " from " + std::to_string(c.startingIndex));
+    TVTSpritePack pack(rxGui);
+    Load(pack, Deflate(RXXContent({CountingSprite(1, 1, 3, false)})));
+    EXPECT_THROW(Load(pack, Deflate(RXXContent({EmptySlot()}, c.count)), c.startingIndex), EVTStreamError);
+    ASSERT_EQ(pack.RXData().Count, 1);
+    ExpectSprite(pack.RXData(), 1, CountingSprite(1, 1, 3, false));
+  }
 }
 
 TEST_P(RXXLoad, DamagedDataRaisesAndKeepsTheSpritesAlreadyRead) {
@@ -215,10 +223,15 @@ TEST_P(RXXLoad, HugeClaimsInAShortArchiveDoNotReserveMemory) {
   huge.height = 60000;  // 14.4 GB of pixels claimed, 100 bytes delivered
   huge.rgba.assign(25, 0x12345678);
   std::vector<uint8_t> hugeSprite = RXXContent({huge});
-  std::vector<uint8_t> hugeCount = RXXContent({CountingSprite(1, 1, 1, false)}, 0x7FFFFFFF);
+  // 20 million empty slots whose flags all arrive: a 20 KB file that would
+  // size arrays of some 130 bytes for each slot.
+  constexpr int32_t manySlots = 20'000'000;
+  std::vector<uint8_t> manyFlags(4 + size_t(manySlots), 0);
+  std::memcpy(manyFlags.data(), &manySlots, 4);
   const auto spritePath = fDir / "sprite.rxx", countPath = fDir / "count.rxx";
   WriteFile(spritePath, Deflate(hugeSprite));
-  WriteFile(countPath, Deflate(hugeCount));
+  WriteFile(countPath, Deflate(manyFlags));
+  manyFlags = {};
 
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
@@ -231,9 +244,14 @@ TEST_P(RXXLoad, HugeClaimsInAShortArchiveDoNotReserveMemory) {
     try {
       TVTSpritePack a(rxGui), b(rxUnits);
       a.LoadFromRXXFile(spritePath, 1);
-      b.LoadFromRXXFile(countPath, 1);
-      const bool ok = a.RXData().Count == 1 && a.RXData().Size[1].X == 0 && a.RXData().RGBA[1].empty() &&
-                      b.RXData().Count == 18;  // every byte after the count was taken as a flag
+      bool refused = false;
+      try {
+        b.LoadFromRXXFile(countPath, 1);
+      } catch (const EVTStreamError&) {
+        refused = true;
+      }
+      const bool ok = a.RXData().Count == 1 && a.RXData().Size[1].X == 0 && a.RXData().RGBA[1].empty() && refused &&
+                      b.RXData().Count == 0;
       getrusage(RUSAGE_SELF, &after);
       result = ok ? after.ru_maxrss - before.ru_maxrss : -2;
     } catch (...) {

@@ -49,7 +49,8 @@ TEST(InfoCommand, RXAsJsonSumsThePaletteIndices) {
   s.pivotY = -6;
   s.indices = {0, 24, 25, 200, 255, 1};
   WriteFile(dir / "old.RX", RXContent({EmptySlot(), s}));
-  const auto r = RunVtres({"info", (dir / "old.RX").string(), "--json"});
+  // Named in another case: found as the engine finds its data files.
+  const auto r = RunVtres({"info", (dir / "OLD.rx").string(), "--json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "{\"count\": 2, \"sprites\": [" + Entry(1, 0, 0, 0, 0, 0, false, EmptySum, EmptySum) + ", " +
                        Entry(2, 1, 2, 3, 4, -6, false, Sum(s.indices), EmptySum) + "]}\n");

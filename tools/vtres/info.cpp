@@ -129,13 +129,15 @@ int RunInfo(const Args& aArgs) {
   if (extension != ".rxx" && extension != ".rx")
     return UsageError(command, "cannot tell the kind of '" + path + "': the name must end in .rxx or .rx");
   std::error_code ec;
+  // Found without regard to case, as the engine finds its data files.
+  const std::string found = vt::ResolvePathNoCase({}, path).string();
   // The engine skips a missing archive silently; here the user asked for it.
-  if (!std::filesystem::is_regular_file(vt::ResolvePathNoCase({}, path), ec)) {
-    ReportError("cannot read '" + path + "': " + (std::filesystem::exists(path, ec) ? "not a file" : "no such file"));
+  if (!std::filesystem::is_regular_file(found, ec)) {
+    ReportError("cannot read '" + path + "': " + (std::filesystem::exists(found, ec) ? "not a file" : "no such file"));
     return ExitDataError;
   }
   // Everything is read before anything is printed: a damaged archive prints nothing.
-  const std::vector<SpriteInfo> sprites = extension == ".rxx" ? ReadRXX(path) : ReadRX(path);
+  const std::vector<SpriteInfo> sprites = extension == ".rxx" ? ReadRXX(found) : ReadRX(found);
   std::cout << (json ? AsJson(sprites) : AsTable(path, sprites));
   return ExitOk;
 }
