@@ -272,18 +272,9 @@ void TfrmStockwise::CreateHouseGrid() {
   speCountHouse.assign(HouseCellCount, nullptr);
   imgHouse.assign(HouseCellCount, nullptr);
   for (int i = 0; i < HouseCellCount; i++) {
-    const int n = HouseTypeNumber(i);
-    QFrame* panel = CreateCellPanel(scrlbHouse->widget(), CellLeft(i), 8 + 104 * (i / 5), 96, n);
-    pnlHouse[i] = panel;
-    lblTypeHouse[i] = CreateCellLabel(panel, QString("Type: %1").arg(n), n);
-    speCountHouse[i] = CreateCellSpinEdit(panel, n);
+    CreateCountCell(scrlbHouse, QPoint(CellLeft(i), 8 + 104 * (i / 5)), HouseTypeNumber(i), pnlHouse[i],
+                    lblTypeHouse[i], speCountHouse[i], imgHouse[i]);
     connect(speCountHouse[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountHouseChange);
-    imgHouse[i] = CreateCellImage(panel, n);
-    imgHouse[i]->SetProportional(true);
-    auto* layout = static_cast<QVBoxLayout*>(panel->layout());
-    layout->addWidget(lblTypeHouse[i]);
-    layout->addWidget(imgHouse[i], 1);
-    layout->addWidget(speCountHouse[i]);
     FitScrollContent(scrlbHouse, pnlHouse);
     DrawCellIcon(cg_House, i, *imgHouse[i]);
   }
@@ -295,22 +286,25 @@ void TfrmStockwise::CreateUnitGrid() {
   speCountUnit_1.assign(UnitCellCount, nullptr);
   imgUnit_1.assign(UnitCellCount, nullptr);
   for (int i = 0; i < UnitCellCount; i++) {
-    const int n = UnitTypeNumber(i);
-    const QPoint pos = UnitCellPos(i);
-    QFrame* panel = CreateCellPanel(scrlbUnit->widget(), pos.x(), pos.y(), 96, n);
-    pnlUnit_1[i] = panel;
-    lblTypeUnit_1[i] = CreateCellLabel(panel, QString("Type: %1").arg(n), n);
-    speCountUnit_1[i] = CreateCellSpinEdit(panel, n);
+    CreateCountCell(scrlbUnit, UnitCellPos(i), UnitTypeNumber(i), pnlUnit_1[i], lblTypeUnit_1[i],
+                    speCountUnit_1[i], imgUnit_1[i]);
     connect(speCountUnit_1[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountUnitChange);
-    imgUnit_1[i] = CreateCellImage(panel, n);
-    imgUnit_1[i]->SetProportional(true);
-    auto* layout = static_cast<QVBoxLayout*>(panel->layout());
-    layout->addWidget(lblTypeUnit_1[i]);
-    layout->addWidget(imgUnit_1[i], 1);
-    layout->addWidget(speCountUnit_1[i]);
     FitScrollContent(scrlbUnit, pnlUnit_1);
     DrawCellIcon(cg_Unit, i, *imgUnit_1[i]);
   }
+}
+
+void TfrmStockwise::CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNumber, QFrame*& aPanel,
+                                    QLabel*& aLabel, TSpinEdit*& aCount, TCellImage*& aImage) {
+  aPanel = CreateCellPanel(aBox->widget(), aPos.x(), aPos.y(), 96, aTypeNumber);
+  aLabel = CreateCellLabel(aPanel, QString("Type: %1").arg(aTypeNumber), aTypeNumber);
+  aCount = CreateCellSpinEdit(aPanel, aTypeNumber);
+  aImage = CreateCellImage(aPanel, aTypeNumber);
+  aImage->SetProportional(true);
+  auto* layout = static_cast<QVBoxLayout*>(aPanel->layout());
+  layout->addWidget(aLabel);
+  layout->addWidget(aImage, 1);
+  layout->addWidget(aCount);
 }
 
 void TfrmStockwise::SetCellGreyed(int aCell, bool aGreyed) {

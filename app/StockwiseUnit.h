@@ -99,6 +99,9 @@ private:
   QLabel* CreateCellLabel(QFrame* aPanel, const QString& aCaption, int aTypeNumber);
   TSpinEdit* CreateCellSpinEdit(QFrame* aPanel, int aTypeNumber);
   TCellImage* CreateCellImage(QFrame* aPanel, int aTypeNumber);
+  // One house or unit cell: panel, type label, image and count, top to bottom.
+  void CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNumber, QFrame*& aPanel, QLabel*& aLabel,
+                       TSpinEdit*& aCount, TCellImage*& aImage);
   void SetCellGreyed(int aCell, bool aGreyed);
 
   void PageControl1Change();
