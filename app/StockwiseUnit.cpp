@@ -332,10 +332,7 @@ void TfrmStockwise::speCountHouseChange() {
   for (int i = 0; i < static_cast<int>(speCountHouse.size()); i++)
     if (speCountHouse[i]) counts[i] = speCountHouse[i]->Value();
   ComputeHouseTotals(counts, StorehouseCounts);
-  for (int cell : HouseTotalCells)
-    if (cell < static_cast<int>(lblCountStorehouseResource.size()) && lblCountStorehouseResource[cell])
-      lblCountStorehouseResource[cell]->setText(QString::number(StorehouseCounts[cell]));
-  fRecomputeCount++;
+  ShowStorehouseCounts(HouseTotalCells);
 }
 
 void TfrmStockwise::speCountUnitChange() {
@@ -343,7 +340,11 @@ void TfrmStockwise::speCountUnitChange() {
   for (int i = 0; i < static_cast<int>(speCountUnit_1.size()); i++)
     if (speCountUnit_1[i]) counts[i] = speCountUnit_1[i]->Value();
   ComputeUnitTotals(counts, StorehouseCounts);
-  for (int cell : UnitTotalCells)
+  ShowStorehouseCounts(UnitTotalCells);
+}
+
+void TfrmStockwise::ShowStorehouseCounts(std::span<const int> aCells) {
+  for (int cell : aCells)
     if (cell < static_cast<int>(lblCountStorehouseResource.size()) && lblCountStorehouseResource[cell])
       lblCountStorehouseResource[cell]->setText(QString::number(StorehouseCounts[cell]));
   fRecomputeCount++;

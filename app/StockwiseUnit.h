@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "StockwiseCosts.h"
@@ -107,6 +108,8 @@ private:
   void PageControl1Change();
   void speCountHouseChange();
   void speCountUnitChange();
+  // Writes the given storehouse cells' totals into their count labels.
+  void ShowStorehouseCounts(std::span<const int> aCells);
   void CopyTotals();
 
   void DrawGameIcon(TCellGrid aGrid, int aCell, TCellImage& aImage);
