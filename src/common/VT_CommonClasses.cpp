@@ -1,7 +1,5 @@
 #include "VT_CommonClasses.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -164,68 +162,6 @@ size_t TVTMemoryStream::Read(bool& Value) {
   const size_t n = Read(b);
   Value = b != 0;
   return n;
-}
-
-// ---------------------------------------------------------------- TVTDecompressionStream
-
-struct TVTDecompressionStream::State {
-  z_stream z{};
-  const uint8_t* input;
-  size_t inputSize;
-  bool finished = false;
-};
-
-TVTDecompressionStream::TVTDecompressionStream(const uint8_t* aCompressed, size_t aSize)
-    : fState(new State{}) {
-  fState->input = aCompressed;
-  fState->inputSize = aSize;
-  if (inflateInit(&fState->z) != Z_OK) {
-    delete fState;
-    throw EVTDecompressionError("zlib: cannot start decompression");
-  }
-  SetPosition(0);
-}
-
-TVTDecompressionStream::~TVTDecompressionStream() {
-  inflateEnd(&fState->z);
-  delete fState;
-}
-
-void TVTDecompressionStream::SetPosition(uint64_t aPosition) {
-  VT_ASSERT(aPosition == 0, "TVTDecompressionStream can only restart at 0");
-  inflateReset(&fState->z);
-  // zlib counts input in 32 bits; inputs of 4 GiB and more are fed in parts by Read.
-  fState->z.next_in = const_cast<Bytef*>(fState->input);
-  fState->z.avail_in = 0;
-  fState->finished = false;
-}
-
-size_t TVTDecompressionStream::Read(void* aBuffer, size_t aCount) {
-  z_stream& z = fState->z;
-  size_t produced = 0;
-  auto* out = static_cast<uint8_t*>(aBuffer);
-  while (produced < aCount && !fState->finished) {
-    if (z.avail_in == 0) {
-      const size_t consumed = size_t(z.next_in - fState->input);
-      const size_t left = fState->inputSize - consumed;
-      if (left == 0) break;  // input ended before the stream did
-      z.avail_in = uInt(std::min<size_t>(left, std::numeric_limits<uInt>::max()));
-    }
-    const size_t chunk = std::min<size_t>(aCount - produced, std::numeric_limits<uInt>::max());
-    z.next_out = out + produced;
-    z.avail_out = uInt(chunk);
-    const int rc = inflate(&z, Z_NO_FLUSH);
-    produced += chunk - z.avail_out;
-    if (rc == Z_STREAM_END) {
-      fState->finished = true;
-    } else if (rc == Z_BUF_ERROR) {
-      if (z.avail_in == 0) continue;  // needs more input
-      break;
-    } else if (rc != Z_OK) {
-      throw EVTDecompressionError(std::string("zlib: ") + (z.msg ? z.msg : "damaged compressed data"));
-    }
-  }
-  return produced;
 }
 
 // ---------------------------------------------------------------- TVTPointList

@@ -121,26 +121,6 @@ private:
   uint64_t fPosition = 0;
 };
 
-// Inflates a zlib stream (RFC 1950) held in memory, piece by piece.
-class TVTDecompressionStream : public TVTStream {
-public:
-  // aCompressed must outlive this stream.
-  TVTDecompressionStream(const uint8_t* aCompressed, size_t aSize);
-  ~TVTDecompressionStream() override;
-  TVTDecompressionStream(const TVTDecompressionStream&) = delete;
-  TVTDecompressionStream& operator=(const TVTDecompressionStream&) = delete;
-
-  // Raises EVTDecompressionError on damaged data. A stream that ends early
-  // simply ends.
-  size_t Read(void* aBuffer, size_t aCount) override;
-  // Only 0 is supported: decompression starts again from the beginning.
-  void SetPosition(uint64_t aPosition) override;
-
-private:
-  struct State;
-  State* fState;
-};
-
 using TVTPointArray = std::vector<TVTPoint>;
 
 class TVTPointList {

@@ -8,6 +8,7 @@
 #include "ScratchFolder.h"
 #include "VT_CommonClasses.h"
 #include "VT_CommonUtils.h"
+#include "VT_Inflate.h"
 #include "VT_Errors.h"
 
 using namespace vt;
@@ -23,6 +24,13 @@ TVTMemoryStream StreamOf(const Bytes& aBytes) {
   s.Write(aBytes.data(), aBytes.size());
   s.SetPosition(0);
   return s;
+}
+
+// The compressed bytes as a file, read back through the engine's inflating stream.
+std::unique_ptr<TVTInflateStream> InflateFromFile(const vt::fixtures::ScratchFolder& aDir, const Bytes& aPacked) {
+  const auto path = aDir / "packed.z";
+  vt::fixtures::WriteWholeFile(path, aPacked);
+  return std::make_unique<TVTInflateStream>(path, infZlib);
 }
 
 Bytes Compress(const Bytes& aPlain) {
@@ -231,13 +239,14 @@ TEST(MemoryStream, CopyFromDecompressionAppendsAtThePosition) {
   Bytes plain(200000);
   for (size_t i = 0; i < plain.size(); ++i) plain[i] = uint8_t(i * 7 / 13);
   const Bytes packed = Compress(plain);
-  TVTDecompressionStream source(packed.data(), packed.size());
+  vt::fixtures::ScratchFolder dir;
+  auto source = InflateFromFile(dir, packed);
   Bytes junk(100);
-  source.Read(junk.data(), junk.size());  // restarted by the copy
+  source->Read(junk.data(), junk.size());  // restarted by the copy
 
   TVTMemoryStream s = StreamOf({1, 2});
   s.SetPosition(2);
-  s.CopyFromDecompression(source);
+  s.CopyFromDecompression(*source);
   EXPECT_EQ(s.Size(), plain.size() + 2);
   EXPECT_EQ(s.Position(), s.Size());
   EXPECT_EQ(std::memcmp(s.Memory() + 2, plain.data(), plain.size()), 0);
@@ -249,9 +258,10 @@ TEST(MemoryStream, DamagedCompressedDataRaisesAndKeepsWhatWasCopied) {
   for (auto& c : plain) c = uint8_t(rng());  // incompressible, so the damage is in the block data
   Bytes packed = Compress(plain);
   for (size_t i = packed.size() / 2; i < packed.size(); ++i) packed[i] ^= 0x5A;
-  TVTDecompressionStream source(packed.data(), packed.size());
+  vt::fixtures::ScratchFolder dir;
+  auto source = InflateFromFile(dir, packed);
   TVTMemoryStream s;
-  EXPECT_THROW(s.CopyFromDecompression(source), EVTDecompressionError);
+  EXPECT_THROW(s.CopyFromDecompression(*source), EVTDecompressionError);
   EXPECT_GT(s.Size(), 0u);
   EXPECT_LT(s.Size(), plain.size());
   EXPECT_EQ(std::memcmp(s.Memory(), plain.data(), 1000), 0);
@@ -261,9 +271,10 @@ TEST(MemoryStream, TruncatedCompressedDataEndsQuietly) {
   Bytes plain(100000, 'z');
   Bytes packed = Compress(plain);
   packed.resize(packed.size() / 2);
-  TVTDecompressionStream source(packed.data(), packed.size());
+  vt::fixtures::ScratchFolder dir;
+  auto source = InflateFromFile(dir, packed);
   TVTMemoryStream s;
-  EXPECT_NO_THROW(s.CopyFromDecompression(source));
+  EXPECT_NO_THROW(s.CopyFromDecompression(*source));
   EXPECT_LE(s.Size(), plain.size());
 }
 
