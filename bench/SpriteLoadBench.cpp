@@ -114,7 +114,6 @@ size_t ZlibInflateFile(const std::filesystem::path& aPath, std::vector<uint8_t>&
 void BM_RXXLoadVsZlibInflate(benchmark::State& state) {
   const BenchArchive& a = Archive();
   const TVTInflater inflater = TVTInflater(state.range(0));
-  TVTSpritePack::SetInflater(inflater);
   std::vector<uint8_t> out(a.contentBytes);
   Clock::duration ours{}, zlib{};
   for (auto _ : state) {
@@ -124,7 +123,7 @@ void BM_RXXLoadVsZlibInflate(benchmark::State& state) {
     {
       TVTSpritePack pack(rxUnits);
       auto t2 = Clock::now();
-      pack.LoadFromRXXFile(a.path, 1);
+      pack.LoadFromRXXFile(a.path, 1, inflater);
       ours += Clock::now() - t2;
     }
     zlib += t1 - t0;
@@ -134,7 +133,6 @@ void BM_RXXLoadVsZlibInflate(benchmark::State& state) {
   state.counters["ours_MBps"] = bytes / Seconds(ours) / 1e6;
   state.counters["zlib_MBps"] = bytes / Seconds(zlib) / 1e6;
   state.counters["speed_ratio"] = Seconds(zlib) / Seconds(ours);
-  TVTSpritePack::SetInflater(infIsal);
 }
 BENCHMARK(BM_RXXLoadVsZlibInflate)->Arg(infZlib)->Arg(infIsal)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

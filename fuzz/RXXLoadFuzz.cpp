@@ -12,10 +12,9 @@ namespace {
 
 std::unique_ptr<vt::TVTSpritePackEdit> Load(const std::filesystem::path& aPath, vt::TVTInflater aInflater,
                                             const vt::TVTResPalettes& aPalettes) {
-  vt::TVTSpritePack::SetInflater(aInflater);
   auto pack = std::make_unique<vt::TVTSpritePackEdit>(vt::rxGui, aPalettes);
   try {
-    pack->LoadFromRXXFile(aPath, 1);
+    pack->LoadFromRXXFile(aPath, 1, aInflater);
   } catch (const vt::EVTDecompressionError&) {
     return nullptr;
   } catch (const vt::EVTStreamError&) {

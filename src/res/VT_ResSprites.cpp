@@ -94,14 +94,15 @@ void TVTSpritePack::ClearTemp() {
   }
 }
 
-void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int32_t aStartingIndex) {
+void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int32_t aStartingIndex,
+                                    TVTInflater aInflater) {
   if (SkipSpriteLoading) return;
   VT_ASSERT(aStartingIndex >= 1, "Sprites are numbered from 1");
-  const std::filesystem::path fileName = ResolvePathNoCase({}, aFileName);
-  std::error_code ec;
-  if (!std::filesystem::exists(fileName, ec)) return;
+  const std::optional<std::filesystem::path> found = FindDataFile({}, aFileName);
+  if (!found) return;
+  const std::filesystem::path& fileName = *found;
 
-  TVTInflateStream stream(fileName, sInflater);
+  TVTInflateStream stream(fileName, aInflater);
   int32_t count = 0;
   ReadFull(stream, &count, sizeof(count));
   LogTimedNumber(std::string(RXInfoTable[fRT].FileName) + " -", count);

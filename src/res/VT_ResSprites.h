@@ -97,13 +97,18 @@ public:
   // Stores the archive's sprite k at aStartingIndex + k - 1 (aStartingIndex
   // >= 1). A missing file is skipped. Damaged compressed data raises
   // EVTDecompressionError, and a negative count or one that would take the
-  // pack beyond MaxSpriteCount EVTStreamError; sprites read before stay. An archive that ends early raises nothing: what did not
-  // arrive stays empty, and a sprite cut short is left 0 x 0.
-  void LoadFromRXXFile(const std::filesystem::path& aFileName, int32_t aStartingIndex);
+  // pack beyond MaxSpriteCount EVTStreamError; sprites read before stay.
+  // An archive that ends early raises nothing (see EndedEarly): what did not
+  // arrive keeps what it held, except that a sprite beyond the sizes read
+  // whole up front raises EVTStreamError when its data ends before its size.
+  void LoadFromRXXFile(const std::filesystem::path& aFileName, int32_t aStartingIndex,
+                       TVTInflater aInflater = DefaultInflater);
+  // Whether the last LoadFromRXXFile met the end of the archive before the
+  // data that its count and records promised.
+  bool EndedEarly() const { return fEndedEarly; }
 
-  // The inflater every pack reads RXX archives with (default ISA-L).
-  static void SetInflater(TVTInflater aInflater) { sInflater = aInflater; }
-  static TVTInflater Inflater() { return sInflater; }
+  // zlib is the reference; ISA-L inflates the same format about twice as fast.
+  static constexpr TVTInflater DefaultInflater = infIsal;
 
 protected:
   // Count := aCount; every per-sprite array (and this kind's gSpriteTex entry)
@@ -115,7 +120,7 @@ protected:
 
 private:
   uint8_t fPad = 0;
-  static inline TVTInflater sInflater = infIsal;
+  bool fEndedEarly = false;
 };
 
 }  // namespace vt

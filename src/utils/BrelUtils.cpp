@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "VT_CommonClasses.h"
+#include "VT_Errors.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -137,6 +138,23 @@ std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, cons
     found = std::move(next);
   }
   return std::filesystem::exists(found, ec) ? found : aRoot / aRelative;
+}
+
+std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& aRoot,
+                                                  const std::filesystem::path& aRelative) {
+  const std::filesystem::path path = ResolvePathNoCase(aRoot, aRelative);
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+  if (ec) throw EVTFileError("Cannot inspect the file (" + ec.message() + ")", path);
+  if (status.type() == std::filesystem::file_type::directory) throw EVTFileError("A folder, not a file", path);
+  if (status.type() != std::filesystem::file_type::regular) throw EVTFileError("Not a regular file", path);
+  return path;
+}
+
+std::filesystem::path RequireDataFile(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative) {
+  if (auto path = FindDataFile(aRoot, aRelative)) return *path;
+  throw EVTFileError("No such file", aRoot / aRelative);
 }
 
 }  // namespace vt

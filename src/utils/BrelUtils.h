@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace vt {
@@ -42,5 +43,14 @@ uint32_t StreamChecksum(const uint8_t* aData, size_t aSize);
 // sibling whose name differs only in case: game folders are often copied from
 // Windows. When no such file exists the plain path comes back.
 std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative);
+
+// The one place that finds a data file: aRoot / aRelative looked up without
+// regard to case. Empty when nothing of that name exists; a folder or other
+// non-file in its place, or a path that cannot be inspected (no permission),
+// raises EVTFileError with the path.
+std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& aRoot,
+                                                  const std::filesystem::path& aRelative);
+// As FindDataFile, for callers to whom a missing file is an error too.
+std::filesystem::path RequireDataFile(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative);
 
 }  // namespace vt

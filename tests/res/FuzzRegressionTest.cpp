@@ -16,11 +16,10 @@ TEST(FuzzRegressions, SavedInputsFailCleanly) {
   for (const auto& entry : std::filesystem::directory_iterator(root / "rxx")) {
     SCOPED_TRACE(entry.path().string());
     for (TVTInflater inflater : {infZlib, infIsal}) {
-      TVTSpritePack::SetInflater(inflater);
       TVTResPalettes palettes;
       TVTSpritePackEdit pack(rxGui, palettes);
       try {
-        pack.LoadFromRXXFile(entry.path(), 1);
+        pack.LoadFromRXXFile(entry.path(), 1, inflater);
       } catch (const EVTDecompressionError&) {
       } catch (const EVTStreamError&) {
       }
@@ -29,7 +28,6 @@ TEST(FuzzRegressions, SavedInputsFailCleanly) {
     }
     ++seen;
   }
-  TVTSpritePack::SetInflater(infIsal);
   for (const auto& entry : std::filesystem::directory_iterator(root / "palette")) {
     TVTPaletteInfo palette;
     EXPECT_NO_THROW(palette.LoadFromFile(entry.path())) << entry.path();

@@ -20,14 +20,11 @@ namespace {
 // Every archive is read with both inflaters: zlib is the format reference.
 class RXXLoad : public ::testing::TestWithParam<TVTInflater> {
 protected:
-  void SetUp() override { TVTSpritePack::SetInflater(GetParam()); }
-  void TearDown() override { TVTSpritePack::SetInflater(infIsal); }
-
   // Writes the archive and loads it into aPack.
   void Load(TVTSpritePack& aPack, const std::vector<uint8_t>& aCompressed, int32_t aStartingIndex = 1) {
     const auto path = fDir / ("a" + std::to_string(fFiles++) + ".rxx");
     WriteFile(path, aCompressed);
-    aPack.LoadFromRXXFile(path, aStartingIndex);
+    aPack.LoadFromRXXFile(path, aStartingIndex, GetParam());
   }
 
   ScratchFolder fDir;
