@@ -22,11 +22,11 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are read as their little-endian memory image");
 
-// Arrays up to these sizes are allocated whole before their data is read.
-// Larger claims grow as the data arrives, so a damaged size in a short archive
+// A sprite's pixels up to this size are allocated whole before they are read,
+// as the archive describes, even when the archive ends before them. A larger
+// claim grows only as its data arrives, so a damaged size in a short archive
 // cannot make the reader reserve memory that the archive does not back.
 constexpr size_t TrustedPixelBytes = size_t(4) << 20;  // a 1024 x 1024 sprite
-constexpr size_t TrustedFlagBytes = size_t(64) << 10;  // packs hold at most some 20000 sprites
 
 size_t ReadFull(TVTStream& aStream, void* aBuffer, size_t aCount) {
   auto* out = static_cast<uint8_t*>(aBuffer);
@@ -39,25 +39,18 @@ size_t ReadFull(TVTStream& aStream, void* aBuffer, size_t aCount) {
   return got;
 }
 
-// Replaces aArray with up to aCount elements from the stream and returns how
-// many whole elements arrived; aArray ends up holding exactly those.
+// Reads exactly aCount elements into aArray, growing it by doubling as the
+// data arrives; false when the stream ends first (aArray is then unusable).
 template <typename T>
-size_t ReadGrowing(TVTStream& aStream, std::vector<T>& aArray, size_t aCount, size_t aTrustedBytes) {
-  aArray = std::vector<T>();
-  size_t got = 0;
-  while (got < aCount) {
-    // Doubling keeps the copies of a growing array linear in its final size.
-    const size_t step = std::min(aCount - got, std::max(aTrustedBytes / sizeof(T), got));
-    aArray.reserve(got + step);
+bool ReadGrowing(TVTStream& aStream, std::vector<T>& aArray, size_t aCount) {
+  aArray.clear();
+  while (aArray.size() < aCount) {
+    const size_t got = aArray.size();
+    const size_t step = std::min(aCount - got, std::max(TrustedPixelBytes / sizeof(T), got));
     aArray.resize(got + step);
-    const size_t bytes = ReadFull(aStream, aArray.data() + got, step * sizeof(T));
-    got += bytes / sizeof(T);
-    if (bytes < step * sizeof(T)) {
-      aArray.resize(got);
-      break;
-    }
+    if (ReadFull(aStream, aArray.data() + got, step * sizeof(T)) < step * sizeof(T)) return false;
   }
-  return got;
+  return true;
 }
 
 #pragma pack(push, 1)
@@ -102,9 +95,15 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
   if (!found) return;
   const std::filesystem::path& fileName = *found;
 
+  fEndedEarly = false;
   TVTInflateStream stream(fileName, aInflater);
+  // Every read keeps the old bytes of what did not arrive, low bytes first,
+  // as copying into the value's memory image does.
+  auto read = [&](void* aBuffer, size_t aCount) {
+    if (ReadFull(stream, aBuffer, aCount) < aCount) fEndedEarly = true;
+  };
   int32_t count = 0;
-  ReadFull(stream, &count, sizeof(count));
+  read(&count, sizeof(count));
   LogTimedNumber(std::string(RXInfoTable[fRT].FileName) + " -", count);
   if (count == 0) return;
   if (count < 0)
@@ -113,42 +112,50 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
     throw EVTStreamError("'" + fileName.string() + "': sprite count " + std::to_string(count) +
                          " is too large (at most " + std::to_string(MaxSpriteCount) + " sprites)");
 
-  // The pack grows only to the flags that actually arrived, so a huge count
-  // in a short archive cannot size every array up front.
-  std::vector<uint8_t> flags;
-  const int32_t n = int32_t(ReadGrowing(stream, flags, size_t(count), TrustedFlagBytes));
-  SetSpriteCount(aStartingIndex + n - 1);
-  std::copy(flags.begin(), flags.end(), fRXData.Flag.begin() + aStartingIndex);
-  flags = {};
+  const int32_t last = aStartingIndex + count - 1;
+  SetSpriteCount(last);
+  read(fRXData.Flag.data() + aStartingIndex, size_t(count));
 
-  for (int32_t i = aStartingIndex; i < aStartingIndex + n; ++i) {
+  for (int32_t i = aStartingIndex; i <= last; ++i) {
     if (fRXData.Flag[i] != 1) continue;
-    TRXXSpriteHeader header;
-    const size_t headerBytes = ReadFull(stream, &header, sizeof(header));
-    if (headerBytes == 0) return;  // the archive ended between records
-    // A sprite cut short inside its header or pixels is left empty, so that its
-    // size always matches its pixels.
-    auto leaveEmpty = [&] {
-      fRXData.Size[i] = {0, 0};
-      fRXData.RGBA[i] = {};
-      fRXData.Mask[i] = {};
-    };
-    if (headerBytes < sizeof(header)) return leaveEmpty();
-    fRXData.Size[i] = header.Size;
-    fRXData.Pivot[i] = header.Pivot;
-    const size_t pixels = size_t(header.Size.X) * header.Size.Y;
-    try {
-      if (ReadGrowing(stream, fRXData.RGBA[i], pixels, TrustedPixelBytes) < pixels) return leaveEmpty();
-    } catch (...) {
-      leaveEmpty();
-      throw;
+    const TVTPointW oldSize = fRXData.Size[i];
+    const TVTPoint oldPivot = fRXData.Pivot[i];
+    read(&fRXData.Size[i], sizeof(TVTPointW));
+    read(&fRXData.Pivot[i], sizeof(TVTPoint));
+    const size_t pixels = size_t(fRXData.Size[i].X) * fRXData.Size[i].Y;
+    std::vector<uint32_t>& rgba = fRXData.RGBA[i];
+    if (pixels * sizeof(uint32_t) <= TrustedPixelBytes) {
+      rgba.resize(pixels);
+      read(rgba.data(), pixels * sizeof(uint32_t));
+    } else {
+      // On failure the sprite keeps what it held, so its size still matches its pixels.
+      const TVTPointW claim = fRXData.Size[i];
+      auto restore = [&] {
+        fRXData.Size[i] = oldSize;
+        fRXData.Pivot[i] = oldPivot;
+      };
+      std::vector<uint32_t> arrived;
+      bool whole = false;
+      try {
+        whole = ReadGrowing(stream, arrived, pixels);
+      } catch (...) {
+        restore();
+        throw;
+      }
+      if (!whole) {
+        restore();
+        fEndedEarly = true;
+        throw EVTStreamError("'" + fileName.string() + "' ends inside sprite " + std::to_string(i) + " (" +
+                             std::to_string(claim.X) + " x " + std::to_string(claim.Y) + " pixels claimed)");
+      }
+      rgba = std::move(arrived);
     }
-    // Bounded by the pixels that have arrived; keeps what the mask held.
+    // Backed by the pixels that arrived in full, or small enough to trust.
     fRXData.Mask[i].resize(pixels);
-    uint8_t hasMask = 0;
-    if (ReadFull(stream, &hasMask, 1) == 0) return;
+    uint8_t hasMask = fRXData.HasMask[i];
+    read(&hasMask, 1);
     fRXData.HasMask[i] = hasMask != 0;
-    if (hasMask != 0 && ReadFull(stream, fRXData.Mask[i].data(), pixels) < pixels) return;
+    if (hasMask != 0) read(fRXData.Mask[i].data(), pixels);
   }
 }
 

@@ -160,45 +160,78 @@ TEST_P(RXXLoad, DamagedDataRaisesAndKeepsTheSpritesAlreadyRead) {
   const TRXData& d = pack.RXData();
   ASSERT_EQ(d.Count, 2);
   ExpectSprite(d, 1, sprites[0]);
-  // The sprite cut by the damage keeps a size that matches its pixels.
-  EXPECT_EQ(d.Size[2], (TVTPointW{0, 0}));
-  EXPECT_TRUE(d.RGBA[2].empty());
+  // The sprite cut by the damage is sized to its claim and holds what arrived.
+  EXPECT_EQ(d.Size[2], (TVTPointW{300, 300}));
+  ASSERT_EQ(d.RGBA[2].size(), 300u * 300u);
+  EXPECT_EQ(d.RGBA[2][0], 5u);
+  EXPECT_EQ(d.RGBA[2].back(), 0u);
 }
 
-TEST_P(RXXLoad, TruncatedArchiveRaisesNothingAndLeavesWhatDidNotArriveEmpty) {
+TEST_P(RXXLoad, TruncatedArchiveKeepsWhatArrivedAndRaisesNothing) {
   const std::vector<TestSprite> sprites = {CountingSprite(2, 2, 1, true), CountingSprite(3, 2, 50, true),
                                            CountingSprite(2, 1, 90, false)};
   const std::vector<uint8_t> full = RXXContent(sprites);
   const size_t s2 = 4 + 3 + (12 + 16 + 1 + 4);  // where sprite 2's record starts
+  // What sprite 2 (3 x 2, pivot (-1, -2), pixels 50..55, mask p * 7) holds
+  // when its record is cut at each point: the bytes that arrived over zeros.
+  auto two = [&](uint16_t aWidth, uint16_t aHeight, int32_t aPivotX, int32_t aPivotY, size_t aPixels,
+                 uint8_t aHasMask, size_t aMaskBytes) {
+    TestSprite t = EmptySlot(1);
+    t.width = aWidth;
+    t.height = aHeight;
+    t.pivotX = aPivotX;
+    t.pivotY = aPivotY;
+    t.rgba.assign(size_t(aWidth) * aHeight, 0);
+    for (size_t p = 0; p < aPixels; ++p) t.rgba[p] = 50 + uint32_t(p);
+    t.hasMask = aHasMask;
+    t.mask.assign(t.rgba.size(), 0);
+    for (size_t p = 0; p < aMaskBytes; ++p) t.mask[p] = uint8_t(p * 7);
+    return t;
+  };
   struct Case {
     const char* where;
-    size_t keep;      // bytes of the content that arrive
-    int32_t count;    // the pack's count afterwards
-    TestSprite one, two;  // what sprites 1 and 2 hold afterwards
+    size_t keep;  // bytes of the content that arrive
+    TestSprite one, two;
+    uint8_t flagThree;
   };
-  TestSprite twoMaskCut = sprites[1];
-  std::fill(twoMaskCut.mask.begin() + 2, twoMaskCut.mask.end(), 0);
-  TestSprite twoNoMaskByte = sprites[1];
-  twoNoMaskByte.hasMask = 0;
-  TestSprite twoPixelsCut = EmptySlot(1);  // its pivot arrived, its size is dropped with its pixels
-  twoPixelsCut.pivotX = sprites[1].pivotX;
-  twoPixelsCut.pivotY = sprites[1].pivotY;
-  for (const Case& c : {Case{"inside the flags", 6, 2, EmptySlot(1), EmptySlot(1)},
-                        Case{"between records", s2, 3, sprites[0], EmptySlot(1)},
-                        Case{"inside a header", s2 + 5, 3, sprites[0], EmptySlot(1)},
-                        Case{"inside the pixels", s2 + 12 + 10, 3, sprites[0], twoPixelsCut},
-                        Case{"before the has-mask byte", s2 + 12 + 24, 3, sprites[0], twoNoMaskByte},
-                        Case{"inside the mask", s2 + 12 + 24 + 1 + 2, 3, sprites[0], twoMaskCut}}) {
+  for (const Case& c : {
+           Case{"inside the flags", 6, EmptySlot(1), EmptySlot(1), 0},
+           Case{"between records", s2, sprites[0], EmptySlot(1), 1},
+           // Width, height and the low byte of pivot x (-1) arrived.
+           Case{"inside a header", s2 + 5, sprites[0], two(3, 2, 0xFF, 0, 0, 0, 0), 1},
+           // Two whole pixels and the two low bytes of the third.
+           Case{"inside the pixels", s2 + 12 + 10, sprites[0], two(3, 2, -1, -2, 3, 0, 0), 1},
+           Case{"before the has-mask byte", s2 + 12 + 24, sprites[0], two(3, 2, -1, -2, 6, 0, 0), 1},
+           Case{"inside the mask", s2 + 12 + 24 + 1 + 2, sprites[0], two(3, 2, -1, -2, 6, 1, 2), 1},
+       }) {
     SCOPED_TRACE(c.where);
     std::vector<uint8_t> content(full.begin(), full.begin() + ptrdiff_t(c.keep));
     TVTSpritePack pack(rxGui);
     Load(pack, Deflate(content));
+    EXPECT_TRUE(pack.EndedEarly());
     const TRXData& d = pack.RXData();
-    ASSERT_EQ(d.Count, c.count);
+    ASSERT_EQ(d.Count, 3) << "the count of the header";
     ExpectSprite(d, 1, c.one);
     ExpectSprite(d, 2, c.two);
-    if (c.count == 3) ExpectSprite(d, 3, EmptySlot(1));
+    ExpectSprite(d, 3, EmptySlot(c.flagThree));
   }
+  TVTSpritePack pack(rxGui);
+  Load(pack, Deflate(full));
+  EXPECT_FALSE(pack.EndedEarly());
+}
+
+TEST_P(RXXLoad, TruncatedArchiveLeavesWhatDidNotArriveAsItWas) {
+  TVTSpritePack pack(rxGui);
+  const std::vector<TestSprite> before = {CountingSprite(2, 2, 7, true), CountingSprite(2, 1, 30, true)};
+  Load(pack, Deflate(RXXContent(before)));
+  // The new archive's second flag and everything after it never arrive.
+  const std::vector<uint8_t> cut = {2, 0, 0, 0, 1};
+  Load(pack, Deflate(cut));
+  EXPECT_TRUE(pack.EndedEarly());
+  const TRXData& d = pack.RXData();
+  ASSERT_EQ(d.Count, 2);
+  ExpectSprite(d, 1, before[0]);
+  ExpectSprite(d, 2, before[1]);
 }
 
 TEST_P(RXXLoad, CutCompressedFileEndsTheArchiveQuietly) {
@@ -207,9 +240,32 @@ TEST_P(RXXLoad, CutCompressedFileEndsTheArchiveQuietly) {
   file.resize(file.size() / 2);
   TVTSpritePack pack(rxGui);
   Load(pack, file);
+  EXPECT_TRUE(pack.EndedEarly());
   ASSERT_EQ(pack.RXData().Count, 2);
   ExpectSprite(pack.RXData(), 1, sprites[0]);
-  EXPECT_EQ(pack.RXData().RGBA[2].size(), size_t(pack.RXData().Size[2].X) * pack.RXData().Size[2].Y);
+  EXPECT_EQ(pack.RXData().Size[2], (TVTPointW{300, 300}));
+  EXPECT_EQ(pack.RXData().RGBA[2].size(), 300u * 300u);
+}
+
+TEST_P(RXXLoad, SpriteBeyondTheTrustedSizeThatEndsEarlyRaises) {
+  TestSprite big = CountingSprite(1100, 1000, 3, false);  // 4.4 MB of pixels
+  const TestSprite small = CountingSprite(2, 2, 9, true);
+  std::vector<uint8_t> content = RXXContent({small, big});
+  TVTSpritePack pack(rxGui);
+  Load(pack, Deflate(content));
+  ExpectSprite(pack.RXData(), 2, big);
+  content.resize(content.size() - 10);
+  TVTSpritePack cut(rxGui);
+  try {
+    Load(cut, Deflate(content));
+    FAIL() << "no error";
+  } catch (const EVTStreamError& e) {
+    EXPECT_NE(std::string(e.what()).find("sprite 2"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(cut.EndedEarly());
+  ASSERT_EQ(cut.RXData().Count, 2);
+  ExpectSprite(cut.RXData(), 1, small);
+  ExpectSprite(cut.RXData(), 2, EmptySlot(1));  // keeps what it held: nothing
 }
 
 // Loads in a child process and reports the growth of its peak resident size,
@@ -240,15 +296,16 @@ TEST_P(RXXLoad, HugeClaimsInAShortArchiveDoNotReserveMemory) {
     long result = -1;
     try {
       TVTSpritePack a(rxGui), b(rxUnits);
-      a.LoadFromRXXFile(spritePath, 1);
-      bool refused = false;
-      try {
-        b.LoadFromRXXFile(countPath, 1);
-      } catch (const EVTStreamError&) {
-        refused = true;
+      int refused = 0;
+      for (auto [pack, path] : {std::pair{&a, spritePath}, std::pair{&b, countPath}}) {
+        try {
+          pack->LoadFromRXXFile(path, 1, GetParam());
+        } catch (const EVTStreamError&) {
+          ++refused;
+        }
       }
-      const bool ok = a.RXData().Count == 1 && a.RXData().Size[1].X == 0 && a.RXData().RGBA[1].empty() && refused &&
-                      b.RXData().Count == 0;
+      const bool ok = a.RXData().Count == 1 && a.RXData().Size[1].X == 0 && a.RXData().RGBA[1].empty() &&
+                      refused == 2 && b.RXData().Count == 0;
       getrusage(RUSAGE_SELF, &after);
       result = ok ? after.ru_maxrss - before.ru_maxrss : -2;
     } catch (...) {
