@@ -14,6 +14,13 @@ extern const std::string GameRevisionUnsecure;  // "r8166 (UNSECURE!)"
 // paths are relative to the current directory.
 extern std::filesystem::path EngineRootPath;
 
+// Side in pixels of a standard texture atlas; 0 until a renderer sets it with
+// SetMaxAtlasSize. It lives here, below both, so that the renderer can set
+// what the sprite packs read without depending on them.
+extern int32_t MaxAtlasSize;
+// MaxAtlasSize := min(aMaxSupportedTxSize, 2048).
+void SetMaxAtlasSize(int32_t aMaxSupportedTxSize);
+
 inline constexpr bool UseSeededRandom = true;
 inline constexpr bool SkipSpriteLoading = false;
 inline constexpr bool DrawSpriteBorders = false;

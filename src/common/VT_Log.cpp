@@ -147,7 +147,7 @@ void TVTLog::WriteTimed(const std::string& aText, uint8_t aKind) {
   {
     std::unique_lock<std::recursive_mutex> lock(fLogLock, std::defer_lock);
     if (ThreadSafe) lock.lock();
-    if (!std::filesystem::exists(fLogFileName)) CreateLogFile();
+    if (LogFileMissing()) CreateLogFile();
 
     const TDateTime now = fNow();
     std::string lines;
@@ -175,10 +175,17 @@ void TVTLog::WriteUntimed(const std::string& aText) {
     // no file would each create it, and the second would wipe the first's lines.
     std::unique_lock<std::recursive_mutex> lock(fLogLock, std::defer_lock);
     if (ThreadSafe) lock.lock();
-    if (!std::filesystem::exists(fLogFileName)) CreateLogFile();
+    if (LogFileMissing()) CreateLogFile();
     AppendLines(fLogFileName, std::string(38, ' ') + aText + Eol, false);
   }
   if (fOnMessage) fOnMessage(aText);
+}
+
+bool TVTLog::LogFileMissing() const {
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(fLogFileName, ec);
+  if (ec) throw EVTFileError("Cannot inspect log file (" + ec.message() + ")", fLogFileName);
+  return !exists;
 }
 
 void TVTLog::CreateLogFile() {

@@ -49,6 +49,8 @@ public:
   const std::filesystem::path& LogFileName() const { return fLogFileName; }
 
 private:
+  // Raises EVTFileError when the path cannot be inspected (no permission).
+  bool LogFileMissing() const;
   void CreateLogFile();
   std::string FormatTime(TDateTime aNow) const;
   std::string FormatDate(TDateTime aNow) const;

@@ -7,14 +7,13 @@
 namespace vt {
 
 void TVTPaletteInfo::LoadFromFile(const std::filesystem::path& aFileName) {
-  std::error_code ec;
-  const std::filesystem::path fileName = ResolvePathNoCase({}, aFileName);
-  if (!std::filesystem::exists(fileName, ec)) {
+  const std::optional<std::filesystem::path> fileName = FindDataFile({}, aFileName);
+  if (!fileName) {
     FillGreyRamp();
     return;
   }
   TVTMemoryStream stream;
-  stream.LoadFromFile(fileName);
+  stream.LoadFromFile(*fileName);
   stream.SetPosition(ColorMapOffset);
   stream.Read(fData.data(), fData.size());
 }

@@ -5,14 +5,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "VT_Defaults.h"
 #include "VT_Inflate.h"
 #include "VT_Pics.h"
 #include "VT_Points.h"
 
 namespace vt {
-
-// Side in pixels of a standard texture atlas; 0 until a renderer sets it.
-extern int32_t MaxAtlasSize;
 
 // The highest sprite number a pack takes from an archive. Every sprite number
 // costs some 130 bytes of arrays, so a count of a few hundred million in a
@@ -22,8 +20,9 @@ inline constexpr int32_t MaxSpriteCount = 1 << 20;
 
 class TVTResSprites {
 public:
-  // MaxAtlasSize := min(aMaxSupportedTxSize, 2048).
-  static void SetMaxAtlasSize(int32_t aMaxSupportedTxSize);
+  // MaxAtlasSize := min(aMaxSupportedTxSize, 2048), kept with the engine
+  // defaults so that the renderer need not reach up to the sprite set.
+  static void SetMaxAtlasSize(int32_t aMaxSupportedTxSize) { vt::SetMaxAtlasSize(aMaxSupportedTxSize); }
 };
 
 // When a pack is needed.

@@ -51,15 +51,15 @@ uint8_t PlaceIn(uint8_t aTile, int aFirst, int aCount) {
 TVTResTileset::TVTResTileset(const std::filesystem::path& aPatternPath) { LoadPatternFile(aPatternPath); }
 
 bool TVTResTileset::LoadPatternFile(const std::filesystem::path& aPatternPath) {
-  std::error_code ec;
-  if (!std::filesystem::exists(aPatternPath, ec)) return false;
-  if (!std::filesystem::is_regular_file(aPatternPath, ec)) throw EVTFileError("Not a file", aPatternPath);
+  const std::optional<std::filesystem::path> found = FindDataFile({}, aPatternPath);
+  if (!found) return false;
+  const std::filesystem::path& path = *found;
 
-  std::ifstream file(aPatternPath, std::ios::binary);
-  if (!file) throw EVTFileError("Cannot open file", aPatternPath);
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw EVTFileError("Cannot open file", path);
   auto readExactly = [&](void* aBuffer, size_t aCount) {
     if (!file.read(static_cast<char*>(aBuffer), std::streamsize(aCount)))
-      throw EVTFileError("Pattern file is shorter than " + std::to_string(PatternFileSize) + " bytes", aPatternPath);
+      throw EVTFileError("Pattern file is shorter than " + std::to_string(PatternFileSize) + " bytes", path);
   };
   readExactly(PatternDAT.data(), sizeof(PatternDAT));
   for (auto& row : TileTable) {
@@ -68,11 +68,13 @@ bool TVTResTileset::LoadPatternFile(const std::filesystem::path& aPatternPath) {
     readExactly(&separator, 1);
   }
   file.close();
-  fCRC = FileChecksum(aPatternPath);
+  fCRC = FileChecksum(path);
 
   if constexpr (ExportPatternOnLoad) {
     const std::filesystem::path report = EngineRootPath / "Export" / "Pattern.csv";
-    std::filesystem::create_directories(report.parent_path());
+    std::error_code ec;
+    std::filesystem::create_directories(report.parent_path(), ec);
+    if (ec) throw EVTFileError("Cannot create folder (" + ec.message() + ")", report.parent_path());
     ExportPatternDat(report);
   }
   return true;

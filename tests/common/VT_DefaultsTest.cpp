@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ScopedGlobal.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
-#include "VT_ResSprites.h"
 
 using namespace vt;
 
@@ -13,8 +13,9 @@ TEST(Defaults, RevisionTexts) {
 }
 
 TEST(Defaults, SetMaxAtlasSizeCapsAt2048) {
+  const fixtures::ScopedGlobal<int32_t> keep(MaxAtlasSize, 0);
   for (auto [given, expected] : {std::pair{8192, 2048}, {1024, 1024}, {2048, 2048}}) {
-    TVTResSprites::SetMaxAtlasSize(given);
+    SetMaxAtlasSize(given);
     EXPECT_EQ(MaxAtlasSize, expected) << given;
   }
 }

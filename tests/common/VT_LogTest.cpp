@@ -1,56 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
-#include "ScratchFolder.h"
-#include "VT_CommonUtils.h"
+#include "LogTestFixture.h"
 #include "VT_Errors.h"
-#include "VT_Log.h"
 
 using namespace vt;
-
-namespace {
-
-constexpr TDateTime Dec15At140327125 = 46371 + (14 * 3600 + 3 * 60 + 27.125) / 86400.0;
-constexpr TDateTime Dec16At000001 = 46372 + 1 / 86400.0;
-const std::string Header = "   Timestamp    Elapsed     Delta     Description\r\n";
-const std::string Bar = "========================\r\n";
-
-class LogTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    fTick = 1000;
-    SetTickSource([this] { return fTick.load(); });
-  }
-  void TearDown() override {
-    SetTickSource({});
-    gEngineLog.reset();
-  }
-
-  std::unique_ptr<TVTLog> MakeLog(uint8_t aKinds = 0x01) {
-    auto log = std::make_unique<TVTLog>(fDir / "sub" / "engine.log", aKinds);
-    log->SetNowSource([this] { return fNow; });
-    log->SetSeparators({"/", ":", "."});
-    return log;
-  }
-
-  std::string FileText() const {
-    std::ifstream in(fDir / "sub" / "engine.log", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-
-  vt::fixtures::ScratchFolder fDir;
-  std::atomic<uint32_t> fTick{0};
-  TDateTime fNow = Dec15At140327125;
-};
-
-}  // namespace
+using fixtures::Bar;
+using fixtures::Dec16At000001;
+using fixtures::Header;
+using fixtures::LogTest;
 
 TEST_F(LogTest, FirstTimedEntryCreatesTheFile) {
   auto log = MakeLog();
@@ -144,29 +103,3 @@ TEST_F(LogTest, EmptyEngineLogDoesNothing) {
   EXPECT_NE(FileText().find("     Houses - -1\r\n"), std::string::npos);
 }
 
-// Every thread starts with an untimed entry on a missing file, so they race to create it.
-TEST_F(LogTest, ThreadSafeEntriesFromManyThreadsStayWhole) {
-  auto log = MakeLog();
-  log->ThreadSafe = true;
-  constexpr int PerThread = 200;
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([&, t] {
-      for (int i = 0; i < PerThread; ++i) {
-        if (i % 2) log->LogTimedNumber("thread " + std::to_string(t) + " entry", i);
-        else log->LogUntimed("thread " + std::to_string(t) + " untimed " + std::to_string(i));
-      }
-    });
-  for (auto& t : threads) t.join();
-  const std::string text = FileText();
-  EXPECT_EQ(text.find(Header), 0u);
-  EXPECT_EQ(text.find(Header, 1), std::string::npos);  // created once
-  std::istringstream lines(text);
-  int entries = 0;
-  for (std::string line; std::getline(lines, line);) {
-    ASSERT_FALSE(line.empty());
-    ASSERT_EQ(line.back(), '\r');
-    if (line.find("thread ") != std::string::npos) ++entries;
-  }
-  EXPECT_EQ(entries, 4 * PerThread);
-}

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "ScopedGlobal.h"
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
@@ -336,6 +337,12 @@ TEST(SpritePack, ClearTempFreesPixelsOnly) {
   EXPECT_EQ(d.Flag[1], 1);
   EXPECT_EQ(d.Size[1], (TVTPointW{2, 3}));
   EXPECT_TRUE(d.HasMask[1]);
+}
+
+TEST(SpriteResources, SetMaxAtlasSizeSetsTheEngineDefault) {
+  const fixtures::ScopedGlobal<int32_t> keep(MaxAtlasSize, 0);
+  TVTResSprites::SetMaxAtlasSize(4096);
+  EXPECT_EQ(MaxAtlasSize, 2048);
 }
 
 TEST(SpritePack, OnlyTilesArePadded) {
