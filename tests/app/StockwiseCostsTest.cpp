@@ -81,6 +81,32 @@ TEST(StockwiseCosts, UnitTotals) {
   }
 }
 
+// Every row of both cost tables at once: cell i holds i + 1, so a wrong cost
+// in any row, or two rows swapped, changes a total. The expected figures were
+// worked out by hand from the game's costs, not from HouseCosts or
+// UnitCosts: sum over cells i of (i + 1) * cost_i, per storehouse cell.
+TEST(StockwiseCosts, WholeTablesWithCellIHoldingIPlus1) {
+  std::array<int32_t, HouseCellCount> houses;
+  for (int i = 0; i < HouseCellCount; i++) houses[i] = i + 1;
+  TStorehouseCounts totals{};
+  ComputeHouseTotals(houses, totals);
+  EXPECT_EQ(totals[sc_Stone], 1494);
+  EXPECT_EQ(totals[sc_Timber], 1829);
+
+  std::array<int32_t, UnitCellCount> units;
+  for (int i = 0; i < UnitCellCount; i++) units[i] = i + 1;
+  totals = {};
+  ComputeUnitTotals(units, totals);
+  const std::pair<TStorehouseCell, int64_t> expected[] = {
+    {sc_Gold, 796},         {sc_WoodenShield, 38}, {sc_LongShield, 40}, {sc_LeatherArmor, 76},
+    {sc_IronArmament, 80},  {sc_Handaxe, 53},      {sc_Longsword, 40},  {sc_Lance, 20},
+    {sc_Pike, 21},          {sc_Longbow, 18},      {sc_Crossbow, 19},   {sc_Horse, 45},
+    {sc_Recruit, 171},
+  };
+  static_assert(std::size(expected) == UnitTotalCells.size());
+  for (auto [cell, total] : expected) EXPECT_EQ(totals[cell], total) << WareNames[cell];
+}
+
 TEST(StockwiseCosts, HugeTypedCountsDoNotWrap) {
   std::array<int32_t, HouseCellCount> houses;
   houses.fill(INT32_MAX);

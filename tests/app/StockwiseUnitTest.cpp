@@ -161,6 +161,27 @@ private slots:
     QCOMPARE(CountText(*form, sc_Gold), QString("0"));
   }
 
+  // Each field feeds its own cell's costs: with field i holding i + 1 the
+  // labels show what the cost tables give for the same counts, on both tabs.
+  void everyFieldFeedsItsOwnCell() {
+    std::array<int32_t, HouseCellCount> houses;
+    for (int i = 0; i < HouseCellCount; i++) {
+      houses[i] = i + 1;
+      TypeInto(form->speCountHouse[i], QString::number(i + 1));
+    }
+    form->PageControl1->setCurrentIndex(1);
+    std::array<int32_t, UnitCellCount> units;
+    for (int i = 0; i < UnitCellCount; i++) {
+      units[i] = i + 1;
+      TypeInto(form->speCountUnit_1[i], QString::number(i + 1));
+    }
+    TStorehouseCounts expected{};
+    ComputeHouseTotals(houses, expected);
+    ComputeUnitTotals(units, expected);
+    for (int cell = 0; cell < StorehouseCellCount; cell++)
+      QCOMPARE(CountText(*form, cell), QString::number(expected[cell]));
+  }
+
   void unitCell22SetToThree() {
     form->PageControl1->setCurrentIndex(1);
     TypeInto(form->speCountUnit_1[22], "3");
@@ -230,7 +251,8 @@ private slots:
     QCOMPARE(edit->text(), QString("100"));
   }
 
-  void arrowsStayWithinLimits_data() {
+  // The arrows step by 1, Page Up and Page Down by 10; both stop at the limits.
+  void stepKeysStayWithinLimits_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("after");
@@ -238,8 +260,13 @@ private slots:
     QTest::newRow("down from 0") << "0" << int(Qt::Key_Down) << "0";
     QTest::newRow("down from 150") << "150" << int(Qt::Key_Down) << "100";
     QTest::newRow("up from empty") << "" << int(Qt::Key_Up) << "1";
+    QTest::newRow("page up from 7") << "7" << int(Qt::Key_PageUp) << "17";
+    QTest::newRow("page down from 17") << "17" << int(Qt::Key_PageDown) << "7";
+    QTest::newRow("page up from 95") << "95" << int(Qt::Key_PageUp) << "100";
+    QTest::newRow("page down from 5") << "5" << int(Qt::Key_PageDown) << "0";
+    QTest::newRow("page down from 150") << "150" << int(Qt::Key_PageDown) << "100";
   }
-  void arrowsStayWithinLimits() {
+  void stepKeysStayWithinLimits() {
     QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(QString, after);

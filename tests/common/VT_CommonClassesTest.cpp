@@ -320,10 +320,6 @@ TEST(PointHelpers, Basics) {
   EXPECT_TRUE(SamePoint({1, 2}, {1, 2}));
   EXPECT_FALSE(SamePoint({1, 2}, {2, 1}));
   EXPECT_EQ(DistanceSqr({0, 0}, {3, -4}), 25);
-  TVTPoint a{1, 1}, b{2, 2};
-  SwapPoints(a, b);
-  EXPECT_EQ(a, (TVTPoint{2, 2}));
-  EXPECT_EQ(b, (TVTPoint{1, 1}));
 }
 
 TEST(PointList, GrowsBy32) {

@@ -159,6 +159,59 @@ TEST_F(ResHouses, TextNumbersFollowTheRecordOrder) {
   EXPECT_EQ(TVTHouseSpec(ht_Inn).UnoccupiedMsgId(), -1);
 }
 
+// Every column of the built-in tables, read through the house's own
+// accessors, folded into one weighted sum per column. House i (0 for
+// ht_ArmorSmithy .. 28 for ht_Woodcutters) weighs i + 1, so a wrong entry, two
+// houses swapped or two neighbouring fields swapped all change a sum. Wares
+// weigh 4i + slot + 1 and build-area cells 16i + 4row + column + 1 (slots,
+// rows and columns from 0); enumerations count by their declared position
+// (ht_None 0, ht_Any 1, ht_ArmorSmithy 2 ...; wt_None 0, wt_Trunk 1 ...).
+// The expected sums were worked out from the game's house facts by a
+// separate script, not from HouseInfoTable or HouseTextsTable.
+TEST(HouseTables, EveryColumnSumsToItsPinnedFigure) {
+  using Spec = const TVTHouseSpec&;
+  const struct {
+    const char* column;
+    std::function<int64_t(Spec, int64_t)> weighted;  // (house, weight i + 1)
+    int64_t expected;
+  } columns[] = {
+      {"DoesOrders", [](Spec s, int64_t w) { return w * s.DoesOrders(); }, 75},
+      {"GUIIcon", [](Spec s, int64_t w) { return w * s.GUIIcon(); }, 137341},
+      {"TabletIcon", [](Spec s, int64_t w) { return w * s.TabletIcon(); }, 115591},
+      {"ReleasedBy", [](Spec s, int64_t w) { return w * s.ReleasedBy(); }, 6878},
+      {"SnowPic", [](Spec s, int64_t w) { return w * s.SnowPic(); }, 597030},
+      {"HouseNameTextID", [](Spec s, int64_t w) { return w * s.HouseNameTextID(); }, 6445},
+      {"UnoccupiedMsgId", [](Spec s, int64_t w) { return w * s.UnoccupiedMsgId(); }, 338306},
+      {"ResInput",
+       [](Spec s, int64_t w) {
+         int64_t sum = 0;
+         for (size_t k = 0; k < 4; ++k) sum += (4 * (w - 1) + int64_t(k) + 1) * s.ResInput()[k];
+         return sum;
+       },
+       14211},
+      {"ResOutput",
+       [](Spec s, int64_t w) {
+         int64_t sum = 0;
+         for (size_t k = 0; k < 4; ++k) sum += (4 * (w - 1) + int64_t(k) + 1) * s.ResOutput()[k];
+         return sum;
+       },
+       27847},
+      {"BuildArea",
+       [](Spec s, int64_t w) {
+         int64_t sum = 0;
+         for (size_t r = 0; r < 4; ++r)
+           for (size_t c = 0; c < 4; ++c) sum += (16 * (w - 1) + int64_t(4 * r + c) + 1) * s.BuildArea()[r][c];
+         return sum;
+       },
+       60290},
+  };
+  for (const auto& col : columns) {
+    int64_t sum = 0;
+    for (const THouseType house : AllHouses()) sum += col.weighted(TVTHouseSpec(house), house - HouseTypeFirst + 1);
+    EXPECT_EQ(sum, col.expected) << col.column;
+  }
+}
+
 TEST_F(ResHouses, EveryBuildAreaHasOneEntranceInItsLowestRow) {
   for (const THouseType house : AllHouses()) {
     const THouseArea area = TVTHouseSpec(house).BuildArea();

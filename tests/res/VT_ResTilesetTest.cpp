@@ -49,6 +49,31 @@ TEST(Tileset, ClassificationsAtTheirEdgesAndOverlaps) {
     for (const auto& [tile, expected] : c.cases) EXPECT_EQ(c.test(uint8_t(tile)), expected) << c.name << " " << tile;
 }
 
+// Every classification over all 256 tiles, as sum over t of (t + 1) * value:
+// a tile wrongly in or out of a set, a range one tile too long or short, or a
+// wrong stage inside a range changes the sum. The expected figures were worked
+// out from the game's tile lists by a separate script, not from this code.
+TEST(Tileset, EveryClassificationOverAllTiles) {
+  using T = TVTResTileset;
+  const struct {
+    const char* name;
+    std::function<int(uint8_t)> test;
+    int64_t expected;
+  } table[] = {
+      {"water", T::TileIsWater, 3181},     {"ice", T::TileIsIce, 121},
+      {"sand", T::TileIsSand, 2047},       {"stone", T::TileIsStone, 4025},
+      {"snow", T::TileIsSnow, 1977},       {"coal", T::TileIsCoal, 1550},
+      {"iron", T::TileIsIron, 1510},       {"gold", T::TileIsGold, 1470},
+      {"soil", T::TileIsSoil, 4628},       {"corn field", T::TileIsCornField, 310},
+      {"wine field", T::TileIsWineField, 56}, {"factorable", T::TileIsFactorable, 29130},
+  };
+  for (const auto& c : table) {
+    int64_t sum = 0;
+    for (int t = 0; t < 256; ++t) sum += (t + 1) * c.test(uint8_t(t));
+    EXPECT_EQ(sum, c.expected) << c.name;
+  }
+}
+
 TEST(Tileset, MissingFileLeavesEmptyTables) {
   ScratchFolder folder;
   const TVTResTileset tileset(folder / "pattern.dat");

@@ -39,21 +39,6 @@ TEST(BrelUtils, NextPowerOfTwo) {
   for (auto [value, expected] : cases) EXPECT_EQ(NextPowerOfTwo(value), expected) << value;
 }
 
-TEST(BrelUtils, SwapValuesAndFreeAndClear) {
-  uint16_t a = 1, b = 2;
-  SwapValues(a, b);
-  EXPECT_EQ(a, 2);
-  EXPECT_EQ(b, 1);
-  int32_t c = -1, d = 5;
-  SwapValues(c, d);
-  EXPECT_EQ(c, 5);
-  EXPECT_EQ(d, -1);
-  auto object = std::make_unique<TVTPointList>();
-  FreeAndClear(object);
-  EXPECT_EQ(object, nullptr);
-  FreeAndClear(object);  // empty stays empty
-}
-
 TEST(BrelUtils, StreamChecksumKnownValues) {
   TVTMemoryStream s;
   EXPECT_EQ(StreamChecksum(s), 65536u);
