@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "ScopedGlobal.h"
+#include "ScopedTickSource.h"
 #include "ScratchFolder.h"
 #include "VT_CommonUtils.h"
 #include "VT_Log.h"
@@ -21,15 +23,6 @@ inline const std::string Bar = "========================\r\n";
 
 class LogTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    fTick = 1000;
-    SetTickSource([this] { return fTick.load(); });
-  }
-  void TearDown() override {
-    SetTickSource({});
-    gEngineLog.reset();
-  }
-
   std::unique_ptr<TVTLog> MakeLog(uint8_t aKinds = 0x01) {
     auto log = std::make_unique<TVTLog>(fDir / "sub" / "engine.log", aKinds);
     log->SetNowSource([this] { return fNow; });
@@ -44,9 +37,11 @@ protected:
     return ss.str();
   }
 
-  vt::fixtures::ScratchFolder fDir;
-  std::atomic<uint32_t> fTick{0};
+  ScratchFolder fDir;
+  std::atomic<uint32_t> fTick{1000};
   TDateTime fNow = Dec15At140327125;
+  ScopedTickSource fTickSource{[this] { return fTick.load(); }};
+  ScopedGlobal<std::unique_ptr<TVTLog>> fNoEngineLog{gEngineLog, nullptr};
 };
 
 }  // namespace vt::fixtures

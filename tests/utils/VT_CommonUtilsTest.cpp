@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "ScopedTickSource.h"
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
 
 using namespace vt;
 
 namespace {
-struct FixedTick {
-  explicit FixedTick(uint32_t aTick) {
-    SetTickSource([aTick] { return aTick; });
-  }
-  ~FixedTick() { SetTickSource({}); }
+struct FixedTick : fixtures::ScopedTickSource {
+  explicit FixedTick(uint32_t aTick) : ScopedTickSource([aTick] { return aTick; }) {}
 };
 }  // namespace
 
