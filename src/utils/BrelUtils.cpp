@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "VT_CommonClasses.h"
 #include "VT_Errors.h"
@@ -85,27 +87,32 @@ bool SameNameNoCase(const std::string& A, const std::string& B) {
 
 }  // namespace
 
-uint32_t StreamChecksum(const uint8_t* aData, size_t aSize) {
-  uint32_t a = 1, b = 0;
+void TVTChecksum::Update(const uint8_t* aData, size_t aSize) {
   size_t i = 0;
   while (i < aSize) {
     const size_t n = std::min(BlockSize, aSize - i);
     // Fast block only where neither A nor A + B can pass 2^32 inside it.
-    if (uint64_t(a) + 255ull * n + Base < (1ull << 32)) {
+    if (uint64_t(fA) + 255ull * n + Base < (1ull << 32)) {
       const BlockSums s = BlockSumsOf(aData + i, n);
-      b = uint32_t((b + uint64_t(n) * a + s.weighted) % Base);
-      a = uint32_t(a + s.sum);
+      fB = uint32_t((fB + uint64_t(n) * fA + s.weighted) % Base);
+      fA = uint32_t(fA + s.sum);
       i += n;
     } else {
       // Near the wrap: byte by byte, exactly as defined.
       for (const size_t end = i + n; i < end; ++i) {
-        a += aData[i];
-        b = (a + b) % Base;
+        fA += aData[i];
+        fB = (fA + fB) % Base;
       }
     }
   }
-  a %= Base;
-  return (a << 16) + b;
+}
+
+uint32_t TVTChecksum::Value() const { return ((fA % Base) << 16) + fB; }
+
+uint32_t StreamChecksum(const uint8_t* aData, size_t aSize) {
+  TVTChecksum sum;
+  sum.Update(aData, aSize);
+  return sum.Value();
 }
 
 uint32_t StreamChecksum(const TVTMemoryStream& aStream) {
@@ -113,12 +120,21 @@ uint32_t StreamChecksum(const TVTMemoryStream& aStream) {
 }
 
 uint32_t FileChecksum(const std::filesystem::path& aFileName) {
-  // A path that cannot even be checked goes on to the load, which names the error.
+  // A path that cannot even be checked goes on to the open, which names the error.
   std::error_code ec;
   if (!std::filesystem::exists(aFileName, ec) && !ec) return 0;
-  TVTMemoryStream stream;
-  stream.LoadFromFile(aFileName);
-  return StreamChecksum(stream);
+  // A folder opens as a stream on some systems.
+  if (!ec && !std::filesystem::is_regular_file(aFileName, ec)) throw EVTFileError("Not a file", aFileName);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(aFileName.c_str(), "rb"), &std::fclose);
+  if (!file) throw EVTFileError("Cannot open file", aFileName);
+  // Unbuffered: the reads go straight into the piece below.
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
+  // Small enough to stay in cache between the read and the sums.
+  std::vector<uint8_t> piece(256 * 1024);
+  TVTChecksum sum;
+  while (const size_t got = std::fread(piece.data(), 1, piece.size(), file.get())) sum.Update(piece.data(), got);
+  if (std::ferror(file.get())) throw EVTFileError("Cannot read file", aFileName);
+  return sum.Value();
 }
 
 std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative) {
