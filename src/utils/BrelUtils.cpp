@@ -39,18 +39,25 @@ BlockSums BlockSumsScalar(const uint8_t* aData, size_t aSize) {
 }
 
 #ifdef VT_HAVE_X86
+// Two 32-byte chunks a step: byte k of a 64-byte step weighs 64 - k; the
+// step's sums reach every later byte through `previous`.
 __attribute__((target("avx2"))) BlockSums BlockSumsAvx2(const uint8_t* aData, size_t aSize) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i ones = _mm256_set1_epi16(1);
-  const __m256i weights = _mm256_set_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32);
+  const __m256i weightsHigh = _mm256_set_epi8(33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                                              51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64);
+  const __m256i weightsLow = _mm256_set_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                             22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32);
   __m256i sums = zero, weighted = zero, previous = zero;
-  const size_t chunks = aSize / 32;
-  for (size_t j = 0; j < chunks; ++j) {
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aData + 32 * j));
+  const size_t steps = aSize / 64;
+  for (size_t j = 0; j < steps; ++j) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aData + 64 * j));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aData + 64 * j + 32));
     previous = _mm256_add_epi32(previous, sums);
-    sums = _mm256_add_epi32(sums, _mm256_sad_epu8(bytes, zero));
-    weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(bytes, weights), ones));
+    sums = _mm256_add_epi32(sums, _mm256_add_epi32(_mm256_sad_epu8(first, zero), _mm256_sad_epu8(second, zero)));
+    // Widened to 32 bits before adding: two 16-bit products could overflow together.
+    weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(first, weightsHigh), ones));
+    weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(second, weightsLow), ones));
   }
   alignas(32) uint32_t s[8], w[8], p[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(s), sums);
@@ -59,10 +66,10 @@ __attribute__((target("avx2"))) BlockSums BlockSumsAvx2(const uint8_t* aData, si
   uint64_t sum = 0, weightedSum = 0;
   for (int k = 0; k < 8; ++k) {
     sum += s[k];
-    weightedSum += w[k] + 32ull * p[k];
+    weightedSum += w[k] + 64ull * p[k];
   }
-  // The bytes after the last whole chunk.
-  const size_t done = chunks * 32;
+  // The bytes after the last whole step.
+  const size_t done = steps * 64;
   const BlockSums tail = BlockSumsScalar(aData + done, aSize - done);
   return {sum + tail.sum, weightedSum + sum * (aSize - done) + tail.weighted};
 }

@@ -66,9 +66,9 @@ TEST(BrelUtils, StreamChecksumKnownValues) {
   EXPECT_EQ(s.Position(), 1u);
 }
 
-// Sizes around the internal block and vector widths, on random data.
+// Sizes around the internal block and vector step widths, on random data.
 TEST(BrelUtils, StreamChecksumMatchesTheDefinition) {
-  for (size_t size : {1u, 31u, 32u, 33u, 1000u, 8191u, 8192u, 8193u, 100000u, 1234567u}) {
+  for (size_t size : {1u, 31u, 32u, 33u, 63u, 64u, 65u, 127u, 1000u, 8191u, 8192u, 8193u, 100000u, 1234567u}) {
     const auto data = RandomBytes(size, uint32_t(size));
     EXPECT_EQ(StreamChecksum(data.data(), data.size()), ReferenceChecksum(data)) << size;
   }
