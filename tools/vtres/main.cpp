@@ -86,27 +86,28 @@ bool WantsHelp(const std::vector<std::string>& aArgs) {
   return false;
 }
 
-// Binds aArgs to aCommand's members. Every problem CLI11 finds becomes a
-// UsageError in vtres's words; the first stray argument is the one named.
-void Parse(Command& aCommand, const std::vector<std::string>& aArgs) {
-  CLI::App app;
-  app.set_help_flag();
-  app.allow_extras();
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  aCommand.Declare(app);
+// Binds aArgs to aCommand's members through aApp, which must outlive the
+// command's Run (commands keep its options to ask what was given). Every
+// problem CLI11 finds becomes a UsageError in vtres's words; the first stray
+// argument is the one named.
+void Parse(CLI::App& aApp, Command& aCommand, const std::vector<std::string>& aArgs) {
+  aApp.set_help_flag();
+  aApp.allow_extras();
+  aApp.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  aCommand.Declare(aApp);
   try {
-    app.parse(std::vector<std::string>(aArgs.rbegin(), aArgs.rend()));
+    aApp.parse(std::vector<std::string>(aArgs.rbegin(), aArgs.rend()));
   } catch (const CLI::ArgumentMismatch&) {
     // An option takes the next argument whatever it is, so only the last one
     // on the line can lack its value.
-    if (app.remaining().empty()) {
+    if (aApp.remaining().empty()) {
       const std::string& last = aArgs.back();
       throw UsageError(last.substr(0, last.find('=')) + " needs a value");
     }
   } catch (const CLI::ParseError& e) {
     throw UsageError(e.what());
   }
-  if (const auto extras = app.remaining(); !extras.empty()) {
+  if (const auto extras = aApp.remaining(); !extras.empty()) {
     const std::string& a = extras.front();
     throw UsageError(a.size() > 1 && a[0] == '-' ? "unknown option '" + a + "'" : "unexpected argument '" + a + "'");
   }
@@ -119,8 +120,9 @@ int Run(const CommandEntry& aEntry, const std::vector<std::string>& aArgs) {
   }
   int result = ExitOk;
   try {
+    CLI::App app;
     const std::unique_ptr<Command> command = aEntry.make();
-    Parse(*command, aArgs);
+    Parse(app, *command, aArgs);
     result = command->Run();
   } catch (const UsageError& e) {
     ReportError(e.what());
