@@ -1,5 +1,5 @@
 // Writes the seed corpus of the fuzz targets with the test fixture builders:
-// OUTDIR/rxx/... and OUTDIR/palette/...
+// OUTDIR/rxx/..., OUTDIR/rx/... and OUTDIR/palette/...
 #include <iostream>
 
 #include "SpriteArchiveBuilder.h"
@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
     WriteFile(out / "rxx" / ("seed" + std::to_string(k) + ".rxx"), Deflate(content));
     // A stored (level 0) copy lets the fuzzer change the content bytes directly.
     WriteFile(out / "rxx" / ("stored" + std::to_string(k) + ".rxx"), Deflate(content, 0));
+    std::vector<TestSprite> indexed = archives[k];
+    for (TestSprite& s : indexed)
+      for (size_t p = 0; p < size_t(s.width) * s.height; ++p) s.indices.push_back(uint8_t(p * 3));
+    WriteFile(out / "rx" / ("seed" + std::to_string(k) + ".rx"), RXContent(indexed));
   }
   WriteFile(out / "palette" / "full.bbm", IFFPalette(DistinctColors()));
   auto cut = IFFPalette(DistinctColors());

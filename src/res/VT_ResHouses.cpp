@@ -98,18 +98,18 @@ void TVTHouseSpec::Outline(TVTPointList& aList) const {
 // ---------------------------------------------------------------------------
 // TVTResHouses
 
-TVTResHouses::TVTResHouses() {
+TVTResHouses::TVTResHouses(const std::filesystem::path& aRoot) {
   for (int t = HouseTypeFirst; t <= HouseTypeLast; ++t)
     fItems[size_t(t - HouseTypeFirst)] = std::make_unique<TVTHouseSpec>(THouseType(t));
-  fCRC = LoadHousesFile(HousesFilePath());
+  fCRC = LoadHousesFile(HousesFilePath(aRoot));
   PatchTannery();
   PatchMarketplace();
 }
 
 TVTResHouses::~TVTResHouses() = default;
 
-std::filesystem::path TVTResHouses::HousesFilePath() {
-  return ResolvePathNoCase(EngineRootPath, std::filesystem::path("data") / "defines" / "houses.dat");
+std::filesystem::path TVTResHouses::HousesFilePath(const std::filesystem::path& aRoot) {
+  return ResolvePathNoCase(aRoot, std::filesystem::path("data") / "defines" / "houses.dat");
 }
 
 uint32_t TVTResHouses::LoadHousesFile(const std::filesystem::path& aPath) {

@@ -314,19 +314,19 @@ private:
   TVTHouseDat fHouseDat{};
 };
 
-// The table of all houses, filled from EngineRootPath/data/defines/houses.dat.
+// The table of all houses, filled from ROOT/data/defines/houses.dat.
 class TVTResHouses {
 public:
   // Loads houses.dat and applies the built-in data. A missing file is an
   // assertion failure; a file that cannot be read raises EVTFileError.
-  TVTResHouses();
+  TVTResHouses(const std::filesystem::path& aRoot = EngineRootPath);
   ~TVTResHouses();
   TVTResHouses(const TVTResHouses&) = delete;
   TVTResHouses& operator=(const TVTResHouses&) = delete;
 
   // Where houses.dat is read from. When the exact name is missing, a file
   // whose path differs only in case is taken.
-  static std::filesystem::path HousesFilePath();
+  static std::filesystem::path HousesFilePath(const std::filesystem::path& aRoot = EngineRootPath);
 
   static bool IsValid(THouseType aType) { return aType >= HouseTypeFirst && aType <= HouseTypeLast; }
   // aType must be a house; anything else is an assertion failure.

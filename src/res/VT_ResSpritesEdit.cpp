@@ -1,10 +1,56 @@
 #include "VT_ResSpritesEdit.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "VT_CommonClasses.h"
 #include "VT_Errors.h"
 
 namespace vt {
+
+TRXArchive ReadRXArchive(std::span<const uint8_t> aBytes, const std::string& aName) {
+  size_t at = 0;
+  const auto need = [&](uint64_t aCount, const std::string& aWhat) {
+    if (aBytes.size() - at < aCount) throw EVTStreamError("'" + aName + "' ends inside " + aWhat);
+  };
+  const auto take = [&](auto& aValue) {
+    std::memcpy(&aValue, aBytes.data() + at, sizeof aValue);
+    at += sizeof aValue;
+  };
+  TRXArchive rx;
+  need(4, "the sprite count");
+  take(rx.Count);
+  if (rx.Count < 0) throw EVTStreamError("'" + aName + "': negative sprite count " + std::to_string(rx.Count));
+  // One flag byte per sprite must follow: the arrays below never outgrow the archive.
+  need(uint64_t(rx.Count), "the sprite flags");
+  const size_t slots = size_t(rx.Count) + 1;
+  rx.Flag.assign(slots, 0);
+  std::memcpy(rx.Flag.data() + 1, aBytes.data() + at, size_t(rx.Count));
+  at += size_t(rx.Count);
+  rx.Size.resize(slots);
+  rx.Pivot.resize(slots);
+  rx.Data.resize(slots);
+  for (size_t i = 1; i < slots; ++i) {
+    if (rx.Flag[i] != 1) continue;
+    const std::string what = "sprite " + std::to_string(i);
+    need(12, what);
+    take(rx.Size[i].X);
+    take(rx.Size[i].Y);
+    take(rx.Pivot[i].X);
+    take(rx.Pivot[i].Y);
+    const uint64_t pixels = uint64_t(rx.Size[i].X) * rx.Size[i].Y;
+    need(pixels, what);
+    rx.Data[i].assign(aBytes.data() + at, aBytes.data() + at + pixels);
+    at += size_t(pixels);
+  }
+  return rx;
+}
+
+TRXArchive ReadRXArchive(const std::filesystem::path& aFileName) {
+  TVTMemoryStream stream;
+  stream.LoadFromFile(aFileName);
+  return ReadRXArchive(std::span(stream.Memory(), size_t(stream.Size())), aFileName.string());
+}
 
 void TVTBitmap::SetSize(int32_t aWidth, int32_t aHeight) {
   VT_ASSERT(aWidth >= 0 && aHeight >= 0, "Bitmap size must not be negative");

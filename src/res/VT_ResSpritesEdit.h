@@ -1,7 +1,10 @@
 #pragma once
-// The sprite pack with editing services, and the engine's small bitmap that
-// sprites are copied into.
+// The sprite pack with editing services, the engine's small bitmap that
+// sprites are copied into, and the reader of the uncompressed RX archive.
 #include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "VT_ResPalettes.h"
@@ -26,6 +29,26 @@ private:
   int32_t fHeight = 0;
   std::vector<uint32_t> fPixels;
 };
+
+// The records of an uncompressed RX archive: palette indices, no masks.
+// Numbered as in TRXData: every array holds Count + 1 entries and entry 0 is
+// not used; a sprite with flag 1 has Size.X * Size.Y bytes of Data.
+struct TRXArchive {
+  int32_t Count = 0;
+  std::vector<uint8_t> Flag;
+  std::vector<TVTPointW> Size;
+  std::vector<TVTPoint> Pivot;
+  std::vector<std::vector<uint8_t>> Data;
+};
+
+// Reads an RX archive: int32 count, count flags, then for each flag 1 uint16
+// width, uint16 height, int32 pivot X and Y and width * height bytes. Every
+// field must be there in full: a short archive or a negative count raises
+// EVTStreamError naming aName and where it ends. Counts and sizes are checked
+// against the bytes left before anything is sized from them.
+TRXArchive ReadRXArchive(std::span<const uint8_t> aBytes, const std::string& aName);
+// As above from a file, named by its path; a file that cannot be read raises EVTFileError.
+TRXArchive ReadRXArchive(const std::filesystem::path& aFileName);
 
 class TVTSpritePackEdit : public TVTSpritePack {
 public:

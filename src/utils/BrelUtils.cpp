@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "VT_CommonClasses.h"
 #include "VT_Errors.h"
@@ -37,18 +39,25 @@ BlockSums BlockSumsScalar(const uint8_t* aData, size_t aSize) {
 }
 
 #ifdef VT_HAVE_X86
+// Two 32-byte chunks a step: byte k of a 64-byte step weighs 64 - k; the
+// step's sums reach every later byte through `previous`.
 __attribute__((target("avx2"))) BlockSums BlockSumsAvx2(const uint8_t* aData, size_t aSize) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i ones = _mm256_set1_epi16(1);
-  const __m256i weights = _mm256_set_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32);
+  const __m256i weightsHigh = _mm256_set_epi8(33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                                              51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64);
+  const __m256i weightsLow = _mm256_set_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                             22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32);
   __m256i sums = zero, weighted = zero, previous = zero;
-  const size_t chunks = aSize / 32;
-  for (size_t j = 0; j < chunks; ++j) {
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aData + 32 * j));
+  const size_t steps = aSize / 64;
+  for (size_t j = 0; j < steps; ++j) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aData + 64 * j));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aData + 64 * j + 32));
     previous = _mm256_add_epi32(previous, sums);
-    sums = _mm256_add_epi32(sums, _mm256_sad_epu8(bytes, zero));
-    weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(bytes, weights), ones));
+    sums = _mm256_add_epi32(sums, _mm256_add_epi32(_mm256_sad_epu8(first, zero), _mm256_sad_epu8(second, zero)));
+    // Widened to 32 bits before adding: two 16-bit products could overflow together.
+    weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(first, weightsHigh), ones));
+    weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(second, weightsLow), ones));
   }
   alignas(32) uint32_t s[8], w[8], p[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(s), sums);
@@ -57,10 +66,10 @@ __attribute__((target("avx2"))) BlockSums BlockSumsAvx2(const uint8_t* aData, si
   uint64_t sum = 0, weightedSum = 0;
   for (int k = 0; k < 8; ++k) {
     sum += s[k];
-    weightedSum += w[k] + 32ull * p[k];
+    weightedSum += w[k] + 64ull * p[k];
   }
-  // The bytes after the last whole chunk.
-  const size_t done = chunks * 32;
+  // The bytes after the last whole step.
+  const size_t done = steps * 64;
   const BlockSums tail = BlockSumsScalar(aData + done, aSize - done);
   return {sum + tail.sum, weightedSum + sum * (aSize - done) + tail.weighted};
 }
@@ -85,27 +94,32 @@ bool SameNameNoCase(const std::string& A, const std::string& B) {
 
 }  // namespace
 
-uint32_t StreamChecksum(const uint8_t* aData, size_t aSize) {
-  uint32_t a = 1, b = 0;
+void TVTChecksum::Update(const uint8_t* aData, size_t aSize) {
   size_t i = 0;
   while (i < aSize) {
     const size_t n = std::min(BlockSize, aSize - i);
     // Fast block only where neither A nor A + B can pass 2^32 inside it.
-    if (uint64_t(a) + 255ull * n + Base < (1ull << 32)) {
+    if (uint64_t(fA) + 255ull * n + Base < (1ull << 32)) {
       const BlockSums s = BlockSumsOf(aData + i, n);
-      b = uint32_t((b + uint64_t(n) * a + s.weighted) % Base);
-      a = uint32_t(a + s.sum);
+      fB = uint32_t((fB + uint64_t(n) * fA + s.weighted) % Base);
+      fA = uint32_t(fA + s.sum);
       i += n;
     } else {
       // Near the wrap: byte by byte, exactly as defined.
       for (const size_t end = i + n; i < end; ++i) {
-        a += aData[i];
-        b = (a + b) % Base;
+        fA += aData[i];
+        fB = (fA + fB) % Base;
       }
     }
   }
-  a %= Base;
-  return (a << 16) + b;
+}
+
+uint32_t TVTChecksum::Value() const { return ((fA % Base) << 16) + fB; }
+
+uint32_t StreamChecksum(const uint8_t* aData, size_t aSize) {
+  TVTChecksum sum;
+  sum.Update(aData, aSize);
+  return sum.Value();
 }
 
 uint32_t StreamChecksum(const TVTMemoryStream& aStream) {
@@ -113,12 +127,21 @@ uint32_t StreamChecksum(const TVTMemoryStream& aStream) {
 }
 
 uint32_t FileChecksum(const std::filesystem::path& aFileName) {
-  // A path that cannot even be checked goes on to the load, which names the error.
+  // A path that cannot even be checked goes on to the open, which names the error.
   std::error_code ec;
   if (!std::filesystem::exists(aFileName, ec) && !ec) return 0;
-  TVTMemoryStream stream;
-  stream.LoadFromFile(aFileName);
-  return StreamChecksum(stream);
+  // A folder opens as a stream on some systems.
+  if (!ec && !std::filesystem::is_regular_file(aFileName, ec)) throw EVTFileError("Not a file", aFileName);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(aFileName.c_str(), "rb"), &std::fclose);
+  if (!file) throw EVTFileError("Cannot open file", aFileName);
+  // Unbuffered: the reads go straight into the piece below.
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
+  // Small enough to stay in cache between the read and the sums.
+  std::vector<uint8_t> piece(256 * 1024);
+  TVTChecksum sum;
+  while (const size_t got = std::fread(piece.data(), 1, piece.size(), file.get())) sum.Update(piece.data(), got);
+  if (std::ferror(file.get())) throw EVTFileError("Cannot read file", aFileName);
+  return sum.Value();
 }
 
 std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative) {

@@ -32,10 +32,23 @@ constexpr uint32_t NextPowerOfTwo(uint32_t aValue) {
 inline void SwapValues(uint16_t& A, uint16_t& B) { std::swap(A, B); }
 inline void SwapValues(int32_t& A, int32_t& B) { std::swap(A, B); }
 
+// The engine's data checksum: the two Adler-32 sums with A left unreduced
+// until the end and the halves swapped (A high, B low). Stored checksums
+// depend on this exact form. Bytes may be fed in pieces of any size: the
+// value depends only on the bytes, not on where they were split.
+class TVTChecksum {
+public:
+  void Update(const uint8_t* aData, size_t aSize);
+  uint32_t Value() const;
+
+private:
+  uint32_t fA = 1;  // wraps at 2^32 by definition; reduced only in Value
+  uint32_t fB = 0;
+};
+
 // 0 when the file does not exist; read errors of an existing file raise.
+// The file is read in pieces, so memory does not grow with its size.
 uint32_t FileChecksum(const std::filesystem::path& aFileName);
-// The two Adler-32 sums with A left unreduced until the end and the halves
-// swapped (A high, B low). Stored checksums depend on this exact form.
 uint32_t StreamChecksum(const TVTMemoryStream& aStream);
 uint32_t StreamChecksum(const uint8_t* aData, size_t aSize);
 

@@ -28,6 +28,13 @@ TEST(FuzzRegressions, SavedInputsFailCleanly) {
     }
     ++seen;
   }
+  for (const auto& entry : std::filesystem::directory_iterator(root / "rx")) {
+    try {
+      ReadRXArchive(entry.path());
+    } catch (const EVTStreamError&) {
+    }
+    ++seen;
+  }
   for (const auto& entry : std::filesystem::directory_iterator(root / "palette")) {
     TVTPaletteInfo palette;
     EXPECT_NO_THROW(palette.LoadFromFile(entry.path())) << entry.path();

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <random>
 
 #include "BrelUtils.h"
 #include "ScratchFolder.h"
 #include "VT_CommonClasses.h"
+#include "VT_Errors.h"
 
 using namespace vt;
 
@@ -49,9 +51,9 @@ TEST(BrelUtils, StreamChecksumKnownValues) {
   EXPECT_EQ(s.Position(), 1u);
 }
 
-// Sizes around the internal block and vector widths, on random data.
+// Sizes around the internal block and vector step widths, on random data.
 TEST(BrelUtils, StreamChecksumMatchesTheDefinition) {
-  for (size_t size : {1u, 31u, 32u, 33u, 1000u, 8191u, 8192u, 8193u, 100000u, 1234567u}) {
+  for (size_t size : {1u, 31u, 32u, 33u, 63u, 64u, 65u, 127u, 1000u, 8191u, 8192u, 8193u, 100000u, 1234567u}) {
     const auto data = RandomBytes(size, uint32_t(size));
     EXPECT_EQ(StreamChecksum(data.data(), data.size()), ReferenceChecksum(data)) << size;
   }
@@ -65,12 +67,56 @@ TEST(BrelUtils, StreamChecksumWhereTheSumWraps) {
   EXPECT_EQ(StreamChecksum(noisy.data(), noisy.size()), ReferenceChecksum(noisy));
 }
 
+// Fed in pieces, the checksum must equal the whole-buffer value wherever the
+// pieces split: inside a SIMD chunk, across a block, and in the byte-by-byte
+// region where the unreduced sum A passes 2^32.
+TEST(BrelUtils, ChecksumInPiecesEqualsTheWhole) {
+  // 0xFF bytes take A to the wrap in 16 MiB; random bytes after it.
+  std::vector<uint8_t> data(17u << 20, 0xFF);
+  const auto tail = RandomBytes(3u << 20, 11);
+  data.insert(data.end(), tail.begin(), tail.end());
+  const uint32_t whole = ReferenceChecksum(data);
+  ASSERT_EQ(StreamChecksum(data.data(), data.size()), whole);
+  // After this many 0xFF bytes A = 1 + their sum reaches 2^32.
+  const size_t wrap = size_t(((1ull << 32) - 1 + 254) / 255);
+
+  // A first piece, then pieces of `size` up to `upTo`, then the rest at once.
+  struct Split {
+    size_t first, size, upTo;
+  };
+  const size_t end = data.size();
+  const Split splits[] = {
+      {1, 1, 64u << 10}, {wrap - 300, 1, wrap + 300},  // byte by byte: at the start and across the wrap
+      {0, 31, end}, {0, 32, end}, {0, 33, end}, {0, 8191, end}, {0, 8192, end}, {0, 8193, end}, {0, 262144, end},
+      {0, 1000003, end}, {wrap - 1, 8192, end}, {wrap, 8192, end}, {wrap + 1, 8192, end}, {wrap - 5, 7, wrap + 5000},
+      {wrap - 8192 * 3 + 17, 65536, end},
+  };
+  for (const Split& split : splits) {
+    TVTChecksum sum;
+    sum.Update(data.data(), split.first);
+    size_t at = split.first;
+    for (; at < split.upTo; at += split.size) sum.Update(data.data() + at, std::min(split.size, split.upTo - at));
+    at = std::min(at, split.upTo);
+    sum.Update(data.data() + at, end - at);
+    EXPECT_EQ(sum.Value(), whole) << "first " << split.first << ", then " << split.size << " up to " << split.upTo;
+  }
+  TVTChecksum nothing;
+  nothing.Update(nullptr, 0);
+  EXPECT_EQ(nothing.Value(), 65536u);
+
+  // A file is read in pieces too.
+  vt::fixtures::ScratchFolder dir;
+  vt::fixtures::WriteWholeFile(dir / "wraps.bin", data);
+  EXPECT_EQ(FileChecksum(dir / "wraps.bin"), whole);
+}
+
 TEST(BrelUtils, FileChecksum) {
   vt::fixtures::ScratchFolder dir;
   const auto path = dir / "checksum.bin";
   EXPECT_EQ(FileChecksum(path), 0u);
   std::ofstream(path, std::ios::binary) << "abc";
   EXPECT_EQ(FileChecksum(path), 19333709u);
+  EXPECT_THROW(FileChecksum(dir.Path()), EVTFileError);
 }
 
 TEST(BrelUtils, ResolvePathNoCase) {

@@ -53,6 +53,36 @@ TEST_F(ChecksumCommand, MatchesAnIndependentComputation) {
   EXPECT_EQ(r.out, expected.out.substr(0, expected.out.size() - 1) + "  " + path + "\n");
 }
 
+// Past 16 MiB of high bytes the unreduced sum A wraps at 2^32; the file is read
+// in pieces. Python computes the value on its own: zlib's Adler-32 where A
+// cannot wrap, byte by byte where it can.
+TEST_F(ChecksumCommand, AFileWhoseSumWrapsMatchesAnIndependentComputation) {
+  std::string data(17u << 20, '\xFF');
+  std::mt19937 rng(9);
+  for (int i = 0; i < (1 << 20) + 12345; ++i) data += char(rng());
+  const std::string path = WriteFile("wraps.bin", data);
+  const auto expected = RunProcess("/usr/bin/python3", {"-c", R"(
+import sys, zlib
+d = open(sys.argv[1], 'rb').read()
+M, Base = 1 << 32, 65521
+a, b = 1, 0
+for i in range(0, len(d), 4096):
+    piece = d[i:i + 4096]
+    if a + 255 * len(piece) + Base < M:
+        b = zlib.adler32(piece, (b << 16) | (a % Base)) >> 16
+        a += sum(piece)
+    else:
+        for c in piece:
+            a = (a + c) % M
+            b = (a + b) % M % Base
+print(((a % Base) << 16) + b)
+)", path});
+  ASSERT_EQ(expected.exitCode, 0) << expected.err;
+  const auto r = RunVtres({"checksum", path});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, expected.out.substr(0, expected.out.size() - 1) + "  " + path + "\n");
+}
+
 TEST_F(ChecksumCommand, UnreadableFilesAreReportedAndTheRestPrinted) {
   const std::string abc = WriteFile("abc.txt", "abc");
   const std::string missing = (fDir / "missing.bin").string();

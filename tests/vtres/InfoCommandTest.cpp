@@ -71,6 +71,28 @@ TEST(InfoCommand, TextTableHasOneRowPerSprite) {
                        "      2    0      0      0       0       0   no        65536        65536\n");
 }
 
+// What arrived is listed as for a whole archive; one warning line says the
+// rest did not.
+TEST(InfoCommand, AnArchiveThatEndsEarlyIsListedWithAWarning) {
+  ScratchFolder dir;
+  const TestSprite first = CountingSprite(2, 2, 5, true);
+  std::vector<uint8_t> content = RXXContent({first, CountingSprite(3, 1, 9, false), CountingSprite(1, 4, 1, true)});
+  content.resize(4 + 3 + 12 + 16 + 1 + 4);  // the count, the flags and the first sprite
+  const std::string path = (dir / "cut.rxx").string();
+  WriteFile(path, Deflate(content));
+  const auto r = RunVtres({"info", path});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(r.out.starts_with(path + ": 3 sprites\n")) << r.out;
+  EXPECT_NE(r.out.find("\n      1    1      2      2      -1      -2  yes "), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, "vtres: warning: '" + path + "' ends early; sprites that did not arrive are listed as empty\n");
+
+  const auto json = RunVtres({"info", path, "--json"});
+  EXPECT_EQ(json.exitCode, 0);
+  EXPECT_TRUE(json.out.starts_with("{\"count\": 3, \"sprites\": [" + Entry(1, 1, 2, 2, -1, -2, true, Sum(first.rgba), Sum(first.mask))))
+      << json.out;
+  EXPECT_EQ(json.err, r.err);
+}
+
 TEST(InfoCommand, BadInputPrintsNothingAndExplainsWhy) {
   ScratchFolder dir;
   WriteFile(dir / "damaged.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});  // a block of the reserved type

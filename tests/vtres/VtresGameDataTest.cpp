@@ -127,3 +127,21 @@ TEST(VtresGameData, UsageErrorsAndHelp) {
     EXPECT_TRUE(help.out.starts_with(std::string("usage: vtres ") + command)) << help.out;
   }
 }
+
+// Options may come as --csv=OUT, in any order; given twice, the later one counts.
+TEST(VtresPattern, OptionFormsAndRepeats) {
+  ScratchFolder folder;
+  PatternFileBuilder b;
+  b.Save(folder / "pattern.dat");
+  const std::vector<std::vector<std::string>> lines = {
+      {"pattern", "--csv=" + In(folder, "a.csv"), In(folder, "pattern.dat")},
+      {"pattern", "--csv", In(folder, "ignored.csv"), In(folder, "pattern.dat"), "--csv", In(folder, "b.csv")},
+  };
+  for (const auto& args : lines) {
+    const auto run = vttest::RunVtres(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "a.csv"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "b.csv"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "ignored.csv"));
+}

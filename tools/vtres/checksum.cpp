@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
 
@@ -6,27 +7,33 @@
 
 namespace vtres {
 
-int RunChecksum(const Args& aArgs) {
-  if (aArgs.empty()) return UsageError(CommandNamed("checksum"), "checksum needs at least one FILE");
-  for (const std::string& a : aArgs)
-    if (a.size() > 1 && a[0] == '-') return UsageError(CommandNamed("checksum"), "unknown option '" + a + "'");
-  int result = ExitOk;
-  for (const std::string& path : aArgs) {
-    std::error_code ec;
-    // FileChecksum treats a missing file as 0; here it is an error the user should see.
-    if (!std::filesystem::is_regular_file(path, ec)) {
-      ReportError("cannot read '" + path + "': " + (std::filesystem::exists(path, ec) ? "not a file" : "no such file"));
-      result = ExitDataError;
-      continue;
+namespace {
+
+class Checksum final : public Command {
+public:
+  void Declare(CLI::App& aApp) override { aApp.add_option("FILE", fFiles); }
+
+  int Run() override {
+    if (fFiles.empty()) throw UsageError("checksum needs at least one FILE");
+    int result = ExitOk;
+    for (const std::string& path : fFiles) {
+      try {
+        // FileChecksum treats a missing file as 0; here it is an error the user should see.
+        std::cout << vt::FileChecksum(vt::RequireDataFile({}, path)) << "  " << path << "\n";
+      } catch (const std::exception& e) {
+        ReportError(e.what());
+        result = ExitDataError;
+      }
     }
-    try {
-      std::cout << vt::FileChecksum(path) << "  " << path << "\n";
-    } catch (const std::exception& e) {
-      ReportError("cannot read '" + path + "': " + e.what());
-      result = ExitDataError;
-    }
+    return result;
   }
-  return result;
-}
+
+private:
+  std::vector<std::string> fFiles;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeChecksum() { return std::make_unique<Checksum>(); }
 
 }  // namespace vtres

@@ -1,12 +1,13 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
 #include "BrelUtils.h"
-#include "VT_CommonClasses.h"
-#include "VT_Errors.h"
 #include "VT_ResSprites.h"
+#include "VT_ResSpritesEdit.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -22,59 +23,36 @@ struct SpriteInfo {
   uint32_t rgbaChecksum = 0, maskChecksum = 0;
 };
 
+struct Listing {
+  std::vector<SpriteInfo> sprites;
+  bool endedEarly = false;
+};
+
 template <typename T>
 uint32_t ChecksumOf(const std::vector<T>& aArray) {
   return vt::StreamChecksum(reinterpret_cast<const uint8_t*>(aArray.data()), aArray.size() * sizeof(T));
 }
 
-std::vector<SpriteInfo> ReadRXX(const std::string& aPath) {
+Listing ReadRXX(const std::filesystem::path& aPath) {
   vt::TVTSpritePack pack(vt::rxCustom);
   pack.LoadFromRXXFile(aPath, 1);
   const vt::TRXData& d = pack.RXData();
-  std::vector<SpriteInfo> sprites;
+  Listing listing{{}, pack.EndedEarly()};
   for (int32_t i = 1; i <= d.Count; ++i)
-    sprites.push_back({i, d.Flag[i], d.Size[i].X, d.Size[i].Y, d.Pivot[i].X, d.Pivot[i].Y, bool(d.HasMask[i]),
-                       ChecksumOf(d.RGBA[i]), ChecksumOf(d.Mask[i])});
-  return sprites;
+    listing.sprites.push_back({i, d.Flag[i], d.Size[i].X, d.Size[i].Y, d.Pivot[i].X, d.Pivot[i].Y, bool(d.HasMask[i]),
+                               ChecksumOf(d.RGBA[i]), ChecksumOf(d.Mask[i])});
+  return listing;
 }
 
-// The raw records of an uncompressed RX archive: palette indices, no mask.
-// Every field must be there in full.
-std::vector<SpriteInfo> ReadRX(const std::string& aPath) {
-  vt::TVTMemoryStream stream;
-  stream.LoadFromFile(aPath);
-  auto need = [&](uint64_t aBytes, const std::string& aWhat) {
-    if (stream.Remaining() < aBytes) throw vt::EVTStreamError("'" + aPath + "' ends inside " + aWhat);
-  };
-  int32_t count = 0;
-  need(4, "the sprite count");
-  stream.Read(count);
-  if (count < 0) throw vt::EVTStreamError("'" + aPath + "': negative sprite count " + std::to_string(count));
-  need(uint64_t(count), "the sprite flags");
-  std::vector<uint8_t> flags(size_t(count) + 1, 0);
-  stream.ReadBuffer(flags.data() + 1, size_t(count));
+// Palette indices as stored; an RX archive has no masks.
+Listing ReadRX(const std::filesystem::path& aPath) {
+  const vt::TRXArchive rx = vt::ReadRXArchive(aPath);
   const uint32_t empty = vt::StreamChecksum(nullptr, 0);
-  std::vector<SpriteInfo> sprites;
-  for (int32_t i = 1; i <= count; ++i) {
-    SpriteInfo s{i, flags[i], 0, 0, 0, 0, false, empty, empty};
-    if (flags[i] == 1) {
-      const std::string what = "sprite " + std::to_string(i);
-      need(12, what);
-      uint16_t w = 0, h = 0;
-      stream.Read(w);
-      stream.Read(h);
-      stream.Read(s.pivotX);
-      stream.Read(s.pivotY);
-      s.width = w;
-      s.height = h;
-      const uint64_t pixels = uint64_t(w) * h;
-      need(pixels, what);  // checked before anything is allocated
-      s.rgbaChecksum = vt::StreamChecksum(stream.Memory() + stream.Position(), size_t(pixels));
-      stream.Seek(int64_t(pixels));
-    }
-    sprites.push_back(s);
-  }
-  return sprites;
+  Listing listing;
+  for (int32_t i = 1; i <= rx.Count; ++i)
+    listing.sprites.push_back({i, rx.Flag[i], rx.Size[i].X, rx.Size[i].Y, rx.Pivot[i].X, rx.Pivot[i].Y, false,
+                               ChecksumOf(rx.Data[i]), empty});
+  return listing;
 }
 
 std::string Lower(std::string aText) {
@@ -83,17 +61,18 @@ std::string Lower(std::string aText) {
 }
 
 std::string AsJson(const std::vector<SpriteInfo>& aSprites) {
-  std::ostringstream out;
-  out << "{\"count\": " << aSprites.size() << ", \"sprites\": [";
-  for (size_t k = 0; k < aSprites.size(); ++k) {
-    const SpriteInfo& s = aSprites[k];
-    out << (k ? ", " : "") << "{\"id\": " << s.id << ", \"flag\": " << s.flag << ", \"width\": " << s.width
-        << ", \"height\": " << s.height << ", \"pivotX\": " << s.pivotX << ", \"pivotY\": " << s.pivotY
-        << ", \"hasMask\": " << (s.hasMask ? "true" : "false") << ", \"rgbaChecksum\": " << s.rgbaChecksum
-        << ", \"maskChecksum\": " << s.maskChecksum << "}";
-  }
-  out << "]}\n";
-  return out.str();
+  auto sprites = nlohmann::ordered_json::array();
+  for (const SpriteInfo& s : aSprites)
+    sprites.push_back({{"id", s.id},
+                       {"flag", s.flag},
+                       {"width", s.width},
+                       {"height", s.height},
+                       {"pivotX", s.pivotX},
+                       {"pivotY", s.pivotY},
+                       {"hasMask", s.hasMask},
+                       {"rgbaChecksum", s.rgbaChecksum},
+                       {"maskChecksum", s.maskChecksum}});
+  return JsonText({{"count", aSprites.size()}, {"sprites", std::move(sprites)}}) + "\n";
 }
 
 std::string AsTable(const std::string& aPath, const std::vector<SpriteInfo>& aSprites) {
@@ -112,34 +91,36 @@ std::string AsTable(const std::string& aPath, const std::vector<SpriteInfo>& aSp
   return out.str();
 }
 
+class Info final : public Command {
+public:
+  void Declare(CLI::App& aApp) override {
+    aApp.add_flag("--json", fJson);
+    aApp.add_option("ARCHIVE", fPaths);
+  }
+
+  int Run() override {
+    if (fPaths.size() != 1) throw UsageError("info needs exactly one ARCHIVE");
+    const std::string& path = fPaths[0];
+    const std::string extension = Lower(std::filesystem::path(path).extension().string());
+    if (extension != ".rxx" && extension != ".rx")
+      throw UsageError("cannot tell the kind of '" + path + "': the name must end in .rxx or .rx");
+    // The engine skips a missing archive silently; here the user asked for it.
+    const std::filesystem::path found = vt::RequireDataFile({}, path);
+    // Everything is read before anything is printed: a damaged archive prints nothing.
+    const Listing listing = extension == ".rxx" ? ReadRXX(found) : ReadRX(found);
+    if (listing.endedEarly)
+      ReportError("warning: '" + path + "' ends early; sprites that did not arrive are listed as empty");
+    std::cout << (fJson ? AsJson(listing.sprites) : AsTable(path, listing.sprites));
+    return ExitOk;
+  }
+
+private:
+  bool fJson = false;
+  std::vector<std::string> fPaths;
+};
+
 }  // namespace
 
-int RunInfo(const Args& aArgs) {
-  const Command& command = CommandNamed("info");
-  bool json = false;
-  std::vector<std::string> paths;
-  for (const std::string& a : aArgs) {
-    if (a == "--json") json = true;
-    else if (a.size() > 1 && a[0] == '-') return UsageError(command, "unknown option '" + a + "'");
-    else paths.push_back(a);
-  }
-  if (paths.size() != 1) return UsageError(command, "info needs exactly one ARCHIVE");
-  const std::string& path = paths[0];
-  const std::string extension = Lower(std::filesystem::path(path).extension().string());
-  if (extension != ".rxx" && extension != ".rx")
-    return UsageError(command, "cannot tell the kind of '" + path + "': the name must end in .rxx or .rx");
-  std::error_code ec;
-  // Found without regard to case, as the engine finds its data files.
-  const std::string found = vt::ResolvePathNoCase({}, path).string();
-  // The engine skips a missing archive silently; here the user asked for it.
-  if (!std::filesystem::is_regular_file(found, ec)) {
-    ReportError("cannot read '" + path + "': " + (std::filesystem::exists(found, ec) ? "not a file" : "no such file"));
-    return ExitDataError;
-  }
-  // Everything is read before anything is printed: a damaged archive prints nothing.
-  const std::vector<SpriteInfo> sprites = extension == ".rxx" ? ReadRXX(found) : ReadRX(found);
-  std::cout << (json ? AsJson(sprites) : AsTable(path, sprites));
-  return ExitOk;
-}
+std::unique_ptr<Command> MakeInfo() { return std::make_unique<Info>(); }
 
 }  // namespace vtres

@@ -1,7 +1,10 @@
 // vtres: the engine's resource library on the command line.
+#include <CLI/CLI.hpp>
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "vtres.h"
 
@@ -9,14 +12,21 @@ namespace vtres {
 
 namespace {
 
-const Command Commands[] = {
+struct CommandEntry {
+  const char* name;
+  const char* summary;
+  const char* help;  // the full --help text
+  std::unique_ptr<Command> (*make)();
+};
+
+const CommandEntry Commands[] = {
     {"checksum", "print the engine checksum of files",
      "usage: vtres checksum FILE...\n"
      "\n"
      "Prints one line per file: the engine's data checksum in decimal, two\n"
      "spaces and the path as given. A file that cannot be read is reported on\n"
      "stderr and the others are still printed; the exit code is then 1.\n",
-     RunChecksum},
+     MakeChecksum},
     {"houses", "summarise houses.dat as CSV",
      "usage: vtres houses [--root DIR] --csv OUT\n"
      "\n"
@@ -26,14 +36,14 @@ const Command Commands[] = {
      "OUT, and prints one line: CRC and the file's checksum in decimal.\n"
      "House names come from the engine's text library; with no texts loaded\n"
      "they read \"~~~String N out of range!~~~\".\n",
-     RunHouses},
+     MakeHouses},
     {"pattern", "report a tileset pattern file as CSV",
      "usage: vtres pattern FILE --csv OUT\n"
      "\n"
      "Reads the tileset pattern file FILE, writes its report (the value of\n"
      "each tile and the tile table) to OUT, and prints one line: CRC and the\n"
      "file's checksum in decimal. A file shorter than 10566 bytes is an error.\n",
-     RunPattern},
+     MakePattern},
     {"info", "list the sprites of an .rxx or .rx archive",
      "usage: vtres info ARCHIVE [--json]\n"
      "\n"
@@ -51,44 +61,88 @@ const Command Commands[] = {
      "A missing or damaged archive prints nothing on stdout, the reason on\n"
      "stderr, and exits with 1. An .rxx archive that ends early is listed with\n"
      "what arrived.\n",
-     RunInfo},
+     MakeInfo},
     {"palette", "print the 256 colours of a palette file",
      "usage: vtres palette FILE\n"
      "\n"
      "Reads a .bbm or .lbm palette file as the engine does (the colour map at\n"
      "byte 48; entries beyond a short file stay black) and prints 256 lines\n"
      "'INDEX R G B' in decimal. A missing file is an error (exit 1).\n",
-     RunPalette},
+     MakePalette},
 };
 
 void PrintOverview(std::ostream& aOut) {
   aOut << "usage: vtres COMMAND ARGS...\n\nCommands:\n";
-  for (const Command& c : Commands) aOut << "  " << c.name << std::string(12 - std::strlen(c.name), ' ') << c.summary << "\n";
+  for (const CommandEntry& c : Commands)
+    aOut << "  " << c.name << std::string(12 - std::strlen(c.name), ' ') << c.summary << "\n";
   aOut << "\nRun 'vtres COMMAND --help' for a command's arguments.\n"
           "Exit codes: 0 success, 1 data or file error, 2 usage error.\n";
 }
 
-}  // namespace
-
-void ReportError(const std::string& aText) { std::cerr << "vtres: " << aText << "\n"; }
-
-int UsageError(const Command& aCommand, const std::string& aText) {
-  ReportError(aText);
-  std::cerr << "Run 'vtres " << aCommand.name << " --help' for usage.\n";
-  return ExitUsage;
-}
-
-bool WantsHelp(const Args& aArgs) {
+// Anywhere on the line, whatever else is wrong with it.
+bool WantsHelp(const std::vector<std::string>& aArgs) {
   for (const auto& a : aArgs)
     if (a == "--help" || a == "-h") return true;
   return false;
 }
 
-const Command& CommandNamed(const std::string& aName) {
-  for (const Command& c : Commands)
-    if (aName == c.name) return c;
-  throw std::out_of_range(aName);
+// Binds aArgs to aCommand's members through aApp, which must outlive the
+// command's Run (commands keep its options to ask what was given). Every
+// problem CLI11 finds becomes a UsageError in vtres's words; the first stray
+// argument is the one named.
+void Parse(CLI::App& aApp, Command& aCommand, const std::vector<std::string>& aArgs) {
+  aApp.set_help_flag();
+  aApp.allow_extras();
+  aApp.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  aCommand.Declare(aApp);
+  try {
+    aApp.parse(std::vector<std::string>(aArgs.rbegin(), aArgs.rend()));
+  } catch (const CLI::ArgumentMismatch&) {
+    // An option takes the next argument whatever it is, so only the last one
+    // on the line can lack its value.
+    if (aApp.remaining().empty()) {
+      const std::string& last = aArgs.back();
+      throw UsageError(last.substr(0, last.find('=')) + " needs a value");
+    }
+  } catch (const CLI::ParseError& e) {
+    throw UsageError(e.what());
+  }
+  if (const auto extras = aApp.remaining(); !extras.empty()) {
+    const std::string& a = extras.front();
+    throw UsageError(a.size() > 1 && a[0] == '-' ? "unknown option '" + a + "'" : "unexpected argument '" + a + "'");
+  }
 }
+
+int Run(const CommandEntry& aEntry, const std::vector<std::string>& aArgs) {
+  if (WantsHelp(aArgs)) {
+    std::cout << aEntry.help;
+    return ExitOk;
+  }
+  int result = ExitOk;
+  try {
+    CLI::App app;
+    const std::unique_ptr<Command> command = aEntry.make();
+    Parse(app, *command, aArgs);
+    result = command->Run();
+  } catch (const UsageError& e) {
+    ReportError(e.what());
+    std::cerr << "Run 'vtres " << aEntry.name << " --help' for usage.\n";
+    return ExitUsage;
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+    result = ExitDataError;
+  }
+  // Output that could not be written (a full disk, a closed pipe) is a failure.
+  if (!std::cout.flush()) {
+    ReportError("cannot write the output");
+    if (result == ExitOk) result = ExitDataError;
+  }
+  return result;
+}
+
+}  // namespace
+
+void ReportError(const std::string& aText) { std::cerr << "vtres: " << aText << "\n"; }
 
 }  // namespace vtres
 
@@ -103,27 +157,8 @@ int main(int argc, char** argv) {
     PrintOverview(std::cout);
     return ExitOk;
   }
-  const Args args(argv + 2, argv + argc);
-  for (const Command& c : Commands) {
-    if (name != c.name) continue;
-    if (WantsHelp(args)) {
-      std::cout << c.help;
-      return ExitOk;
-    }
-    int result = ExitOk;
-    try {
-      result = c.run(args);
-    } catch (const std::exception& e) {
-      ReportError(e.what());
-      result = ExitDataError;
-    }
-    // Output that could not be written (a full disk, a closed pipe) is a failure.
-    if (!std::cout.flush()) {
-      ReportError("cannot write the output");
-      if (result == ExitOk) result = ExitDataError;
-    }
-    return result;
-  }
+  for (const CommandEntry& c : Commands)
+    if (name == c.name) return Run(c, std::vector<std::string>(argv + 2, argv + argc));
   ReportError("unknown command '" + name + "'");
   PrintOverview(std::cerr);
   return ExitUsage;

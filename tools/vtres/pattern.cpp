@@ -1,41 +1,40 @@
-#include <filesystem>
+#include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "BrelUtils.h"
 #include "VT_ResTileset.h"
 #include "vtres.h"
 
 namespace vtres {
 
-int RunPattern(const Args& aArgs) {
-  const Command& command = CommandNamed("pattern");
-  std::string file, csv;
-  for (size_t i = 0; i < aArgs.size(); ++i) {
-    const std::string& a = aArgs[i];
-    if (a == "--csv") {
-      if (i + 1 >= aArgs.size() || aArgs[i + 1].empty()) return UsageError(command, "--csv needs a value");
-      csv = aArgs[++i];
-    } else if (a.size() > 1 && a[0] == '-') {
-      return UsageError(command, "unknown option '" + a + "'");
-    } else if (file.empty()) {
-      file = a;
-    } else {
-      return UsageError(command, "unexpected argument '" + a + "'");
-    }
-  }
-  if (file.empty()) return UsageError(command, "pattern needs a FILE");
-  if (csv.empty()) return UsageError(command, "pattern needs --csv OUT");
+namespace {
 
-  // The engine reads a missing pattern file as empty tables; here it is an
-  // error the user should see.
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
-    ReportError("cannot read '" + file + "': no such file");
-    return ExitDataError;
+class Pattern final : public Command {
+public:
+  void Declare(CLI::App& aApp) override {
+    aApp.add_option("FILE", fFile);
+    fCsvOption = aApp.add_option("--csv", fCsv);
   }
-  const vt::TVTResTileset tileset(file);
-  tileset.ExportPatternDat(csv);
-  std::cout << "CRC " << tileset.CRC() << "\n";
-  return ExitOk;
-}
+
+  int Run() override {
+    if (fCsvOption->count() > 0 && fCsv.empty()) throw UsageError("--csv needs a value");
+    if (fFile.empty()) throw UsageError("pattern needs a FILE");
+    if (fCsv.empty()) throw UsageError("pattern needs --csv OUT");
+    // The engine reads a missing pattern file as empty tables; here it is an
+    // error the user should see.
+    const vt::TVTResTileset tileset(vt::RequireDataFile({}, fFile));
+    tileset.ExportPatternDat(fCsv);
+    std::cout << "CRC " << tileset.CRC() << "\n";
+    return ExitOk;
+  }
+
+private:
+  std::string fFile, fCsv;
+  CLI::Option* fCsvOption = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakePattern() { return std::make_unique<Pattern>(); }
 
 }  // namespace vtres

@@ -1,34 +1,44 @@
 #pragma once
 // Shared pieces of the vtres commands.
-#include <functional>
-#include <iosfwd>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace vtres {
 
 enum ExitCode { ExitOk = 0, ExitDataError = 1, ExitUsage = 2 };
 
-using Args = std::vector<std::string>;
-
-struct Command {
-  const char* name;
-  const char* summary;
-  const char* help;  // the full --help text
-  std::function<int(const Args&)> run;
+// A wrong command line: reported with the command's help hint, exit 2.
+class UsageError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
 };
+
+// One command: its arguments are bound to members by Declare, then Run acts
+// on them. Run raises UsageError for arguments it finds wrong; any other
+// exception is a data or file error (exit 1).
+class Command {
+public:
+  virtual ~Command() = default;
+  virtual void Declare(CLI::App& aApp) = 0;
+  virtual int Run() = 0;
+};
+
+std::unique_ptr<Command> MakeChecksum();
+std::unique_ptr<Command> MakeHouses();
+std::unique_ptr<Command> MakePattern();
+std::unique_ptr<Command> MakeInfo();
+std::unique_ptr<Command> MakePalette();
 
 // Prints "vtres: TEXT" on stderr.
 void ReportError(const std::string& aText);
-// Prints a usage error and the command's help hint; returns ExitUsage.
-int UsageError(const Command& aCommand, const std::string& aText);
-bool WantsHelp(const Args& aArgs);
-const Command& CommandNamed(const std::string& aName);
 
-int RunChecksum(const Args& aArgs);
-int RunHouses(const Args& aArgs);
-int RunPattern(const Args& aArgs);
-int RunInfo(const Args& aArgs);
-int RunPalette(const Args& aArgs);
+// aValue as JSON text with a space after each ':' and ',', on one line.
+std::string JsonText(const nlohmann::ordered_json& aValue);
 
 }  // namespace vtres

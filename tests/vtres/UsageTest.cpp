@@ -1,0 +1,92 @@
+// The command line of every vtres command: help, and usage errors in vtres's
+// own words (never the parser library's texts, exit codes or help layout).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RunProcess.h"
+
+using vttest::RunVtres;
+
+TEST(VtresUsage, EveryCommandHasItsHelpOnStdout) {
+  for (const char* command : {"checksum", "houses", "pattern", "info", "palette"})
+    for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
+                                                 {command, "-h"},
+                                                 {command, "--bogus", "-h"},  // help wins over a wrong line
+                                                 {command, "--csv", "--help"}}) {
+      const auto r = RunVtres(args);
+      SCOPED_TRACE(::testing::PrintToString(args));
+      EXPECT_EQ(r.exitCode, 0);
+      EXPECT_TRUE(r.out.starts_with(std::string("usage: vtres ") + command + " ")) << r.out;
+      EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(VtresUsage, OverviewListsTheCommands) {
+  const std::string overview =
+      "usage: vtres COMMAND ARGS...\n\nCommands:\n"
+      "  checksum    print the engine checksum of files\n"
+      "  houses      summarise houses.dat as CSV\n"
+      "  pattern     report a tileset pattern file as CSV\n"
+      "  info        list the sprites of an .rxx or .rx archive\n"
+      "  palette     print the 256 colours of a palette file\n"
+      "\nRun 'vtres COMMAND --help' for a command's arguments.\n"
+      "Exit codes: 0 success, 1 data or file error, 2 usage error.\n";
+  for (const char* help : {"--help", "-h", "help"}) {
+    const auto r = RunVtres({help});
+    EXPECT_EQ(r.exitCode, 0) << help;
+    EXPECT_EQ(r.out, overview) << help;
+  }
+  const auto none = RunVtres({});
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, overview);
+  const auto unknown = RunVtres({"frobnicate", "x"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.err, "vtres: unknown command 'frobnicate'\n" + overview);
+}
+
+// Exactly two lines on stderr, nothing on stdout, exit 2.
+TEST(VtresUsage, ErrorsAreNamedInVtresWords) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{"checksum"}, "checksum needs at least one FILE"},
+      {{"checksum", "a", "--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"checksum", "-x", "--y"}, "unknown option '-x'"},  // the first stray argument
+      {{"checksum", "--", "a"}, "unknown option '--'"},
+      {{"houses"}, "houses needs --csv OUT"},
+      {{"houses", "--root", "x"}, "houses needs --csv OUT"},
+      {{"houses", "--csv", ""}, "houses needs --csv OUT"},
+      {{"houses", "--csv"}, "--csv needs a value"},
+      {{"houses", "--csv", "a.csv", "--root"}, "--root needs a value"},
+      {{"houses", "--root", "", "--csv", "a.csv"}, "--root needs a folder"},
+      {{"houses", "--csv", "a.csv", "extra"}, "unexpected argument 'extra'"},
+      {{"houses", "--bogus", "--csv", "a.csv"}, "unknown option '--bogus'"},
+      {{"pattern"}, "pattern needs a FILE"},
+      {{"pattern", "file.dat"}, "pattern needs --csv OUT"},
+      {{"pattern", "--csv", "a.csv"}, "pattern needs a FILE"},
+      {{"pattern", "a.dat", "--csv"}, "--csv needs a value"},
+      {{"pattern", "a.dat", "--csv", ""}, "--csv needs a value"},
+      {{"pattern", "a.dat", "b.dat", "--csv", "a.csv"}, "unexpected argument 'b.dat'"},
+      {{"pattern", "a.dat", "--csv", "a.csv", "--bogus"}, "unknown option '--bogus'"},
+      {{"pattern", "--bogus", "--csv"}, "unknown option '--bogus'"},
+      {{"info"}, "info needs exactly one ARCHIVE"},
+      {{"info", "a.rxx", "b.rxx"}, "info needs exactly one ARCHIVE"},
+      {{"info", "a.rxx", "--xml"}, "unknown option '--xml'"},
+      {{"info", "picture.png"}, "cannot tell the kind of 'picture.png': the name must end in .rxx or .rx"},
+      {{"palette"}, "palette needs exactly one FILE"},
+      {{"palette", "a.bbm", "b.bbm"}, "palette needs exactly one FILE"},
+      {{"palette", "--x"}, "unknown option '--x'"},
+  };
+  for (const Case& c : cases) {
+    const auto r = RunVtres(c.args);
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vtres: " + c.text + "\nRun 'vtres " + c.args[0] + " --help' for usage.\n");
+  }
+}
