@@ -113,8 +113,7 @@ std::filesystem::path TVTResHouses::HousesFilePath(const std::filesystem::path& 
 }
 
 uint32_t TVTResHouses::LoadHousesFile(const std::filesystem::path& aPath) {
-  std::error_code ec;
-  VT_ASSERT(std::filesystem::exists(aPath, ec));
+  VT_ASSERT(FindDataFile({}, aPath).has_value());
 
   TVTMemoryStream stream;
   stream.LoadFromFile(aPath);

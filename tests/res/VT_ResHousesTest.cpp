@@ -8,6 +8,7 @@
 
 #include "BrelUtils.h"
 #include "HousesDatBuilder.h"
+#include "ScopedGlobal.h"
 #include "ScratchFolder.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
@@ -54,17 +55,10 @@ HousesDatBuilder NumberedFile() {
 
 class ResHouses : public ::testing::Test {
 protected:
-  void SetUp() override {
-    fSavedRoot = EngineRootPath;
-    EngineRootPath = fRoot.Path() / "";
-  }
-  void TearDown() override {
-    EngineRootPath = fSavedRoot;
-    gTexts.Clear();
-  }
+  void TearDown() override { gTexts.Clear(); }
 
   ScratchFolder fRoot;
-  std::filesystem::path fSavedRoot;
+  const std::filesystem::path fRootPath = fRoot.Path();
 };
 
 }  // namespace
@@ -73,7 +67,7 @@ protected:
 // meet an independently built file.
 TEST_F(ResHouses, ReadsEveryRecordIntoItsHouseAndSkipsPosition27) {
   NumberedFile().SaveUnder(fRoot.Path());
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
   EXPECT_EQ(houses.HouseDat(ht_Sawmill).StonePic(), 1001);  // position 1
   for (const THouseType house : AllHouses()) {
     if (house == ht_Marketplace) continue;
@@ -144,7 +138,7 @@ TEST_F(ResHouses, EveryFieldComesFromItsOffset) {
     if (f.size == 4) b.Put32(farm, f.offset, f.value);
   }
   b.SaveUnder(fRoot.Path());
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
   for (const auto& f : fields) EXPECT_EQ(f.read(houses.HouseDat(ht_Farm)), f.value) << "offset " << f.offset;
 }
 
@@ -232,7 +226,7 @@ TEST_F(ResHouses, TanneryFlag3IsSwitchedOffButKeepsItsSteps) {
   b.PutLoop(HousesDatBuilder::AnimOffset(tannery, ha_Flag3), {11, 12, 13}, 3, -5, 6);
   b.PutLoop(HousesDatBuilder::AnimOffset(tannery, ha_Flag2), {21, 22}, 2, 7, 8);
   b.SaveUnder(fRoot.Path());
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
   const THouseAnim anim = houses.HouseDat(ht_Tannery).Anim();
   EXPECT_EQ(int(anim[ha_Flag3].Count), 0);
   EXPECT_EQ(int(anim[ha_Flag3].Step[2]), 13);
@@ -246,7 +240,7 @@ TEST_F(ResHouses, MarketplaceCarriesOnlyItsBuiltInData) {
   HousesDatBuilder b;
   for (int pos = 1; pos <= 29; ++pos) b.FillRecord(pos, 0x11);
   b.SaveUnder(fRoot.Path());
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
   const TVTHouseSpec& m = houses.HouseDat(ht_Marketplace);
   EXPECT_EQ(m.HouseType(), ht_Marketplace);
   EXPECT_EQ(m.OwnerType(), ut_None);
@@ -297,7 +291,7 @@ TEST_F(ResHouses, BeastAnimReadsTheAnimalBlock) {
   b.PutLoop(HousesDatBuilder::BeastOffset(1, 2, 3), {5, 6, 7}, 3, -1, -2);   // swine
   b.PutLoop(HousesDatBuilder::BeastOffset(2, 5, 1), {8}, 1, 30, 40);         // stables
   b.SaveUnder(fRoot.Path());
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
 
   const TVTAnimLoop pig = houses.BeastAnim(ht_Swine, 2, 3);
   EXPECT_EQ(int(pig.Count), 3);
@@ -323,7 +317,7 @@ TEST_F(ResHouses, BeastAnimReadsTheAnimalBlock) {
 // past them. They are empty loops like beast 3.
 TEST_F(ResHouses, MarketplaceBeastsBeyondItsEntriesAreEmpty) {
   HousesDatBuilder().SaveUnder(fRoot.Path());
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
   const TVTAnimLoop none{};
   for (const int beast : {3, 4, 5}) {
     const TVTAnimLoop loop = houses.BeastAnim(ht_Marketplace, beast, 3);
@@ -333,7 +327,7 @@ TEST_F(ResHouses, MarketplaceBeastsBeyondItsEntriesAreEmpty) {
 
 TEST_F(ResHouses, InvalidArgumentsAreAssertions) {
   HousesDatBuilder().SaveUnder(fRoot.Path());
-  TVTResHouses houses;
+  TVTResHouses houses(fRootPath);
   const struct {
     THouseType type;
     int beast, age;
@@ -361,7 +355,7 @@ TEST_F(ResHouses, CrcCoversTrailingBytes) {
   HousesDatBuilder b = NumberedFile();
   b.Bytes().insert(b.Bytes().end(), {1, 2, 3});
   b.SaveUnder(fRoot.Path());
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
   EXPECT_EQ(houses.CRC(), StreamChecksum(b.Bytes().data(), b.Bytes().size()));
   EXPECT_NE(houses.CRC(), StreamChecksum(b.Bytes().data(), HousesDatBuilder::FileSize));
 }
@@ -371,7 +365,7 @@ TEST_F(ResHouses, ShortFileLeavesZeros) {
   // The animal block and the first 1000 bytes of record 1.
   b.Bytes().resize(HousesDatBuilder::BeastBlockSize + 1000);
   b.SaveUnder(fRoot.Path());
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
   EXPECT_EQ(houses.HouseDat(ht_Sawmill).StonePic(), 1001);
   EXPECT_EQ(houses.HouseDat(ht_Sawmill).WoodCost(), 0);
   EXPECT_EQ(houses.HouseDat(ht_IronSmithy).StonePic(), 0);
@@ -381,7 +375,7 @@ TEST_F(ResHouses, ShortFileLeavesZeros) {
 
 TEST_F(ResHouses, MissingFileIsAnAssertion) {
   try {
-    TVTResHouses houses;
+    TVTResHouses houses(fRootPath);
     FAIL();
   } catch (const EVTAssertionFailed& e) {
     EXPECT_EQ(e.Message(), "Assertion failure");
@@ -391,20 +385,24 @@ TEST_F(ResHouses, MissingFileIsAnAssertion) {
 
 TEST_F(ResHouses, FolderInPlaceOfTheFileIsAFileError) {
   std::filesystem::create_directories(fRoot / "data" / "defines" / "houses.dat");
-  EXPECT_THROW(TVTResHouses(), EVTFileError);
+  EXPECT_THROW(TVTResHouses{fRootPath}, EVTFileError);
 }
 
 TEST_F(ResHouses, FileNamesMayDifferInCase) {
   const std::vector<uint8_t> bytes = NumberedFile().Bytes();
   fixtures::WriteWholeFile(fRoot / "Data" / "DEFINES" / "Houses.dat", bytes);
-  EXPECT_EQ(TVTResHouses::HousesFilePath(), fRoot / "Data" / "DEFINES" / "Houses.dat");
-  const TVTResHouses houses;
+  EXPECT_EQ(TVTResHouses::HousesFilePath(fRootPath), fRoot / "Data" / "DEFINES" / "Houses.dat");
+  const TVTResHouses houses(fRootPath);
   EXPECT_EQ(houses.HouseDat(ht_Sawmill).StonePic(), 1001);
 }
 
-TEST_F(ResHouses, EmptyRootReadsFromTheCurrentFolder) {
-  EngineRootPath.clear();
-  EXPECT_EQ(TVTResHouses::HousesFilePath(), std::filesystem::path("data/defines/houses.dat"));
+TEST_F(ResHouses, TheRootDefaultsToTheEngineRootAndAnEmptyOneIsTheCurrentFolder) {
+  fixtures::WriteWholeFile(fRoot / "data" / "defines" / "houses.dat", NumberedFile().Bytes());
+  {
+    const fixtures::ScopedGlobal<std::filesystem::path> root(EngineRootPath, fRootPath);
+    EXPECT_EQ(TVTResHouses().HouseDat(ht_Sawmill).StonePic(), 1001);
+  }
+  EXPECT_EQ(TVTResHouses::HousesFilePath({}), std::filesystem::path("data/defines/houses.dat"));
 }
 
 TEST_F(ResHouses, DerivedValues) {
@@ -433,7 +431,7 @@ TEST_F(ResHouses, DerivedValues) {
     b.Put8(PositionOf(ht_Farm), F::StoneCost, 255);
     b.Put16(PositionOf(ht_Farm), F::MaxHealth, 7);
     b.SaveUnder(fRoot.Path());
-    const TVTResHouses houses;
+    const TVTResHouses houses(fRootPath);
     EXPECT_EQ(houses.HouseDat(ht_Farm).OwnerType(), c.unit) << c.owner;
     EXPECT_EQ(houses.HouseDat(ht_Farm).MaxHealth(), 25500);
   }
@@ -519,7 +517,7 @@ TEST_F(ResHouses, ExportCsvIsByteExact) {
   names[20] = u"Atelier d\u2019armure";  // not ASCII: written as UTF-8
   gTexts.SetLangIndex(gTexts.AddLanguage(names));
 
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
   houses.ExportCSV(fRoot / "houses.csv");
   const std::string csv = fixtures::ReadWholeFile(fRoot / "houses.csv");
 
@@ -564,6 +562,6 @@ TEST_F(ResHouses, ExportCsvIsByteExact) {
 
 TEST_F(ResHouses, ExportCsvIntoAMissingFolderIsAFileError) {
   HousesDatBuilder().SaveUnder(fRoot.Path());
-  const TVTResHouses houses;
+  const TVTResHouses houses(fRootPath);
   EXPECT_THROW(houses.ExportCSV(fRoot / "no such folder" / "houses.csv"), EVTFileError);
 }
