@@ -96,6 +96,7 @@ void Parse(CLI::App& aApp, Command& aCommand, const std::vector<std::string>& aA
   aApp.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   aCommand.Declare(aApp);
   try {
+    // CLI11 takes a vector of arguments last first.
     aApp.parse(std::vector<std::string>(aArgs.rbegin(), aArgs.rend()));
   } catch (const CLI::ArgumentMismatch&) {
     // An option takes the next argument whatever it is, so only the last one
