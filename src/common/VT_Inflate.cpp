@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "VT_Errors.h"
 
@@ -104,12 +105,19 @@ private:
   std::unique_ptr<inflate_state> fState;  // about 50 KB: kept off the stack
 };
 
+std::unique_ptr<TVTInflateStream::Engine> MakeEngine(TVTInflater aInflater) {
+  if (aInflater == infIsal) return std::make_unique<TIsalEngine>();
+  return std::make_unique<TZlibEngine>();
+}
+
 }  // namespace
 
 TVTInflateStream::TVTInflateStream(const std::filesystem::path& aFileName, TVTInflater aInflater)
-    : fFileName(aFileName), fInput(new uint8_t[InputBufferSize]) {
-  if (aInflater == infIsal) fEngine = std::make_unique<TIsalEngine>();
-  else fEngine = std::make_unique<TZlibEngine>();
+    : fFileName(aFileName),
+      fInput(new uint8_t[InputBufferSize]),
+      fInflater(aInflater),
+      fRunning(aInflater),
+      fEngine(MakeEngine(aInflater)) {
   fFile = std::fopen(aFileName.c_str(), "rb");
   if (!fFile) throw EVTFileError(std::string("Cannot open file: ") + std::strerror(errno), aFileName);
 }
@@ -118,12 +126,21 @@ TVTInflateStream::~TVTInflateStream() {
   if (fFile) std::fclose(fFile);
 }
 
-void TVTInflateStream::SetPosition(uint64_t aPosition) {
-  VT_ASSERT(aPosition == 0, "TVTInflateStream can only restart at 0");
+void TVTInflateStream::Restart(TVTInflater aInflater) {
+  if (aInflater != fRunning) {
+    fEngine = MakeEngine(aInflater);
+    fRunning = aInflater;
+  }
   std::rewind(fFile);
   fEngine->Reset();
   fEngine->SetInput(fInput.get(), 0);
+  fDelivered = 0;
   fError.clear();
+}
+
+void TVTInflateStream::SetPosition(uint64_t aPosition) {
+  VT_ASSERT(aPosition == 0, "TVTInflateStream can only restart at 0");
+  Restart(fInflater);
 }
 
 bool TVTInflateStream::FillInput() {
@@ -133,25 +150,43 @@ bool TVTInflateStream::FillInput() {
   return n > 0;
 }
 
-size_t TVTInflateStream::Read(void* aBuffer, size_t aCount) {
-  // Bytes decoded before the damage are delivered first; the error comes with
-  // the next read.
-  if (!fError.empty()) throw EVTDecompressionError(fError);
-  auto* out = static_cast<uint8_t*>(aBuffer);
+size_t TVTInflateStream::Inflate(uint8_t* aOut, size_t aCount) {
   size_t produced = 0;
   while (produced < aCount && !fEngine->Finished()) {
     // At the end of the file the inflater still runs: it may hold input of its own.
     const bool fileEnded = fEngine->InputLeft() == 0 && !FillInput();
     const size_t inputBefore = fEngine->InputLeft();
-    const size_t n = fEngine->Produce(out + produced, aCount - produced, fError);
+    const size_t n = fEngine->Produce(aOut + produced, aCount - produced, fError);
     produced += n;
-    if (!fError.empty()) {
-      if (produced == 0) throw EVTDecompressionError(fError);
-      break;
-    }
+    if (!fError.empty()) break;
     // No progress: the file ended before the stream did (or the inflater is stuck).
     if (n == 0 && fEngine->InputLeft() == inputBefore && (fileEnded || !fEngine->Finished())) break;
   }
+  return produced;
+}
+
+size_t TVTInflateStream::Read(void* aBuffer, size_t aCount) {
+  // Bytes decoded before the damage are delivered first; the error comes with
+  // the next read.
+  if (!fError.empty()) throw EVTDecompressionError(fError);
+  auto* out = static_cast<uint8_t*>(aBuffer);
+  size_t produced = Inflate(out, aCount);
+  if (!fError.empty() && fRunning == infIsal) {
+    // ISA-L drops what it decoded ahead of the reader when it meets damage.
+    // zlib decodes the stream again, passes over what was delivered and serves
+    // this read, so that the bytes before the damage and the error are zlib's.
+    const uint64_t delivered = fDelivered;
+    Restart(infZlib);
+    std::vector<uint8_t> scrap(std::min<uint64_t>(delivered, 64 * 1024));
+    while (fDelivered < delivered && fError.empty()) {
+      const size_t n = Inflate(scrap.data(), size_t(std::min<uint64_t>(scrap.size(), delivered - fDelivered)));
+      if (n == 0) break;
+      fDelivered += n;
+    }
+    produced = fDelivered == delivered && fError.empty() ? Inflate(out, aCount) : 0;
+  }
+  fDelivered += produced;
+  if (!fError.empty() && produced == 0) throw EVTDecompressionError(fError);
   return produced;
 }
 
