@@ -15,7 +15,8 @@
 namespace vt {
 
 namespace {
-// Large enough that file reads cost little next to inflating.
+// Large enough that file reads cost little next to inflating; a smaller file
+// gets a buffer of its own size.
 constexpr size_t InputBufferSize = 256 * 1024;
 }  // namespace
 
@@ -81,7 +82,8 @@ const char* IsalMessage(int aCode) {
 
 class TIsalEngine : public TVTInflateStream::Engine {
 public:
-  TIsalEngine() : fState(std::make_unique<inflate_state>()) { Reset(); }
+  // isal_inflate_init sets up the state: zeroing it first only costs time.
+  TIsalEngine() : fState(std::make_unique_for_overwrite<inflate_state>()) { Reset(); }
   void Reset() override {
     isal_inflate_init(fState.get());
     fState->crc_flag = ISAL_ZLIB;  // header, window size and Adler-32 trailer
@@ -113,11 +115,11 @@ std::unique_ptr<TVTInflateStream::Engine> MakeEngine(TVTInflater aInflater) {
 }  // namespace
 
 TVTInflateStream::TVTInflateStream(const std::filesystem::path& aFileName, TVTInflater aInflater)
-    : fFileName(aFileName),
-      fInput(new uint8_t[InputBufferSize]),
-      fInflater(aInflater),
-      fRunning(aInflater),
-      fEngine(MakeEngine(aInflater)) {
+    : fFileName(aFileName), fInflater(aInflater), fRunning(aInflater), fEngine(MakeEngine(aInflater)) {
+  std::error_code ec;
+  const uintmax_t fileSize = std::filesystem::file_size(aFileName, ec);
+  fInputSize = ec ? InputBufferSize : size_t(std::clamp<uintmax_t>(fileSize, 1, InputBufferSize));
+  fInput.reset(new uint8_t[fInputSize]);
   fFile = std::fopen(aFileName.c_str(), "rb");
   if (!fFile) throw EVTFileError(std::string("Cannot open file: ") + std::strerror(errno), aFileName);
 }
@@ -144,7 +146,7 @@ void TVTInflateStream::SetPosition(uint64_t aPosition) {
 }
 
 bool TVTInflateStream::FillInput() {
-  const size_t n = std::fread(fInput.get(), 1, InputBufferSize, fFile);
+  const size_t n = std::fread(fInput.get(), 1, fInputSize, fFile);
   if (n == 0 && std::ferror(fFile)) throw EVTFileError("Cannot read file", fFileName);
   fEngine->SetInput(fInput.get(), n);
   return n > 0;

@@ -44,6 +44,7 @@ private:
   std::filesystem::path fFileName;
   std::FILE* fFile = nullptr;
   std::unique_ptr<uint8_t[]> fInput;
+  size_t fInputSize = 0;
   TVTInflater fInflater;  // the one asked for
   TVTInflater fRunning;   // the one behind fEngine: zlib after ISA-L met damage
   std::unique_ptr<Engine> fEngine;
