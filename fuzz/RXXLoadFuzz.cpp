@@ -55,9 +55,9 @@ int64_t ZlibErrorAt(const uint8_t* aData, size_t aSize, uint8_t* aScratch, size_
 }
 
 // ISA-L accepts some code tables that zlib rejects (an incomplete literal or
-// code length code, for two): it decodes on, or waits for more input, where
-// zlib raises. The engine hands over to zlib only at an error ISA-L sees, so
-// only then may the two loads differ.
+// length code, for one) and may decode on where zlib raises. The engine hands
+// over to zlib when ISA-L sees an error or cannot go on, so only bytes that
+// ISA-L decodes past zlib's error may make the two loads differ.
 bool IsalMissesZlibError(const uint8_t* aData, size_t aSize) {
   static uint8_t scratch[64 * 1024];
   const int64_t zlibError = ZlibErrorAt(aData, aSize, scratch, sizeof(scratch));
@@ -75,8 +75,8 @@ bool IsalMissesZlibError(const uint8_t* aData, size_t aSize) {
     produced += int64_t(sizeof(scratch) - state->avail_out);
     if (produced > zlibError) return true;
     if (rc < 0 || rc == ISAL_NEED_DICT) return false;  // ISA-L sees damage no later than zlib
-    // Ended, or took all the input, without an error.
-    if (state->block_state == ISAL_BLOCK_FINISH || (state->avail_out != 0 && state->avail_in == 0)) return true;
+    if (state->block_state == ISAL_BLOCK_FINISH) return true;
+    if (state->avail_out != 0 && state->avail_in == 0) return false;  // stuck at the end of the input
   }
 }
 

@@ -153,6 +153,7 @@ bool TVTInflateStream::FillInput() {
 }
 
 size_t TVTInflateStream::Inflate(uint8_t* aOut, size_t aCount) {
+  fStalled = false;
   size_t produced = 0;
   while (produced < aCount && !fEngine->Finished()) {
     // At the end of the file the inflater still runs: it may hold input of its own.
@@ -162,7 +163,10 @@ size_t TVTInflateStream::Inflate(uint8_t* aOut, size_t aCount) {
     produced += n;
     if (!fError.empty()) break;
     // No progress: the file ended before the stream did (or the inflater is stuck).
-    if (n == 0 && fEngine->InputLeft() == inputBefore && (fileEnded || !fEngine->Finished())) break;
+    if (n == 0 && fEngine->InputLeft() == inputBefore && (fileEnded || !fEngine->Finished())) {
+      fStalled = true;
+      break;
+    }
   }
   return produced;
 }
@@ -173,10 +177,12 @@ size_t TVTInflateStream::Read(void* aBuffer, size_t aCount) {
   if (!fError.empty()) throw EVTDecompressionError(fError);
   auto* out = static_cast<uint8_t*>(aBuffer);
   size_t produced = Inflate(out, aCount);
-  if (!fError.empty() && fRunning == infIsal) {
-    // ISA-L drops what it decoded ahead of the reader when it meets damage.
-    // zlib decodes the stream again, passes over what was delivered and serves
-    // this read, so that the bytes before the damage and the error are zlib's.
+  if (fRunning == infIsal && (!fError.empty() || fStalled)) {
+    // ISA-L drops what it decoded ahead of the reader when it meets damage,
+    // and takes some damage that zlib rejects (an incomplete code) for a file
+    // that ends early. zlib decodes the stream again, passes over what was
+    // delivered and serves this read, so that the bytes before the damage or
+    // the end, and the error, are zlib's.
     const uint64_t delivered = fDelivered;
     Restart(infZlib);
     std::vector<uint8_t> scrap(std::min<uint64_t>(delivered, 64 * 1024));

@@ -36,7 +36,8 @@ public:
 private:
   // Refills the input buffer; false at the end of the file.
   bool FillInput();
-  // Inflates up to aCount bytes; damage sets fError instead of raising.
+  // Inflates up to aCount bytes; damage sets fError instead of raising, and
+  // an inflater that cannot go on before the stream's end sets fStalled.
   size_t Inflate(uint8_t* aOut, size_t aCount);
   // Starts the file again with aInflater, positioned at the start of the stream.
   void Restart(TVTInflater aInflater);
@@ -50,6 +51,7 @@ private:
   std::unique_ptr<Engine> fEngine;
   uint64_t fDelivered = 0;  // since the start of the stream
   std::string fError;  // damage met while bytes before it were still being delivered
+  bool fStalled = false;
 };
 
 }  // namespace vt

@@ -86,7 +86,8 @@ TEST_P(Inflate, MissingFileRaisesAFileError) {
 }
 
 // Whatever the inflater and the size of the reads, every byte before the
-// damage arrives, then zlib's error; a restart reads the same again.
+// damage arrives, then zlib's error; a restart reads the same again. The
+// leading bytes that arrive are compared with data.
 TEST(InflateDamage, BothInflatersDeliverEveryByteBeforeTheDamageThenRaise) {
   const std::vector<uint8_t> data = SampleData();
   const size_t split = data.size() * 3 / 10;
@@ -102,9 +103,13 @@ TEST(InflateDamage, BothInflatersDeliverEveryByteBeforeTheDamageThenRaise) {
   flipped.bytes[flipped.secondPartAt + 2] ^= 0x10;  // inside the code lengths of the block after the flush
   std::vector<uint8_t> badChecksum = Deflate(data, 6);
   badChecksum.back() ^= 0x55;
+  // ISA-L takes this for a stream cut short and waits for more input.
+  const std::string incomplete =
+      vt::fixtures::ReadWholeFile(std::filesystem::path(FUZZ_REGRESSIONS_DIR) / "rxx" / "incomplete-code-length-code.rxx");
   const std::vector<Case> cases = {{"reserved block type", reserved.bytes, split},
                                    {"flipped byte", flipped.bytes, split},
-                                   {"wrong checksum", badChecksum, data.size()}};
+                                   {"wrong checksum", badChecksum, data.size()},
+                                   {"incomplete code length code", {incomplete.begin(), incomplete.end()}, 0}};
 
   ScratchFolder dir;
   for (const Case& c : cases) {
