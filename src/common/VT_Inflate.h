@@ -47,7 +47,7 @@ private:
   std::unique_ptr<uint8_t[]> fInput;
   size_t fInputSize = 0;
   TVTInflater fInflater;  // the one asked for
-  TVTInflater fRunning;   // the one behind fEngine: zlib after ISA-L met damage
+  TVTInflater fRunning;   // the one behind fEngine: zlib once ISA-L met damage or stalled
   std::unique_ptr<Engine> fEngine;
   uint64_t fDelivered = 0;  // since the start of the stream
   std::string fError;  // damage met while bytes before it were still being delivered
