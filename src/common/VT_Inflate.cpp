@@ -8,13 +8,15 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "VT_Errors.h"
 
 namespace vt {
 
 namespace {
-// Large enough that file reads cost little next to inflating.
+// Large enough that file reads cost little next to inflating; a smaller file
+// gets a buffer of its own size.
 constexpr size_t InputBufferSize = 256 * 1024;
 }  // namespace
 
@@ -80,7 +82,8 @@ const char* IsalMessage(int aCode) {
 
 class TIsalEngine : public TVTInflateStream::Engine {
 public:
-  TIsalEngine() : fState(std::make_unique<inflate_state>()) { Reset(); }
+  // isal_inflate_init sets up the state: zeroing it first only costs time.
+  TIsalEngine() : fState(std::make_unique_for_overwrite<inflate_state>()) { Reset(); }
   void Reset() override {
     isal_inflate_init(fState.get());
     fState->crc_flag = ISAL_ZLIB;  // header, window size and Adler-32 trailer
@@ -104,12 +107,19 @@ private:
   std::unique_ptr<inflate_state> fState;  // about 50 KB: kept off the stack
 };
 
+std::unique_ptr<TVTInflateStream::Engine> MakeEngine(TVTInflater aInflater) {
+  if (aInflater == infIsal) return std::make_unique<TIsalEngine>();
+  return std::make_unique<TZlibEngine>();
+}
+
 }  // namespace
 
 TVTInflateStream::TVTInflateStream(const std::filesystem::path& aFileName, TVTInflater aInflater)
-    : fFileName(aFileName), fInput(new uint8_t[InputBufferSize]) {
-  if (aInflater == infIsal) fEngine = std::make_unique<TIsalEngine>();
-  else fEngine = std::make_unique<TZlibEngine>();
+    : fFileName(aFileName), fInflater(aInflater), fRunning(aInflater), fEngine(MakeEngine(aInflater)) {
+  std::error_code ec;
+  const uintmax_t fileSize = std::filesystem::file_size(aFileName, ec);
+  fInputSize = ec ? InputBufferSize : size_t(std::clamp<uintmax_t>(fileSize, 1, InputBufferSize));
+  fInput.reset(new uint8_t[fInputSize]);
   fFile = std::fopen(aFileName.c_str(), "rb");
   if (!fFile) throw EVTFileError(std::string("Cannot open file: ") + std::strerror(errno), aFileName);
 }
@@ -118,19 +128,47 @@ TVTInflateStream::~TVTInflateStream() {
   if (fFile) std::fclose(fFile);
 }
 
-void TVTInflateStream::SetPosition(uint64_t aPosition) {
-  VT_ASSERT(aPosition == 0, "TVTInflateStream can only restart at 0");
+void TVTInflateStream::Restart(TVTInflater aInflater) {
+  if (aInflater != fRunning) {
+    fEngine = MakeEngine(aInflater);
+    fRunning = aInflater;
+  }
   std::rewind(fFile);
   fEngine->Reset();
   fEngine->SetInput(fInput.get(), 0);
+  fDelivered = 0;
   fError.clear();
 }
 
+void TVTInflateStream::SetPosition(uint64_t aPosition) {
+  VT_ASSERT(aPosition == 0, "TVTInflateStream can only restart at 0");
+  Restart(fInflater);
+}
+
 bool TVTInflateStream::FillInput() {
-  const size_t n = std::fread(fInput.get(), 1, InputBufferSize, fFile);
+  const size_t n = std::fread(fInput.get(), 1, fInputSize, fFile);
   if (n == 0 && std::ferror(fFile)) throw EVTFileError("Cannot read file", fFileName);
   fEngine->SetInput(fInput.get(), n);
   return n > 0;
+}
+
+size_t TVTInflateStream::Inflate(uint8_t* aOut, size_t aCount) {
+  fStalled = false;
+  size_t produced = 0;
+  while (produced < aCount && !fEngine->Finished()) {
+    // At the end of the file the inflater still runs: it may hold input of its own.
+    const bool fileEnded = fEngine->InputLeft() == 0 && !FillInput();
+    const size_t inputBefore = fEngine->InputLeft();
+    const size_t n = fEngine->Produce(aOut + produced, aCount - produced, fError);
+    produced += n;
+    if (!fError.empty()) break;
+    // No progress: the file ended before the stream did (or the inflater is stuck).
+    if (n == 0 && fEngine->InputLeft() == inputBefore && (fileEnded || !fEngine->Finished())) {
+      fStalled = true;
+      break;
+    }
+  }
+  return produced;
 }
 
 size_t TVTInflateStream::Read(void* aBuffer, size_t aCount) {
@@ -138,20 +176,25 @@ size_t TVTInflateStream::Read(void* aBuffer, size_t aCount) {
   // the next read.
   if (!fError.empty()) throw EVTDecompressionError(fError);
   auto* out = static_cast<uint8_t*>(aBuffer);
-  size_t produced = 0;
-  while (produced < aCount && !fEngine->Finished()) {
-    // At the end of the file the inflater still runs: it may hold input of its own.
-    const bool fileEnded = fEngine->InputLeft() == 0 && !FillInput();
-    const size_t inputBefore = fEngine->InputLeft();
-    const size_t n = fEngine->Produce(out + produced, aCount - produced, fError);
-    produced += n;
-    if (!fError.empty()) {
-      if (produced == 0) throw EVTDecompressionError(fError);
-      break;
+  size_t produced = Inflate(out, aCount);
+  if (fRunning == infIsal && (!fError.empty() || fStalled)) {
+    // ISA-L drops what it decoded ahead of the reader when it meets damage,
+    // and takes some damage that zlib rejects (an incomplete code) for a file
+    // that ends early. zlib decodes the stream again, passes over what was
+    // delivered and serves this read, so that the bytes before the damage or
+    // the end, and the error, are zlib's.
+    const uint64_t delivered = fDelivered;
+    Restart(infZlib);
+    std::vector<uint8_t> scrap(std::min<uint64_t>(delivered, 64 * 1024));
+    while (fDelivered < delivered && fError.empty()) {
+      const size_t n = Inflate(scrap.data(), size_t(std::min<uint64_t>(scrap.size(), delivered - fDelivered)));
+      if (n == 0) break;
+      fDelivered += n;
     }
-    // No progress: the file ended before the stream did (or the inflater is stuck).
-    if (n == 0 && fEngine->InputLeft() == inputBefore && (fileEnded || !fEngine->Finished())) break;
+    produced = fDelivered == delivered && fError.empty() ? Inflate(out, aCount) : 0;
   }
+  fDelivered += produced;
+  if (!fError.empty() && produced == 0) throw EVTDecompressionError(fError);
   return produced;
 }
 

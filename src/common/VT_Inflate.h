@@ -24,8 +24,9 @@ public:
   TVTInflateStream& operator=(const TVTInflateStream&) = delete;
 
   // Fills aBuffer unless the stream ends first. Raises EVTDecompressionError
-  // on damaged data and EVTFileError when the file cannot be read. A file that
-  // ends before the stream does simply ends the stream.
+  // on damaged data, once every byte before the damage has been delivered,
+  // and EVTFileError when the file cannot be read. A file that ends before the
+  // stream does simply ends the stream.
   size_t Read(void* aBuffer, size_t aCount) override;
   // Only 0 is supported: decompression starts again from the beginning.
   void SetPosition(uint64_t aPosition) override;
@@ -35,12 +36,22 @@ public:
 private:
   // Refills the input buffer; false at the end of the file.
   bool FillInput();
+  // Inflates up to aCount bytes; damage sets fError instead of raising, and
+  // an inflater that cannot go on before the stream's end sets fStalled.
+  size_t Inflate(uint8_t* aOut, size_t aCount);
+  // Starts the file again with aInflater, positioned at the start of the stream.
+  void Restart(TVTInflater aInflater);
 
   std::filesystem::path fFileName;
   std::FILE* fFile = nullptr;
   std::unique_ptr<uint8_t[]> fInput;
+  size_t fInputSize = 0;
+  TVTInflater fInflater;  // the one asked for
+  TVTInflater fRunning;   // the one behind fEngine: zlib once ISA-L met damage or stalled
   std::unique_ptr<Engine> fEngine;
+  uint64_t fDelivered = 0;  // since the start of the stream
   std::string fError;  // damage met while bytes before it were still being delivered
+  bool fStalled = false;
 };
 
 }  // namespace vt

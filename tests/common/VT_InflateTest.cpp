@@ -84,3 +84,60 @@ TEST_P(Inflate, DamagedDataRaises) {
 TEST_P(Inflate, MissingFileRaisesAFileError) {
   EXPECT_THROW(TVTInflateStream(fDir / "none", GetParam()), EVTFileError);
 }
+
+// Whatever the inflater and the size of the reads, every byte before the
+// damage arrives, then zlib's error; a restart reads the same again. The
+// leading bytes that arrive are compared with data.
+TEST(InflateDamage, BothInflatersDeliverEveryByteBeforeTheDamageThenRaise) {
+  const std::vector<uint8_t> data = SampleData();
+  const size_t split = data.size() * 3 / 10;
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    size_t intact;  // leading bytes of data that decode before the damage
+  };
+  SplitStream reserved = DeflateSplit(data, split);
+  reserved.bytes.resize(reserved.secondPartAt);
+  reserved.bytes.insert(reserved.bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF});  // final block of the reserved type
+  SplitStream flipped = DeflateSplit(data, split);
+  flipped.bytes[flipped.secondPartAt + 2] ^= 0x10;  // inside the code lengths of the block after the flush
+  std::vector<uint8_t> badChecksum = Deflate(data, 6);
+  badChecksum.back() ^= 0x55;
+  // ISA-L takes this for a stream cut short and waits for more input.
+  const std::string incomplete =
+      vt::fixtures::ReadWholeFile(std::filesystem::path(FUZZ_REGRESSIONS_DIR) / "rxx" / "incomplete-code-length-code.rxx");
+  const std::vector<Case> cases = {{"reserved block type", reserved.bytes, split},
+                                   {"flipped byte", flipped.bytes, split},
+                                   {"wrong checksum", badChecksum, data.size()},
+                                   {"incomplete code length code", {incomplete.begin(), incomplete.end()}, 0}};
+
+  ScratchFolder dir;
+  for (const Case& c : cases) {
+    const auto path = dir / (std::string(c.name) + ".z");
+    WriteFile(path, c.file);
+    std::string zlibMessage;
+    for (TVTInflater inflater : {infZlib, infIsal}) {
+      for (size_t piece : {size_t(4), size_t(4093), size_t(1) << 20}) {
+        SCOPED_TRACE(std::string(c.name) + (inflater == infZlib ? ", zlib" : ", ISA-L") + ", pieces of " +
+                     std::to_string(piece));
+        TVTInflateStream stream(path, inflater);
+        for (int pass = 0; pass < 2; ++pass) {
+          stream.SetPosition(0);
+          std::vector<uint8_t> got, buffer(piece);
+          std::string message;
+          try {
+            for (size_t n; (n = stream.Read(buffer.data(), piece)) > 0;)
+              got.insert(got.end(), buffer.begin(), buffer.begin() + ptrdiff_t(n));
+          } catch (const EVTDecompressionError& e) {
+            message = e.what();
+          }
+          ASSERT_FALSE(message.empty()) << "no error";
+          ASSERT_EQ(got.size(), c.intact);
+          EXPECT_TRUE(std::equal(got.begin(), got.end(), data.begin()));
+          if (zlibMessage.empty()) zlibMessage = message;
+          EXPECT_EQ(message, zlibMessage);
+        }
+      }
+    }
+  }
+}

@@ -97,6 +97,25 @@ std::vector<uint8_t> Deflate(const std::vector<uint8_t>& aData, int aLevel) {
   return out;
 }
 
+SplitStream DeflateSplit(const std::vector<uint8_t>& aData, size_t aSplit) {
+  z_stream z{};
+  if (deflateInit(&z, 9) != Z_OK) throw std::runtime_error("deflateInit failed");
+  SplitStream out;
+  out.bytes.resize(compressBound(uLong(aData.size())) + 64);
+  z.next_in = const_cast<Bytef*>(aData.data());
+  z.next_out = out.bytes.data();
+  z.avail_out = uInt(out.bytes.size());
+  z.avail_in = uInt(aSplit);
+  int rc = deflate(&z, Z_FULL_FLUSH);
+  out.secondPartAt = out.bytes.size() - z.avail_out;
+  z.avail_in = uInt(aData.size() - aSplit);
+  if (rc == Z_OK) rc = deflate(&z, Z_FINISH);
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) throw std::runtime_error("deflate failed");
+  out.bytes.resize(out.bytes.size() - z.avail_out);
+  return out;
+}
+
 std::vector<uint8_t> IFFPalette(const std::array<uint8_t, 768>& aColors) {
   std::vector<uint8_t> out;
   const std::vector<uint8_t> body(16, 0);

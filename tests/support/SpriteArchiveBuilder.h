@@ -31,6 +31,14 @@ std::vector<uint8_t> RXXContent(const std::vector<TestSprite>& aSprites, int32_t
 std::vector<uint8_t> RXContent(const std::vector<TestSprite>& aSprites);
 // A zlib stream (RFC 1950) of aData.
 std::vector<uint8_t> Deflate(const std::vector<uint8_t>& aData, int aLevel = 9);
+// A zlib stream of aData whose first aSplit bytes end with a full flush, so
+// that the rest starts a new block at byte secondPartAt: damage put there
+// leaves everything before it decodable.
+struct SplitStream {
+  std::vector<uint8_t> bytes;
+  size_t secondPartAt;
+};
+SplitStream DeflateSplit(const std::vector<uint8_t>& aData, size_t aSplit);
 
 // An IFF picture whose colour map starts at byte 48: FORM header, BMHD, CMAP
 // header, the 768 colour bytes and a small BODY.
