@@ -20,7 +20,11 @@ static_assert(std::endian::native == std::endian::little, "pixels are read as th
 // as the archive describes, even when the archive ends before them. A larger
 // claim grows only as its data arrives, so a damaged size in a short archive
 // cannot make the reader reserve memory that the archive does not back.
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
 constexpr size_t TrustedPixelBytes = size_t(4) << 20;  // a 1024 x 1024 sprite
+#else
+constexpr size_t TrustedPixelBytes = size_t(64) << 10;  // as MaxSpriteCount
+#endif  // a 1024 x 1024 sprite
 
 size_t ReadFull(TVTStream& aStream, void* aBuffer, size_t aCount) {
   auto* out = static_cast<uint8_t*>(aBuffer);
@@ -114,42 +118,38 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
     if (fRXData.Flag[i] != 1) continue;
     const TVTPointW oldSize = fRXData.Size[i];
     const TVTPoint oldPivot = fRXData.Pivot[i];
-    read(&fRXData.Size[i], sizeof(TVTPointW));
-    read(&fRXData.Pivot[i], sizeof(TVTPoint));
-    const size_t pixels = size_t(fRXData.Size[i].X) * fRXData.Size[i].Y;
-    std::vector<uint32_t>& rgba = fRXData.RGBA[i];
-    if (pixels * sizeof(uint32_t) <= TrustedPixelBytes) {
-      rgba.resize(pixels);
-      read(rgba.data(), pixels * sizeof(uint32_t));
-    } else {
-      // On failure the sprite keeps what it held, so its size still matches its pixels.
-      const TVTPointW claim = fRXData.Size[i];
-      auto restore = [&] {
+    try {
+      read(&fRXData.Size[i], sizeof(TVTPointW));
+      read(&fRXData.Pivot[i], sizeof(TVTPoint));
+      const size_t pixels = size_t(fRXData.Size[i].X) * fRXData.Size[i].Y;
+      if (pixels * sizeof(uint32_t) <= TrustedPixelBytes) {
+        fRXData.RGBA[i].resize(pixels);
+        fRXData.Mask[i].resize(pixels);
+        read(fRXData.RGBA[i].data(), pixels * sizeof(uint32_t));
+      } else {
+        std::vector<uint32_t> arrived;
+        if (!ReadGrowing(stream, arrived, pixels)) {
+          fEndedEarly = true;
+          throw EVTStreamError("'" + fileName.string() + "' ends inside sprite " + std::to_string(i) + " (" +
+                               std::to_string(fRXData.Size[i].X) + " x " + std::to_string(fRXData.Size[i].Y) +
+                               " pixels claimed)");
+        }
+        fRXData.RGBA[i] = std::move(arrived);
+        fRXData.Mask[i].resize(pixels);  // backed by the pixels that arrived
+      }
+      uint8_t hasMask = fRXData.HasMask[i];
+      read(&hasMask, 1);
+      fRXData.HasMask[i] = hasMask != 0;
+      if (hasMask != 0) read(fRXData.Mask[i].data(), pixels);
+    } catch (...) {
+      // A sprite whose arrays were not sized to its new size keeps its old
+      // size and pivot, so that its size always matches its pixels.
+      if (fRXData.RGBA[i].size() != size_t(fRXData.Size[i].X) * fRXData.Size[i].Y) {
         fRXData.Size[i] = oldSize;
         fRXData.Pivot[i] = oldPivot;
-      };
-      std::vector<uint32_t> arrived;
-      bool whole = false;
-      try {
-        whole = ReadGrowing(stream, arrived, pixels);
-      } catch (...) {
-        restore();
-        throw;
       }
-      if (!whole) {
-        restore();
-        fEndedEarly = true;
-        throw EVTStreamError("'" + fileName.string() + "' ends inside sprite " + std::to_string(i) + " (" +
-                             std::to_string(claim.X) + " x " + std::to_string(claim.Y) + " pixels claimed)");
-      }
-      rgba = std::move(arrived);
+      throw;
     }
-    // Backed by the pixels that arrived in full, or small enough to trust.
-    fRXData.Mask[i].resize(pixels);
-    uint8_t hasMask = fRXData.HasMask[i];
-    read(&hasMask, 1);
-    fRXData.HasMask[i] = hasMask != 0;
-    if (hasMask != 0) read(fRXData.Mask[i].data(), pixels);
   }
 }
 

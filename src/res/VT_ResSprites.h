@@ -16,7 +16,13 @@ namespace vt {
 // costs some 130 bytes of arrays, so a count of a few hundred million in a
 // small, highly compressed archive would exhaust memory; the game's packs hold
 // tens of thousands at most.
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
 inline constexpr int32_t MaxSpriteCount = 1 << 20;
+#else
+// Fuzz inputs are a few bytes: a lower limit keeps each one quick while both
+// sides of it stay reachable.
+inline constexpr int32_t MaxSpriteCount = 1 << 12;
+#endif
 
 class TVTResSprites {
 public:

@@ -168,6 +168,18 @@ TEST_P(RXXLoad, DamagedDataRaisesAndKeepsTheSpritesAlreadyRead) {
   EXPECT_EQ(d.RGBA[2].back(), 0u);
 }
 
+TEST_P(RXXLoad, DamageInsideAHeaderKeepsTheSpritesOldSize) {
+  const std::vector<TestSprite> sprites = {CountingSprite(3, 3, 1, true), CountingSprite(4, 4, 5, true)};
+  std::vector<uint8_t> content = RXXContent(sprites);
+  content.resize(4 + 2 + 12 + 36 + 1 + 9 + 6);  // sprite 2's size and half its pivot x
+  TVTSpritePack pack(rxGui);
+  EXPECT_THROW(Load(pack, DeflateThenDamage(content)), EVTDecompressionError);
+  const TRXData& d = pack.RXData();
+  ExpectSprite(d, 1, sprites[0]);
+  EXPECT_EQ(d.Size[2], (TVTPointW{0, 0})) << "a size without its pixels would mislead every reader";
+  EXPECT_TRUE(d.RGBA[2].empty());
+}
+
 TEST_P(RXXLoad, TruncatedArchiveKeepsWhatArrivedAndRaisesNothing) {
   const std::vector<TestSprite> sprites = {CountingSprite(2, 2, 1, true), CountingSprite(3, 2, 50, true),
                                            CountingSprite(2, 1, 90, false)};
