@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 
+#include "BrelUtils.h"
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
 
@@ -70,10 +71,9 @@ void TVTMemoryStream::LoadFromFile(const std::filesystem::path& aFileName) {
 }
 
 void TVTMemoryStream::SaveToFile(const std::filesystem::path& aFileName) const {
-  std::ofstream file(aFileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw EVTFileError("Cannot create file", aFileName);
-  file.write(reinterpret_cast<const char*>(fData.data()), std::streamsize(fData.size()));
-  if (!file.flush()) throw EVTFileError("Cannot write file", aFileName);
+  WriteFileAtomically(aFileName, [&](std::FILE* aFile) {
+    if (std::fwrite(fData.data(), 1, fData.size(), aFile) != fData.size()) throw EVTFileError("Cannot write file", aFileName);
+  });
 }
 
 size_t TVTMemoryStream::ClampedCount(uint64_t aCount, size_t aUnitSize) const {

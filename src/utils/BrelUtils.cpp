@@ -1,7 +1,13 @@
 #include "BrelUtils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -178,6 +184,36 @@ std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& a
 std::filesystem::path RequireDataFile(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative) {
   if (auto path = FindDataFile(aRoot, aRelative)) return *path;
   throw EVTFileError("No such file", aRoot / aRelative);
+}
+
+void WriteFileAtomically(const std::filesystem::path& aFileName, const std::function<void(std::FILE*)>& aWrite) {
+  // A name of this process and call alone; O_EXCL never takes over another
+  // file, and the usual rights (umask) apply.
+  static std::atomic<uint64_t> counter{0};
+  const std::string temporary =
+      aFileName.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) throw EVTFileError(std::string("Cannot create file (") + std::strerror(errno) + ")", aFileName);
+  std::FILE* file = fdopen(fd, "wb");
+  if (!file) {
+    close(fd);
+    std::remove(temporary.c_str());
+    throw EVTFileError("Cannot create file", aFileName);
+  }
+  try {
+    aWrite(file);
+  } catch (...) {
+    std::fclose(file);
+    std::remove(temporary.c_str());
+    throw;
+  }
+  bool ok = !std::ferror(file);
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok || std::rename(temporary.c_str(), aFileName.c_str()) != 0) {
+    const std::string reason = errno ? std::strerror(errno) : "write error";
+    std::remove(temporary.c_str());
+    throw EVTFileError("Cannot write file (" + reason + ")", aFileName);
+  }
 }
 
 }  // namespace vt

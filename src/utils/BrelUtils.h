@@ -2,7 +2,9 @@
 // Small shared helpers: freeing through a reference, powers of two, swapping
 // and the engine's data checksum.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -63,6 +65,12 @@ std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, cons
 // raises EVTFileError with the path.
 std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& aRoot,
                                                   const std::filesystem::path& aRelative);
+// Writes aFileName through aWrite into a temporary file beside it, which is
+// renamed over aFileName only once complete: a failure (aWrite raising, a full
+// disk) leaves the old file, or none, and never a half-written one. Raises
+// EVTFileError naming the file.
+void WriteFileAtomically(const std::filesystem::path& aFileName, const std::function<void(std::FILE*)>& aWrite);
+
 // As FindDataFile, for callers to whom a missing file is an error too.
 std::filesystem::path RequireDataFile(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative);
 

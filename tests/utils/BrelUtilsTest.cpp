@@ -128,3 +128,25 @@ TEST(BrelUtils, ResolvePathNoCase) {
   EXPECT_EQ(ResolvePathNoCase(root, "Data/Sprites/GUI.RXX"), root / "Data" / "Sprites" / "GUI.RXX");
   EXPECT_EQ(ResolvePathNoCase(root, "data/sprites/missing.rxx"), root / "data/sprites/missing.rxx");
 }
+
+TEST(BrelUtils, WriteFileAtomicallyReplacesOnlyWhenComplete) {
+  vt::fixtures::ScratchFolder dir;
+  const std::filesystem::path target = dir / "out.bin";
+  auto put = [](const std::string& aText) {
+    return [aText](std::FILE* aFile) { std::fwrite(aText.data(), 1, aText.size(), aFile); };
+  };
+  WriteFileAtomically(target, put("a longer old content"));
+  // A writer that fails halfway leaves the old file as it was.
+  EXPECT_THROW(WriteFileAtomically(target,
+                                   [&](std::FILE* aFile) {
+                                     put("new")(aFile);
+                                     throw EVTStreamError("refused");
+                                   }),
+               EVTStreamError);
+  EXPECT_EQ(vt::fixtures::ReadWholeFile(target), "a longer old content");
+  WriteFileAtomically(target, put("new"));
+  EXPECT_EQ(vt::fixtures::ReadWholeFile(target), "new");
+  // No temporary file is left behind, and a folder that does not exist is an error.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+  EXPECT_THROW(WriteFileAtomically(dir / "missing" / "x", put("x")), EVTFileError);
+}
