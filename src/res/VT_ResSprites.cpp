@@ -153,4 +153,56 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
   }
 }
 
+// ---------------------------------------------------------------------------
+// Sprite exchange with folders of PNG pictures
+
+void TVTSpritePack::AddImage(const std::string&, const std::string&, int32_t) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePack::OverloadFromFolder(const std::string&) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePack::ExportAll(const std::string&) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePack::ExportFullImageData(const std::string&, int32_t, std::vector<std::string>*) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePack::ExportImage(const std::string&, int32_t) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePack::ExportMask(const std::string&, int32_t) {
+  VT_ASSERT(false, "not built yet");
+}
+
+TRGBArray TVTSpritePack::GetSpriteColors(uint8_t) const {
+  VT_ASSERT(false, "not built yet");
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// Soft shadows
+
+TSoftenShadowType TVTSpritePack::GetSoftenShadowType(int32_t) const {
+  VT_ASSERT(false, "not built yet");
+  return sstNone;
+}
+
+void TVTSpritePack::SoftenShadows(const std::vector<std::string>&) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePack::SoftenShadows(int32_t, int32_t, bool) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePack::SoftenShadows(int32_t, bool) {
+  VT_ASSERT(false, "not built yet");
+}
+
 }  // namespace vt

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "VT_CommonTypes.h"
 #include "VT_Defaults.h"
 #include "VT_Inflate.h"
 #include "VT_Pics.h"
@@ -114,6 +116,23 @@ public:
 
   // zlib is the reference; ISA-L inflates the same format about twice as fast.
   static constexpr TVTInflater DefaultInflater = infIsal;
+
+  // Sprite exchange with folders of PNG pictures. aFolder ends with a separator.
+  void AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex);
+  void OverloadFromFolder(const std::string& aFolder);
+  void ExportAll(const std::string& aFolder);
+  // aTempList is scratch space that callers may reuse; null makes one inside.
+  void ExportFullImageData(const std::string& aFolder, int32_t aIndex, std::vector<std::string>* aTempList = nullptr);
+  void ExportImage(const std::string& aFile, int32_t aIndex);
+  void ExportMask(const std::string& aFile, int32_t aIndex);
+  // The average colours of sprites 1 .. min(aCount, Count).
+  TRGBArray GetSpriteColors(uint8_t aCount) const;
+
+  // Soft shadows: what a sprite needs, and the conversions.
+  TSoftenShadowType GetSoftenShadowType(int32_t aID) const;
+  void SoftenShadows(const std::vector<std::string>& aIdList);
+  void SoftenShadows(int32_t aStart, int32_t aEnd, bool aOnlyShadows);
+  void SoftenShadows(int32_t aID, bool aOnlyShadows);
 
 protected:
   // Count := aCount; every per-sprite array (and this kind's gSpriteTex entry)

@@ -95,4 +95,52 @@ void TVTSpritePackEdit::GetImageToBitmap(int32_t aIndex, TVTBitmap& aBmp, TVTBit
     }
 }
 
+// ---------------------------------------------------------------------------
+// RX reading and RXX writing
+
+void TVTSpritePackEdit::LoadFromRXFile(const std::string&) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePackEdit::ExpandPaletteData() {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePackEdit::LoadFromFolder(const std::string&) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePackEdit::SaveToRXXFile(const std::string&) {
+  VT_ASSERT(false, "not built yet");
+}
+
+int32_t TVTSpritePackEdit::TrimSprites() {
+  VT_ASSERT(false, "not built yet");
+  return 0;
+}
+
+void TVTSpritePackEdit::Delete(int32_t) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePackEdit::ClearTemp() {
+  TVTSpritePack::ClearTemp();
+  for (int32_t i = 1; i <= fRXData.Count; ++i) fRXData.Data[i] = {};
+}
+
+// ---------------------------------------------------------------------------
+// Mask and water processing
+
+void TVTSpritePackEdit::AdjoinHouseMasks(const TVTResHouses&) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePackEdit::GrowHouseMasks(const TVTResHouses&) {
+  VT_ASSERT(false, "not built yet");
+}
+
+void TVTSpritePackEdit::SoftWater(const TVTResTileset&) {
+  VT_ASSERT(false, "not built yet");
+}
+
 }  // namespace vt

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "VT_ResHouses.h"
 #include "VT_ResPalettes.h"
 #include "VT_ResSprites.h"
+#include "VT_ResTileset.h"
 
 namespace vt {
 
@@ -65,11 +67,26 @@ public:
   // failure.
   void GetImageToBitmap(int32_t aIndex, TVTBitmap& aBmp, TVTBitmap* aMask) const;
 
+  // RX archives in, RXX archives out.
+  void LoadFromRXFile(const std::string& aFileName);
+  void LoadFromFolder(const std::string& aFolder);
+  void SaveToRXXFile(const std::string& aFileName);
+  int32_t TrimSprites();
+  void Delete(int32_t aIndex);
+  void ClearTemp() override;
+
+  // Mask and water processing.
+  void AdjoinHouseMasks(const TVTResHouses& aHouseDat);
+  void GrowHouseMasks(const TVTResHouses& aHouseDat);
+  void SoftWater(const TVTResTileset& aTileset);
+
 protected:
   // Also sizes Data, so that it has as many entries as every other array.
   void SetSpriteCount(int32_t aCount) override;
 
 private:
+  void ExpandPaletteData();
+
   const TVTResPalettes& fPalettes;
 };
 

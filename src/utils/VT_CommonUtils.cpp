@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <random>
 #include <string>
 
@@ -43,6 +44,20 @@ uint32_t CurrentTick() {
 }
 
 void SetTickSource(std::function<uint32_t()> aSource) { TickSource() = std::move(aSource); }
+
+namespace {
+TVTMessageHandler& MessageHandler() {
+  static TVTMessageHandler handler;
+  return handler;
+}
+}  // namespace
+
+void SetMessageHandler(TVTMessageHandler aHandler) { MessageHandler() = std::move(aHandler); }
+
+void ShowEngineMessage(const std::string& aText, const std::string& aCaption) {
+  if (MessageHandler()) return MessageHandler()(aCaption, aText);
+  std::cerr << (aCaption.empty() ? "" : aCaption + ": ") << aText << std::endl;
+}
 
 uint32_t TicksSince(uint32_t aTime) {
   return uint32_t((uint64_t(CurrentTick()) - aTime + 4294967295ull) % 4294967295ull);

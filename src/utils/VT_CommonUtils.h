@@ -1,7 +1,9 @@
 #pragma once
-// The millisecond clock, RGB to HSL and the engine's seeded random generator.
+// The millisecond clock, RGB to HSL, the engine's seeded random generator and
+// its messages to the user.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace vt {
 
@@ -18,6 +20,14 @@ void SetTickSource(std::function<uint32_t()> aSource);
 uint32_t TicksSince(uint32_t aTime);
 
 void RGBToHSL(int32_t aR, int32_t aG, int32_t aB, float& aH, float& aS, float& aL);
+
+// A message the engine shows the user ("File not found: ...", the OpenGL
+// start's errors). By default it goes to stderr as "CAPTION: TEXT" (the text
+// alone without a caption); a desktop program installs a handler that shows
+// a message box. An empty handler restores the default.
+using TVTMessageHandler = std::function<void(const std::string& aCaption, const std::string& aText)>;
+void SetMessageHandler(TVTMessageHandler aHandler);
+void ShowEngineMessage(const std::string& aText, const std::string& aCaption = {});
 
 // A real number strictly between 0 and 1 (seeded generator).
 double EngineRandom();
