@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "ScopedGlobal.h"
+#include "ScratchFolder.h"
+#include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
+#include "VT_ResUnits.h"
 #include "VT_SoftShadows.h"
 
 using namespace vt;
+using namespace sprite_fixtures;
+using vt::fixtures::ScopedGlobal;
+using vt::fixtures::ScratchFolder;
 
 namespace {
 
@@ -124,4 +134,159 @@ TEST(SoftShadows, SpritesOutsideThePackOrWithoutPixelsAreRefused) {
   EXPECT_THROW(converter.ConvertShadows(2, true), EVTAssertionFailed);
   rx.RGBA[1].clear();  // released
   EXPECT_THROW(converter.ConvertShadows(1, true), EVTAssertionFailed);
+}
+
+// ---------------------------------------------------------------------------
+// The pack's soft-shadow operations
+
+namespace {
+
+constexpr size_t Centre = 2 * 5 + 2;
+
+TestSprite SingleBlackPixel() {
+  TestSprite s;
+  s.width = s.height = 5;
+  s.rgba.assign(25, 0);
+  s.rgba[Centre] = Black;
+  return s;
+}
+
+TestSprite ColouredCheckerboard() {
+  TestSprite s;
+  s.width = s.height = 5;
+  s.rgba.assign(25, 0);
+  for (size_t i = 0; i < 25; ++i)
+    if ((i / 5 + i % 5) % 2 == 0) s.rgba[i] = 0xFF2040A0;
+  return s;
+}
+
+class PackSoftShadows : public ::testing::Test {
+protected:
+  // aSprites land at 1, 2, ...; empty slots pad them to aCount.
+  void Load(TVTSpritePack& aPack, std::vector<TestSprite> aSprites, size_t aCount = 0) {
+    aSprites.resize(std::max(aCount, aSprites.size()), EmptySlot());
+    WriteFile(fDir / "pack.rxx", Deflate(RXXContent(aSprites)));
+    aPack.LoadFromRXXFile(fDir / "pack.rxx", 1);
+  }
+  static uint32_t CentreAlpha(const TVTSpritePack& aPack, int32_t aID) {
+    return aPack.RXData().RGBA[size_t(aID)][Centre] >> 24;
+  }
+
+  ScratchFolder fDir;
+  TVTSpritePack fTrees{rxTrees};
+};
+
+}  // namespace
+
+TEST(SoftenShadowType, ByPackKindAndSpriteNumber) {
+  const struct {
+    TRXType kind;
+    int32_t id;
+    TSoftenShadowType expected;
+  } cases[] = {
+      {rxTrees, 1, sstOnlyShadow},    {rxTrees, 70000, sstOnlyShadow}, {rxHouses, 888, sstOnlyShadow},
+      {rxHouses, 889, sstBoth},       {rxHouses, 892, sstBoth},        {rxHouses, 893, sstOnlyShadow},
+      {rxHouses, 1614, sstOnlyShadow}, {rxHouses, 1615, sstBoth},      {rxHouses, 1638, sstBoth},
+      {rxHouses, 1639, sstOnlyShadow}, {rxUnits, 6250, sstOnlyShadow}, {rxUnits, 6251, sstBoth},
+      {rxUnits, 6314, sstBoth},       {rxUnits, 6315, sstOnlyShadow},  {rxGui, 104, sstNone},
+      {rxGui, 105, sstOnlyShadow},    {rxGui, 128, sstOnlyShadow},     {rxGui, 129, sstNone},
+      {rxGui, 249, sstOnlyShadow},    {rxGui, 281, sstOnlyShadow},     {rxGui, 282, sstNone},
+      {rxGui, 461, sstOnlyShadow},    {rxGui, 468, sstOnlyShadow},     {rxGui, 469, sstNone},
+      {rxGui, 659, sstNone},          {rxGui, 660, sstOnlyShadow},     {rxGui, 661, sstNone},
+      {rxGuiMain, 660, sstNone},      {rxCustom, 1, sstNone},          {rxTiles, 1, sstNone},
+      {rxTiles, 889, sstNone},
+  };
+  ASSERT_EQ(gUnitSpecs, nullptr) << "without unit data";
+  for (const auto& c : cases) {
+    const TVTSpritePack pack(c.kind);
+    EXPECT_EQ(pack.GetSoftenShadowType(c.id), c.expected) << "kind " << int(c.kind) << ", sprite " << c.id;
+  }
+}
+
+TEST(SoftenShadowType, UnitSpritesOfTheDitheredActionWithUnitData) {
+  auto specs = std::make_unique<TVTUnitSpecs>();
+  for (auto& spec : *specs)
+    for (auto& action : spec.Anim)
+      for (auto& loop : action) std::fill(std::begin(loop.Step), std::end(loop.Step), int16_t(-1));
+  TVTAnimLoop& horseman = (*specs)[ut_Horseman].Anim[123 - UnitActionFirst][dir_NW - dir_N];
+  horseman.Count = 1;
+  horseman.Step[0] = 9;    // sprite 10
+  horseman.Step[29] = 99;  // sprite 100, beyond Count: still tested
+  (*specs)[ut_Serf].Anim[122 - UnitActionFirst][0].Step[0] = 199;  // another action
+  (*specs)[ut_Wolf].Anim[123 - UnitActionFirst][0].Step[0] = 299;  // not among ut_Serf .. ut_Horseman
+  ScopedGlobal units(gUnitSpecs, std::move(specs));
+
+  const TVTSpritePack pack(rxUnits);
+  EXPECT_EQ(pack.GetSoftenShadowType(10), sstBoth);
+  EXPECT_EQ(pack.GetSoftenShadowType(100), sstBoth);
+  EXPECT_EQ(pack.GetSoftenShadowType(200), sstOnlyShadow);
+  EXPECT_EQ(pack.GetSoftenShadowType(300), sstOnlyShadow);
+  EXPECT_EQ(pack.GetSoftenShadowType(0), sstOnlyShadow) << "a step of -1 names no sprite";
+  EXPECT_EQ(pack.GetSoftenShadowType(6300), sstBoth);
+}
+
+TEST(UnitActionAnim, ReturnsTheLoopOfActionAndDirectionAndRefusesOthers) {
+  TVTUnitSpec spec;
+  spec.Anim[133 - UnitActionFirst][dir_NW - dir_N].Step[3] = 77;
+  spec.Anim[120 - UnitActionFirst][dir_N - dir_N].Count = 5;
+  EXPECT_EQ(UnitActionAnim(spec, 133, dir_NW).Step[3], 77);
+  EXPECT_EQ(UnitActionAnim(spec, 120, dir_N).Count, 5);
+  EXPECT_THROW(UnitActionAnim(spec, 123, dir_NA), EVTAssertionFailed);
+  EXPECT_THROW(UnitActionAnim(spec, 123, TVTDirection(9)), EVTAssertionFailed);
+  EXPECT_THROW(UnitActionAnim(spec, 119, dir_N), EVTAssertionFailed);
+  EXPECT_THROW(UnitActionAnim(spec, 134, dir_N), EVTAssertionFailed);
+}
+
+TEST_F(PackSoftShadows, ListStopsAtAnEntryThatIsNoNumberKeepingTheSpritesBefore) {
+  for (const char* bad : {"x", "", " 3", "3 ", "3x", "0x3", "99999999999"}) {
+    TVTSpritePack pack(rxTrees);
+    Load(pack, {SingleBlackPixel(), SingleBlackPixel(), SingleBlackPixel()});
+    try {
+      pack.SoftenShadows(std::vector<std::string>{"1", bad, "3"});
+      ADD_FAILURE() << "'" << bad << "' was taken";
+    } catch (const EVTDataError& e) {
+      EXPECT_NE(std::string(e.what()).find("'" + std::string(bad) + "'"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(CentreAlpha(pack, 1), 93u) << "converted before the bad entry";
+    EXPECT_EQ(CentreAlpha(pack, 3), 255u) << "not reached";
+  }
+}
+
+TEST_F(PackSoftShadows, ListConvertsEachAsItsTypeSaysAndSkipsEmptySlots) {
+  TVTSpritePack houses(rxHouses);
+  std::vector<TestSprite> sprites(889, EmptySlot());
+  sprites[888 - 1] = ColouredCheckerboard();
+  sprites[889 - 1] = ColouredCheckerboard();
+  Load(houses, sprites);
+  houses.SoftenShadows(std::vector<std::string>{"888", "889", "5"});
+  EXPECT_EQ(houses.RXData().RGBA[888], ColouredCheckerboard().rgba) << "figure pixels are no shadow";
+  EXPECT_EQ(houses.RXData().RGBA[889][Centre], 0x962040A0u) << "the dithered figure is softened too";
+
+  TVTSpritePack gui(rxGui);
+  Load(gui, {SingleBlackPixel()});
+  gui.SoftenShadows(std::vector<std::string>{"1"});
+  EXPECT_EQ(CentreAlpha(gui, 1), 255u) << "sstNone";
+}
+
+TEST_F(PackSoftShadows, RangeRunsToCountForMinusOneAndNothingWhenEmpty) {
+  Load(fTrees, {SingleBlackPixel(), SingleBlackPixel(), EmptySlot(), SingleBlackPixel()});
+  fTrees.SoftenShadows(3, 2, true);
+  EXPECT_EQ(CentreAlpha(fTrees, 2), 255u);
+  fTrees.SoftenShadows(2, -1, true);
+  EXPECT_EQ(CentreAlpha(fTrees, 1), 255u);
+  EXPECT_EQ(CentreAlpha(fTrees, 2), 93u);
+  EXPECT_EQ(CentreAlpha(fTrees, 4), 93u);
+}
+
+TEST_F(PackSoftShadows, NumbersOutsideThePackAreRefusedBeforeAnyChange) {
+  Load(fTrees, {SingleBlackPixel(), SingleBlackPixel()});
+  EXPECT_THROW(fTrees.SoftenShadows(0, true), EVTAssertionFailed);
+  EXPECT_THROW(fTrees.SoftenShadows(3, true), EVTAssertionFailed);
+  EXPECT_THROW(fTrees.SoftenShadows(0, 2, true), EVTAssertionFailed);
+  EXPECT_THROW(fTrees.SoftenShadows(1, 3, true), EVTAssertionFailed);
+  EXPECT_THROW(fTrees.SoftenShadows(std::vector<std::string>{"-1"}), EVTAssertionFailed);
+  EXPECT_EQ(CentreAlpha(fTrees, 1), 255u);
+  EXPECT_EQ(CentreAlpha(fTrees, 2), 255u);
+  fTrees.SoftenShadows(2, true);
+  EXPECT_EQ(CentreAlpha(fTrees, 2), 93u);
 }
