@@ -226,14 +226,15 @@ void TVTSpritePackEdit::AdjoinHouseMasks(const TVTResHouses& aHouseDat) {
     const auto source = size_t(stage.Steps);
     const int32_t tw = fRXData.Size[target].X, th = fRXData.Size[target].Y;
     const int32_t sw = fRXData.Size[source].X, sh = fRXData.Size[source].Y;
-    const int32_t dx = fRXData.Pivot[source].X - fRXData.Pivot[target].X;
-    const int32_t dy = fRXData.Pivot[source].Y - fRXData.Pivot[target].Y;
+    // 64-bit: pivots from a file may lie a full 32-bit range apart.
+    const int64_t dx = int64_t(fRXData.Pivot[source].X) - fRXData.Pivot[target].X;
+    const int64_t dy = int64_t(fRXData.Pivot[source].Y) - fRXData.Pivot[target].Y;
     std::vector<uint8_t>& mask = fRXData.Mask[target];
     const std::vector<uint32_t>& steps = fRXData.RGBA[source];
     for (int32_t y = 0; y < sh; ++y)
       for (int32_t x = 0; x < sw; ++x) {
         // Step pixels that fall outside the picture have no mask to go to.
-        const int64_t tx = int64_t(x) + dx, ty = int64_t(y) + dy;
+        const int64_t tx = x + dx, ty = y + dy;
         if (tx < 0 || ty < 0 || tx >= tw || ty >= th) continue;
         // A step beyond the last counts as the last: the picture is complete there.
         const uint32_t step = std::min<uint32_t>(Red(steps[size_t(y) * size_t(sw) + size_t(x)]), stage.StepCount);

@@ -133,10 +133,11 @@ TEST_F(HouseMasks, StepPixelsOutsideThePictureAreDropped) {
   At(SawmillWoodSteps) = Sprite(3, 3, {0, 0, 0, 0, 10, 0, 0, 0, 10});
   At(SawmillWoodSteps).pivotX = -1;
   At(SawmillWoodSteps).pivotY = -1;
-  // A picture smaller than its steps, far away: nothing lands.
+  // Pivots a full 32-bit range apart: nothing lands.
   At(SawmillStonePicture) = Sprite(1, 1, {}, {1});
+  At(SawmillStonePicture).pivotX = 2147483647;
   At(SawmillStonePicture + 1) = Sprite(2, 2, {0, 0, 0, 0});
-  At(SawmillStonePicture + 1).pivotX = 5000;
+  At(SawmillStonePicture + 1).pivotX = -2147483647 - 1;
   Load();
   fPack.AdjoinHouseMasks(*fHouses);
   EXPECT_EQ(Mask(SawmillWoodPicture), (std::vector<uint8_t>{0, 255, 255, 0}));
