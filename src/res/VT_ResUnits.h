@@ -27,7 +27,7 @@ struct TVTUnitSpec {
 // direction aDir (dir_N .. dir_NW); anything else is an assertion failure.
 TVTAnimLoop UnitActionAnim(const TVTUnitSpec& aSpec, int32_t aAction, TVTDirection aDir);
 
-// One specification per unit type, indexed by TUnitType.
+// The loops of every unit type, indexed by TUnitType.
 using TVTUnitSpecs = std::array<TVTUnitSpec, UnitTypeCount>;
 
 // The game's unit data; empty until something provides it.
