@@ -44,6 +44,13 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// Data that cannot be processed as asked: a sprite number that is not a
+// number, or game data naming sprites a pack lacks. The text says what.
+class EVTDataError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
 // "src/res/VT_ResSprites" from a __FILE__ path: relative to the source root,
 // without the extension.
 std::string UnitPathOf(const char* aSourceFile);

@@ -128,9 +128,15 @@ public:
   // The average colours of sprites 1 .. min(aCount, Count).
   TRGBArray GetSpriteColors(uint8_t aCount) const;
 
-  // Soft shadows: what a sprite needs, and the conversions.
+  // Soft shadows: what a sprite needs, and the conversions. A sprite number
+  // outside 1..Count is an assertion failure; empty slots are skipped.
+  // For units, the sprites of action 123 count only when gUnitSpecs is set.
   TSoftenShadowType GetSoftenShadowType(int32_t aID) const;
+  // Each entry a decimal sprite number, converted as GetSoftenShadowType says.
+  // An entry that is not one raises EVTDataError; the sprites before it stay
+  // converted.
   void SoftenShadows(const std::vector<std::string>& aIdList);
+  // aEnd -1 stands for Count; aStart > aEnd does nothing.
   void SoftenShadows(int32_t aStart, int32_t aEnd, bool aOnlyShadows);
   void SoftenShadows(int32_t aID, bool aOnlyShadows);
 
@@ -138,6 +144,8 @@ protected:
   // Count := aCount; every per-sprite array (and this kind's gSpriteTex entry)
   // gets aCount + 1 entries, keeping those below and zeroing new ones.
   virtual void SetSpriteCount(int32_t aCount);
+  // An assertion failure naming aID unless 1 <= aID <= Count.
+  void CheckSpriteIndex(int32_t aID) const;
 
   TRXType fRT;
   TRXData fRXData;

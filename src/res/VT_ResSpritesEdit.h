@@ -76,8 +76,19 @@ public:
   void ClearTemp() override;
 
   // Mask and water processing.
+  // For the houses pack: the red channel of each house stage's step sprite
+  // (0 .. step count) becomes the inverted, scaled mask of its picture, where
+  // the step sprite lies over it; the step sprite is dropped (flag 0). Step
+  // values beyond the count count as the count. A picture or step sprite
+  // beyond the pack, or a step count of 0, raises EVTDataError before
+  // anything changes.
   void AdjoinHouseMasks(const TVTResHouses& aHouseDat);
+  // After AdjoinHouseMasks: mask pixels still at 255 take the smallest of
+  // their four neighbours. Pictures beyond the pack raise EVTDataError first.
   void GrowHouseMasks(const TVTResHouses& aHouseDat);
+  // Blends the tiles 1..256 under their water sprites 301..556 and makes
+  // sprites 301..4200 translucent with a soft fringe. The tileset is not
+  // consulted. Count below 4200 is an assertion failure.
   void SoftWater(const TVTResTileset& aTileset);
 
 protected:
