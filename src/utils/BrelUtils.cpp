@@ -1,10 +1,14 @@
 #include "BrelUtils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "VT_CommonClasses.h"
 #include "VT_Errors.h"
@@ -178,6 +182,23 @@ std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& a
 std::filesystem::path RequireDataFile(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative) {
   if (auto path = FindDataFile(aRoot, aRelative)) return *path;
   throw EVTFileError("No such file", aRoot / aRelative);
+}
+
+void SaveFileAtomically(const std::filesystem::path& aFile, const void* aData, size_t aSize) {
+  // Unique per write, so that two threads or processes never share a temporary file.
+  static std::atomic<uint64_t> serial{0};
+  std::filesystem::path temp = aFile;
+  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+  FILE* file = std::fopen(temp.c_str(), "wb");
+  if (file == nullptr) throw EVTFileError("Cannot create file", aFile);
+  const bool written = std::fwrite(aData, 1, aSize, file) == aSize;
+  const bool closed = std::fclose(file) == 0;
+  std::error_code ec;
+  if (written && closed) std::filesystem::rename(temp, aFile, ec);
+  if (!written || !closed || ec) {
+    std::filesystem::remove(temp, ec);
+    throw EVTFileError("Cannot write file", aFile);
+  }
 }
 
 }  // namespace vt

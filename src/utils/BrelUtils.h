@@ -66,4 +66,8 @@ std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& a
 // As FindDataFile, for callers to whom a missing file is an error too.
 std::filesystem::path RequireDataFile(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative);
 
+// Writes aData to a temporary file beside aFile and renames it over aFile, so
+// that a reader never sees a half-written file. Raises EVTFileError.
+void SaveFileAtomically(const std::filesystem::path& aFile, const void* aData, size_t aSize);
+
 }  // namespace vt
