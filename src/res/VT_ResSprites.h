@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,8 +120,17 @@ public:
   static constexpr TVTInflater DefaultInflater = infIsal;
 
   // Sprite exchange with folders of PNG pictures. aFolder ends with a separator.
+  // File names are "k_nnnn.png" (k = pack kind + 1), with the companions
+  // "k_nnnnm.png" (mask intensities), "k_nnnna.png" (team-colour area),
+  // "k_nnnn.txt" (pivot) and "k_nnnn" (deletion marker).
+  // A non-PNG name, a sprite number below 1 and a picture above 1024 pixels a
+  // side raise EVTAssertionFailed naming the file; unreadable files raise
+  // EVTFileError or EVTStreamError. On any error the sprite keeps what it held.
   void AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex);
+  // Imports the folder, then its subfolder k; each scan takes the pictures in
+  // name order, softens their shadows, then applies its deletion markers.
   void OverloadFromFolder(const std::string& aFolder);
+  // Writes every present sprite, on all cores.
   void ExportAll(const std::string& aFolder);
   // aTempList is scratch space that callers may reuse; null makes one inside.
   void ExportFullImageData(const std::string& aFolder, int32_t aIndex, std::vector<std::string>* aTempList = nullptr);
@@ -135,6 +146,12 @@ public:
   void SoftenShadows(int32_t aID, bool aOnlyShadows);
 
 protected:
+  // The file of that name in the folder being imported, if any.
+  using TVTFileLookup = std::function<std::optional<std::filesystem::path>(const std::string& aName)>;
+  void ImportImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex,
+                   const TVTFileLookup& aFind);
+  void ScanFolder(const std::filesystem::path& aFolder);
+
   // Count := aCount; every per-sprite array (and this kind's gSpriteTex entry)
   // gets aCount + 1 entries, keeping those below and zeroing new ones.
   virtual void SetSpriteCount(int32_t aCount);
