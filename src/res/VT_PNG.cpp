@@ -1,10 +1,12 @@
 #include "VT_PNG.h"
 
-#include <spng.h>
+#include <png.h>
 
 #include <bit>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -17,25 +19,34 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are handed over as their RGBA memory image");
 
-// Ancillary chunks are kept in memory while a file is read: text or profiles
+// Ancillary chunks are held in memory while a file is read: text or profiles
 // larger than this are damage, not sprites.
-constexpr size_t MaxChunkBytes = size_t(4) << 20;
-constexpr size_t MaxChunkCacheBytes = size_t(16) << 20;
+constexpr png_alloc_size_t MaxChunkBytes = png_alloc_size_t(4) << 20;
 
-struct SpngFree {
-  void operator()(spng_ctx* aCtx) const { spng_ctx_free(aCtx); }
+// libpng reports errors by a long jump back to the setjmp of the step that
+// called it. The steps below hold no objects with destructors, so the jump
+// skips nothing; the caller turns a failed step into an engine exception.
+struct PngSession {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  bool writing = false;
+  char message[256] = "";
+
+  ~PngSession() {
+    if (writing)
+      png_destroy_write_struct(&png, &info);
+    else
+      png_destroy_read_struct(&png, &info, nullptr);
+  }
 };
-using SpngPtr = std::unique_ptr<spng_ctx, SpngFree>;
 
-struct FileClose {
-  void operator()(FILE* aFile) const { std::fclose(aFile); }
-};
-
-[[noreturn]] void RaiseSpng(int aError, const std::filesystem::path& aFile) {
-  if (aError == SPNG_ETRNS_COLOR_TYPE || aError == SPNG_ETRNS_NO_PLTE)
-    throw EVTStreamError("'" + aFile.string() + "': Unknown PNG transparency mode");
-  throw EVTStreamError("'" + aFile.string() + "': not a readable PNG (" + spng_strerror(aError) + ")");
+void OnError(png_structp aPng, png_const_charp aMessage) {
+  auto* session = static_cast<PngSession*>(png_get_error_ptr(aPng));
+  std::snprintf(session->message, sizeof(session->message), "%s", aMessage);
+  png_longjmp(aPng, 1);
 }
+
+void OnWarning(png_structp, png_const_charp) {}
 
 uint32_t BigEndian32(const uint8_t* aBytes) {
   return uint32_t(aBytes[0]) << 24 | uint32_t(aBytes[1]) << 16 | uint32_t(aBytes[2]) << 8 | aBytes[3];
@@ -73,60 +84,114 @@ bool TransparencyKnown(FILE* aFile) {
   return known;
 }
 
-}  // namespace
-
-std::vector<uint8_t> EncodePng(uint16_t aWidth, uint16_t aHeight, const std::vector<uint32_t>& aPixels) {
-  if (aWidth == 0 || aHeight == 0) throw EVTStreamError("A PNG cannot hold an empty picture");
-  VT_ASSERT(aPixels.size() == size_t(aWidth) * aHeight, "Pixel count does not match the picture size");
-  SpngPtr ctx(spng_ctx_new(SPNG_CTX_ENCODER));
-  if (!ctx) throw std::bad_alloc();
-  spng_ihdr ihdr{};
-  ihdr.width = aWidth;
-  ihdr.height = aHeight;
-  ihdr.bit_depth = 8;
-  ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-  int rc = spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
-  if (rc == 0) rc = spng_set_ihdr(ctx.get(), &ihdr);
-  if (rc == 0) rc = spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, PngWriteLevel);
-  if (rc == 0)
-    rc = spng_encode_image(ctx.get(), aPixels.data(), aPixels.size() * sizeof(uint32_t), SPNG_FMT_PNG,
-                           SPNG_ENCODE_FINALIZE);
-  size_t size = 0;
-  std::unique_ptr<uint8_t, decltype(&std::free)> png(nullptr, &std::free);
-  if (rc == 0) png.reset(static_cast<uint8_t*>(spng_get_png_buffer(ctx.get(), &size, &rc)));
-  if (rc != 0 || !png) throw EVTStreamError(std::string("Cannot encode a PNG: ") + spng_strerror(rc));
-  return std::vector<uint8_t>(png.get(), png.get() + size);
+// Reads the header and sets up every form to come out as 8-bit RGBA:
+// palettes and grey expanded, tRNS turned into alpha, 16 bits scaled to 8.
+bool ReadHeader(PngSession& aSession, FILE* aFile, png_uint_32& aWidth, png_uint_32& aHeight) {
+  png_structp png = aSession.png;
+  png_infop info = aSession.info;
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, aFile);
+  png_set_user_limits(png, MaxPngSide, MaxPngSide);
+  png_set_chunk_malloc_max(png, MaxChunkBytes);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_scale_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  aWidth = png_get_image_width(png, info);
+  aHeight = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != size_t(aWidth) * 4) png_error(png, "unexpected row layout after expansion");
+  return true;
 }
+
+bool ReadRows(PngSession& aSession, png_bytepp aRows) {
+  png_structp png = aSession.png;
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_image(png, aRows);
+  png_read_end(png, nullptr);
+  return true;
+}
+
+// The encoded file grows in a plain buffer: nothing may throw inside libpng.
+struct OutBuffer {
+  uint8_t* data = nullptr;
+  size_t size = 0, capacity = 0;
+  ~OutBuffer() { std::free(data); }
+};
+
+void WriteToBuffer(png_structp aPng, png_bytep aData, png_size_t aSize) {
+  auto* out = static_cast<OutBuffer*>(png_get_io_ptr(aPng));
+  if (out->size + aSize > out->capacity) {
+    const size_t capacity = std::max(out->capacity * 2, out->size + aSize);
+    auto* grown = static_cast<uint8_t*>(std::realloc(out->data, capacity));
+    if (grown == nullptr) png_error(aPng, "out of memory");
+    out->data = grown;
+    out->capacity = capacity;
+  }
+  std::memcpy(out->data + out->size, aData, aSize);
+  out->size += aSize;
+}
+
+void FlushNothing(png_structp) {}
+
+bool Encode(PngSession& aSession, OutBuffer& aOut, png_uint_32 aWidth, png_uint_32 aHeight, const uint32_t* aPixels) {
+  png_structp png = aSession.png;
+  png_infop info = aSession.info;
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, &aOut, WriteToBuffer, FlushNothing);
+  png_set_compression_level(png, PngWriteLevel);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_IHDR(png, info, aWidth, aHeight, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (png_uint_32 y = 0; y < aHeight; ++y)
+    png_write_row(png, reinterpret_cast<png_const_bytep>(aPixels + size_t(y) * aWidth));
+  png_write_end(png, info);
+  return true;
+}
+
+}  // namespace
 
 void WritePngFile(uint16_t aWidth, uint16_t aHeight, const std::vector<uint32_t>& aPixels,
                   const std::filesystem::path& aFile) {
-  const std::vector<uint8_t> png = EncodePng(aWidth, aHeight, aPixels);
-  SaveFileAtomically(aFile, png.data(), png.size());
+  if (aWidth == 0 || aHeight == 0) throw EVTStreamError("'" + aFile.string() + "': a PNG cannot hold an empty picture");
+  VT_ASSERT(aPixels.size() == size_t(aWidth) * aHeight, "Pixel count does not match the picture size");
+  PngSession session;
+  session.writing = true;
+  session.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning);
+  if (session.png) session.info = png_create_info_struct(session.png);
+  if (!session.info) throw std::bad_alloc();
+  OutBuffer out;
+  if (!Encode(session, out, aWidth, aHeight, aPixels.data()))
+    throw EVTStreamError("'" + aFile.string() + "': cannot encode the PNG (" + session.message + ")");
+  SaveFileAtomically(aFile, out.data, out.size);
 }
 
 void ReadPngFile(const std::filesystem::path& aFile, uint16_t& aWidth, uint16_t& aHeight,
                  std::vector<uint32_t>& aPixels, const TVTPngSizeCheck& aCheckSize) {
-  std::unique_ptr<FILE, FileClose> file(std::fopen(aFile.c_str(), "rb"));
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(aFile.c_str(), "rb"), &std::fclose);
   if (!file) throw EVTFileError("Cannot open file", aFile);
   if (!TransparencyKnown(file.get())) throw EVTStreamError("'" + aFile.string() + "': Unknown PNG transparency mode");
-  SpngPtr ctx(spng_ctx_new(0));
-  if (!ctx) throw std::bad_alloc();
-  int rc = spng_set_image_limits(ctx.get(), MaxPngSide, MaxPngSide);
-  if (rc == 0) rc = spng_set_chunk_limits(ctx.get(), MaxChunkBytes, MaxChunkCacheBytes);
-  if (rc == 0) rc = spng_set_png_file(ctx.get(), file.get());
-  spng_ihdr ihdr{};
-  if (rc == 0) rc = spng_get_ihdr(ctx.get(), &ihdr);
-  if (rc != 0) RaiseSpng(rc, aFile);
-  if (aCheckSize) aCheckSize(ihdr.width, ihdr.height);
 
-  size_t bytes = 0;
-  rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &bytes);
-  if (rc != 0) RaiseSpng(rc, aFile);
-  std::vector<uint32_t> pixels(bytes / sizeof(uint32_t));
-  rc = spng_decode_image(ctx.get(), pixels.data(), bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-  if (rc != 0) RaiseSpng(rc, aFile);
-  aWidth = uint16_t(ihdr.width);
-  aHeight = uint16_t(ihdr.height);
+  PngSession session;
+  session.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning);
+  if (session.png) session.info = png_create_info_struct(session.png);
+  if (!session.info) throw std::bad_alloc();
+  auto damaged = [&] {
+    return EVTStreamError("'" + aFile.string() + "': not a readable PNG (" + session.message + ")");
+  };
+  png_uint_32 width = 0, height = 0;
+  if (!ReadHeader(session, file.get(), width, height)) throw damaged();
+  if (aCheckSize) aCheckSize(width, height);
+
+  std::vector<uint32_t> pixels(size_t(width) * height);
+  std::vector<png_bytep> rows(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = reinterpret_cast<png_bytep>(pixels.data() + size_t(y) * width);
+  if (!ReadRows(session, rows.data())) throw damaged();
+  aWidth = uint16_t(width);
+  aHeight = uint16_t(height);
   aPixels = std::move(pixels);
 }
 

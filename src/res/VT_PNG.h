@@ -11,17 +11,15 @@ namespace vt {
 // Refused before anything is allocated: no sprite or atlas comes near it.
 inline constexpr uint32_t MaxPngSide = 16384;
 
-// Zlib level of the files the engine writes: at the default (6) a sprite takes
-// about twice as long for files some 5% smaller.
+// Zlib level of the files the engine writes, with the Sub row filter alone:
+// libpng's defaults (level 6, every filter tried per row) take three times as
+// long for sprite files some 10% smaller.
 inline constexpr int PngWriteLevel = 3;
 
 // Writes an 8-bit RGBA PNG atomically. An empty picture (a side of 0) cannot be
 // a PNG and raises EVTStreamError; a file error raises EVTFileError.
 void WritePngFile(uint16_t aWidth, uint16_t aHeight, const std::vector<uint32_t>& aPixels,
                   const std::filesystem::path& aFile);
-
-// The PNG file's bytes, as WritePngFile writes them.
-std::vector<uint8_t> EncodePng(uint16_t aWidth, uint16_t aHeight, const std::vector<uint32_t>& aPixels);
 
 // Called with the picture's size before its pixels are allocated; may raise.
 using TVTPngSizeCheck = std::function<void(uint32_t aWidth, uint32_t aHeight)>;

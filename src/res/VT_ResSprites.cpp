@@ -258,70 +258,107 @@ uint8_t RoundedMean(uint64_t aSum, uint64_t aCount) {
 
 }  // namespace
 
-void TVTSpritePack::AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex) {
-  ImportImage(aFolder, aFilename, aIndex,
-              [&](const std::string& aName) { return FindDataFile(std::filesystem::path(aFolder), aName); });
-}
+struct TVTStagedImage {
+  int32_t index = 0;
+  uint16_t width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  bool hasMask = false;
+  bool maskRead = false;  // false: the sprite's mask keeps what it held
+  std::vector<uint8_t> mask;
+  std::optional<TVTPoint> pivot;
+};
 
-void TVTSpritePack::ImportImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex,
-                                const TVTFileLookup& aFind) {
+namespace {
+
+// The file of that name in the folder being imported, if any.
+using TVTFileLookup = std::function<std::optional<std::filesystem::path>(const std::string& aName)>;
+
+TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex,
+                          const TVTFileLookup& aFind) {
   VT_ASSERT(LowerCase(std::filesystem::path(aFilename).extension().string()) == ".png",
             "Not a PNG file: " + aFolder + aFilename);
   VT_ASSERT(aIndex >= 1, "Sprites are numbered from 1: " + aFolder + aFilename);
 
-  // Everything is read before the pack changes, so that a failure leaves the
-  // sprite as it was.
-  uint16_t w = 0, h = 0;
-  std::vector<uint32_t> pixels;
-  ReadPngFile(aFolder + aFilename, w, h, pixels, [&](uint32_t aWidth, uint32_t aHeight) {
+  TVTStagedImage image;
+  image.index = aIndex;
+  ReadPngFile(aFolder + aFilename, image.width, image.height, image.pixels, [&](uint32_t aWidth, uint32_t aHeight) {
     VT_ASSERT(aWidth <= MaxImportSide && aHeight <= MaxImportSide,
               "Image size should be less than 1024x1024 pixels: " + aFolder + aFilename);
   });
-  const size_t count = size_t(w) * h;
+  const size_t count = image.pixels.size();
 
-  std::vector<uint8_t> mask = aIndex <= fRXData.Count ? fRXData.Mask[aIndex] : std::vector<uint8_t>{};
-  mask.resize(count);
   const std::optional<std::filesystem::path> intensity = aFind(ReplaceAllNoCase(aFilename, ".png", "m.png"));
   const std::optional<std::filesystem::path> area =
       intensity ? std::nullopt : aFind(ReplaceAllNoCase(aFilename, ".png", "a.png"));
-  if (intensity || area) {
+  image.hasMask = intensity || area;
+  if (image.hasMask) {
     struct OtherSize {};
     uint16_t cw = 0, ch = 0;
     std::vector<uint32_t> companion;
-    bool sameSize = true;
     try {
       ReadPngFile(intensity ? *intensity : *area, cw, ch, companion, [&](uint32_t aWidth, uint32_t aHeight) {
-        if (aWidth != w || aHeight != h) throw OtherSize{};
+        if (aWidth != image.width || aHeight != image.height) throw OtherSize{};
       });
+      image.maskRead = true;
     } catch (const OtherSize&) {
-      sameSize = false;  // ignored: the mask keeps what it held
+      // ignored: the mask keeps what it held
     }
-    for (size_t p = 0; sameSize && p < count; ++p) {
+    if (image.maskRead) image.mask.resize(count);
+    for (size_t p = 0; image.maskRead && p < count; ++p) {
       const uint32_t c = companion[p];
+      uint32_t& pixel = image.pixels[p];
       if (intensity) {
-        mask[p] = uint8_t(c & 0xFF);
-      } else if ((c & 0xFFFFFF) == 0) {
-        mask[p] = 0;
-      } else {
+        image.mask[p] = uint8_t(c & 0xFF);
+      } else if ((c & 0xFFFFFF) != 0) {
         float hue, saturation, lightness;
-        RGBToHSL(int32_t(pixels[p] & 0xFF), int32_t(pixels[p] >> 8 & 0xFF), int32_t(pixels[p] >> 16 & 0xFF), hue,
-                 saturation, lightness);
-        pixels[p] = lightness < 0.5f ? DarkTeamColor : 0xFFFFFFFF;
-        mask[p] = uint8_t((0.5 - std::abs(double(lightness) - 0.5)) * 510);
+        RGBToHSL(int32_t(pixel & 0xFF), int32_t(pixel >> 8 & 0xFF), int32_t(pixel >> 16 & 0xFF), hue, saturation,
+                 lightness);
+        pixel = lightness < 0.5f ? DarkTeamColor : 0xFFFFFFFF;
+        image.mask[p] = uint8_t((0.5 - std::abs(double(lightness) - 0.5)) * 510);
       }
     }
   }
 
-  const std::optional<std::filesystem::path> pivotFile = aFind(aFilename.substr(0, 6) + ".txt");
-  const std::optional<TVTPoint> pivot = pivotFile ? std::optional(ReadPivotFile(*pivotFile)) : std::nullopt;
+  if (const std::optional<std::filesystem::path> pivotFile = aFind(aFilename.substr(0, 6) + ".txt"))
+    image.pivot = ReadPivotFile(*pivotFile);
+  return image;
+}
 
-  if (fRXData.Count < aIndex) SetSpriteCount(aIndex);
-  fRXData.Flag[aIndex] = count != 0 ? 1 : 0;
-  fRXData.Size[aIndex] = {w, h};
-  fRXData.RGBA[aIndex] = std::move(pixels);
-  fRXData.Mask[aIndex] = std::move(mask);
-  fRXData.HasMask[aIndex] = intensity || area;
-  if (pivot) fRXData.Pivot[aIndex] = *pivot;
+// Runs aWork(0 .. aCount - 1) on all cores; aWork must not throw.
+void ForEachParallel(size_t aCount, const std::function<void(size_t)>& aWork) {
+  std::atomic<size_t> next{0};
+  auto run = [&] {
+    for (size_t i = next++; i < aCount; i = next++) aWork(i);
+  };
+  const size_t threads = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u), aCount);
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+  run();
+  for (std::thread& t : helpers) t.join();
+}
+
+}  // namespace
+
+void TVTSpritePack::AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex) {
+  TVTStagedImage image = StageImage(aFolder, aFilename, aIndex, [&](const std::string& aName) {
+    return FindDataFile(std::filesystem::path(aFolder), aName);
+  });
+  CommitImage(image);
+}
+
+void TVTSpritePack::CommitImage(TVTStagedImage& aImage) {
+  const int32_t i = aImage.index;
+  if (fRXData.Count < i) SetSpriteCount(i);
+  const size_t count = aImage.pixels.size();
+  fRXData.Flag[i] = count != 0 ? 1 : 0;
+  fRXData.Size[i] = {aImage.width, aImage.height};
+  fRXData.RGBA[i] = std::move(aImage.pixels);
+  if (aImage.maskRead)
+    fRXData.Mask[i] = std::move(aImage.mask);
+  else
+    fRXData.Mask[i].resize(count);
+  fRXData.HasMask[i] = aImage.hasMask;
+  if (aImage.pivot) fRXData.Pivot[i] = *aImage.pivot;
 }
 
 void TVTSpritePack::OverloadFromFolder(const std::string& aFolder) {
@@ -362,17 +399,33 @@ void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
     if (found == names.end()) return std::nullopt;
     return aFolder / found->second;
   };
+  std::vector<std::pair<std::string, int32_t>> jobs;
+  for (const std::string& name : pictures)
+    if (const std::optional<int32_t> n = ExchangeNumber(name); n && *n >= 1) jobs.emplace_back(name, *n);
+
+  // Files are read on all cores a batch at a time and committed in name
+  // order; the first failure stops the import at its file.
+  constexpr size_t BatchSize = 256;
   std::vector<std::string> added;
-  try {
-    for (const std::string& name : pictures) {
-      const std::optional<int32_t> n = ExchangeNumber(name);
-      if (!n || *n < 1) continue;
-      ImportImage(folder, name, *n, find);
-      added.push_back(std::to_string(*n));
+  for (size_t first = 0; first < jobs.size(); first += BatchSize) {
+    const size_t count = std::min(BatchSize, jobs.size() - first);
+    std::vector<TVTStagedImage> staged(count);
+    std::vector<std::exception_ptr> errors(count);
+    ForEachParallel(count, [&](size_t k) {
+      try {
+        staged[k] = StageImage(folder, jobs[first + k].first, jobs[first + k].second, find);
+      } catch (...) {
+        errors[k] = std::current_exception();
+      }
+    });
+    for (size_t k = 0; k < count; ++k) {
+      if (errors[k]) {
+        SoftenShadows(added);  // what was imported is finished before the error goes on
+        std::rethrow_exception(errors[k]);
+      }
+      CommitImage(staged[k]);
+      added.push_back(std::to_string(jobs[first + k].second));
     }
-  } catch (...) {
-    SoftenShadows(added);  // what was imported is finished before the error goes on
-    throw;
   }
   SoftenShadows(added);
 
@@ -387,29 +440,21 @@ void TVTSpritePack::ExportAll(const std::string& aFolder) {
   std::filesystem::create_directories(aFolder, ec);
   if (ec) throw EVTFileError("Cannot create the folder (" + ec.message() + ")", aFolder);
 
-  // Sprites are independent: each thread takes the next number until all are
-  // done or one fails; the first error goes on to the caller.
-  std::atomic<int32_t> next{1};
+  // Sprites are independent; the first error stops the others and goes on
+  // to the caller.
   std::atomic<bool> failed{false};
   std::exception_ptr error;
   std::mutex errorLock;
-  auto work = [&] {
-    std::vector<std::string> list;
-    for (int32_t i = next++; i <= fRXData.Count && !failed; i = next++) {
-      try {
-        ExportFullImageData(aFolder, i, &list);
-      } catch (...) {
-        const std::lock_guard lock(errorLock);
-        if (!error) error = std::current_exception();
-        failed = true;
-      }
+  ForEachParallel(size_t(std::max(fRXData.Count, 0)), [&](size_t k) {
+    if (failed) return;
+    try {
+      ExportFullImageData(aFolder, int32_t(k) + 1);
+    } catch (...) {
+      const std::lock_guard lock(errorLock);
+      if (!error) error = std::current_exception();
+      failed = true;
     }
-  };
-  const unsigned threads = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 64);
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < threads && int32_t(t) < fRXData.Count; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
+  });
   if (error) std::rethrow_exception(error);
 }
 

@@ -83,6 +83,9 @@ struct TSpriteTexEntry {
   uint16_t PxWidth = 0, PxHeight = 0;
 };
 
+// One sprite read from exchange files, not yet in a pack.
+struct TVTStagedImage;
+
 // Per pack kind, indexed by sprite number; resized with the pack.
 extern std::array<std::vector<TSpriteTexEntry>, RXTypeCount> gSpriteTex;
 
@@ -146,10 +149,9 @@ public:
   void SoftenShadows(int32_t aID, bool aOnlyShadows);
 
 protected:
-  // The file of that name in the folder being imported, if any.
-  using TVTFileLookup = std::function<std::optional<std::filesystem::path>(const std::string& aName)>;
-  void ImportImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex,
-                   const TVTFileLookup& aFind);
+  // Import reads a sprite's files into a staged image, which needs nothing of
+  // the pack, then commits it.
+  void CommitImage(TVTStagedImage& aImage);
   void ScanFolder(const std::filesystem::path& aFolder);
 
   // Count := aCount; every per-sprite array (and this kind's gSpriteTex entry)
