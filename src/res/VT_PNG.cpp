@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <bit>
+#include <cstddef>
+#include <vector>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,57 @@ struct PngSession {
       png_destroy_read_struct(&png, &info, nullptr);
   }
 };
+
+// libpng and zlib allocate and free a few large blocks (zlib's window and
+// tables) for every picture. Returning them to the system each time made the
+// kernel flush the page tables of every core running the process, a fifth of
+// an export's time on two threads; so freed large blocks stay with the thread,
+// by power-of-two size, for its next picture.
+class TVTBlockCache {
+public:
+  static constexpr size_t MinBlock = size_t(16) << 10;
+  static constexpr size_t MaxKept = 16;
+
+  ~TVTBlockCache() {
+    for (void* block : fKept) std::free(block);
+  }
+  void* Allocate(size_t aSize) {
+    const size_t size = aSize < MinBlock ? aSize + Header : std::bit_ceil(aSize + Header);
+    for (size_t i = 0; size >= MinBlock && i < fKept.size(); ++i)
+      if (SizeOf(fKept[i]) == size) {
+        void* block = fKept[i];
+        fKept[i] = fKept.back();
+        fKept.pop_back();
+        return static_cast<uint8_t*>(block) + Header;
+      }
+    void* block = std::malloc(size);
+    if (block == nullptr) return nullptr;
+    std::memcpy(block, &size, sizeof(size));
+    return static_cast<uint8_t*>(block) + Header;
+  }
+  void Free(void* aPointer) {
+    if (aPointer == nullptr) return;
+    void* block = static_cast<uint8_t*>(aPointer) - Header;
+    if (SizeOf(block) >= MinBlock && fKept.size() < MaxKept)
+      fKept.push_back(block);
+    else
+      std::free(block);
+  }
+
+private:
+  static constexpr size_t Header = alignof(std::max_align_t);
+  static size_t SizeOf(const void* aBlock) {
+    size_t size;
+    std::memcpy(&size, aBlock, sizeof(size));
+    return size;
+  }
+  std::vector<void*> fKept;
+};
+
+thread_local TVTBlockCache gBlockCache;
+
+png_voidp CachedMalloc(png_structp, png_alloc_size_t aSize) { return gBlockCache.Allocate(aSize); }
+void CachedFree(png_structp, png_voidp aPointer) { gBlockCache.Free(aPointer); }
 
 void OnError(png_structp aPng, png_const_charp aMessage) {
   auto* session = static_cast<PngSession*>(png_get_error_ptr(aPng));
@@ -160,7 +213,8 @@ void WritePngFile(uint16_t aWidth, uint16_t aHeight, const std::vector<uint32_t>
   VT_ASSERT(aPixels.size() == size_t(aWidth) * aHeight, "Pixel count does not match the picture size");
   PngSession session;
   session.writing = true;
-  session.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning);
+  session.png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning, nullptr,
+                                          CachedMalloc, CachedFree);
   if (session.png) session.info = png_create_info_struct(session.png);
   if (!session.info) throw std::bad_alloc();
   OutBuffer out;
@@ -176,7 +230,8 @@ void ReadPngFile(const std::filesystem::path& aFile, uint16_t& aWidth, uint16_t&
   if (!TransparencyKnown(file.get())) throw EVTStreamError("'" + aFile.string() + "': Unknown PNG transparency mode");
 
   PngSession session;
-  session.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning);
+  session.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning, nullptr,
+                                         CachedMalloc, CachedFree);
   if (session.png) session.info = png_create_info_struct(session.png);
   if (!session.info) throw std::bad_alloc();
   auto damaged = [&] {
