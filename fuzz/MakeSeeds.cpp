@@ -1,7 +1,8 @@
 // Writes the seed corpus of the fuzz targets with the test fixture builders:
-// OUTDIR/rxx/..., OUTDIR/rx/... and OUTDIR/palette/...
+// OUTDIR/rxx/..., OUTDIR/rx/..., OUTDIR/palette/..., OUTDIR/png/... and OUTDIR/pivot/...
 #include <iostream>
 
+#include "PngBuilder.h"
 #include "SpriteArchiveBuilder.h"
 
 using namespace sprite_fixtures;
@@ -35,5 +36,18 @@ int main(int argc, char** argv) {
   auto cut = IFFPalette(DistinctColors());
   cut.resize(51);
   WriteFile(out / "palette" / "cut.lbm", cut);
+
+  using namespace png_fixtures;
+  const std::vector<TestPng> pngs = {
+      {2, 2, 8, pngRGBA, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, {}, {}},
+      {3, 3, 2, pngPalette, true, {0, 1, 2, 3, 0, 1, 2, 3, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {0, 128}},
+      {2, 1, 16, pngGrey, false, {0x1234, 0xFFFF}, {}, {0x12, 0x34}},
+      {2, 1, 8, pngRGB, false, {1, 2, 3, 1, 2, 4}, {}, {0, 1, 0, 2, 0, 3}},
+      {1, 1, 16, pngGreyAlpha, false, {0x8080, 0xFFFF}, {}, {}},
+  };
+  for (size_t k = 0; k < pngs.size(); ++k) WriteFile(out / "png" / ("seed" + std::to_string(k) + ".png"), BuildPng(pngs[k]));
+  const std::vector<std::string> pivots = {"-12\r\n7\r\n", "5\n-3", "\n 5\n\n+6\n", "2147483647\r\n-2147483648\r\n"};
+  for (size_t k = 0; k < pivots.size(); ++k)
+    WriteFile(out / "pivot" / ("seed" + std::to_string(k) + ".txt"), std::vector<uint8_t>(pivots[k].begin(), pivots[k].end()));
   return 0;
 }

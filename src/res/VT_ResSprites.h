@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,9 @@ struct TSpriteTexEntry {
   uint16_t PxWidth = 0, PxHeight = 0;
 };
 
+// One sprite read from exchange files, not yet in a pack.
+struct TVTStagedImage;
+
 // Per pack kind, indexed by sprite number; resized with the pack.
 extern std::array<std::vector<TSpriteTexEntry>, RXTypeCount> gSpriteTex;
 
@@ -118,8 +123,17 @@ public:
   static constexpr TVTInflater DefaultInflater = infIsal;
 
   // Sprite exchange with folders of PNG pictures. aFolder ends with a separator.
+  // File names are "k_nnnn.png" (k = pack kind + 1), with the companions
+  // "k_nnnnm.png" (mask intensities), "k_nnnna.png" (team-colour area),
+  // "k_nnnn.txt" (pivot) and "k_nnnn" (deletion marker).
+  // A non-PNG name, a sprite number below 1 and a picture above 1024 pixels a
+  // side raise EVTAssertionFailed naming the file; unreadable files raise
+  // EVTFileError or EVTStreamError. On any error the sprite keeps what it held.
   void AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex);
+  // Imports the folder, then its subfolder k; each scan takes the pictures in
+  // name order, softens their shadows, then applies its deletion markers.
   void OverloadFromFolder(const std::string& aFolder);
+  // Writes every present sprite, on all cores.
   void ExportAll(const std::string& aFolder);
   // aTempList is scratch space that callers may reuse; null makes one inside.
   void ExportFullImageData(const std::string& aFolder, int32_t aIndex, std::vector<std::string>* aTempList = nullptr);
@@ -141,6 +155,11 @@ public:
   void SoftenShadows(int32_t aID, bool aOnlyShadows);
 
 protected:
+  // Import reads a sprite's files into a staged image, which needs nothing of
+  // the pack, then commits it.
+  void CommitImage(TVTStagedImage& aImage);
+  void ScanFolder(const std::filesystem::path& aFolder);
+
   // Count := aCount; every per-sprite array (and this kind's gSpriteTex entry)
   // gets aCount + 1 entries, keeping those below and zeroing new ones.
   virtual void SetSpriteCount(int32_t aCount);

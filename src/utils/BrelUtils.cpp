@@ -10,6 +10,7 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "VT_CommonClasses.h"
@@ -214,6 +215,12 @@ void WriteFileAtomically(const std::filesystem::path& aFileName, const std::func
     std::remove(temporary.c_str());
     throw EVTFileError("Cannot write file (" + reason + ")", aFileName);
   }
+}
+
+void WriteFileAtomically(const std::filesystem::path& aFileName, const void* aData, size_t aSize) {
+  WriteFileAtomically(aFileName, [&](std::FILE* aFile) {
+    if (std::fwrite(aData, 1, aSize, aFile) != aSize) throw EVTFileError("Cannot write file", aFileName);
+  });
 }
 
 }  // namespace vt

@@ -70,6 +70,7 @@ std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& a
 // disk) leaves the old file, or none, and never a half-written one. Raises
 // EVTFileError naming the file.
 void WriteFileAtomically(const std::filesystem::path& aFileName, const std::function<void(std::FILE*)>& aWrite);
+void WriteFileAtomically(const std::filesystem::path& aFileName, const void* aData, size_t aSize);
 
 // As FindDataFile, for callers to whom a missing file is an error too.
 std::filesystem::path RequireDataFile(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative);

@@ -1,0 +1,268 @@
+// Sprite export and import with folders of PNG files, each against a plain
+// baseline in the same run: export against a single-threaded libpng writer at
+// its default settings, overloading against decoding the same files alone.
+// BM_PngWriters compares the candidate encoders on the same sprites.
+#include <benchmark/benchmark.h>
+#include <png.h>
+#include <spng.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "VT_PNG.h"
+#include "VT_ResSprites.h"
+
+using namespace vt;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+namespace {
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+constexpr int32_t SpriteCount = 5000;
+
+class BenchPack : public TVTSpritePack {
+public:
+  explicit BenchPack(TRXType aRT) : TVTSpritePack(aRT) {}
+  void Fill();
+};
+
+// Sprites of 16 to 96 pixels a side, like units and trees: a shaded, slightly
+// noisy figure on a transparent border, a dithered shadow beside it and a
+// team-colour band with a mask.
+void BenchPack::Fill() {
+  std::mt19937 rng(5);
+  SetSpriteCount(SpriteCount);
+  for (int32_t i = 1; i <= SpriteCount; ++i) {
+    const uint16_t w = uint16_t(16 + rng() % 81), h = uint16_t(16 + rng() % 81);
+    const uint32_t base = rng() & 0x007F7F7F;
+    std::vector<uint32_t> rgba(size_t(w) * h, 0);
+    std::vector<uint8_t> mask(rgba.size(), 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double dx = (x - w / 2.5) / (w / 2.5), dy = (y - h / 2.0) / (h / 2.0);
+        uint32_t& px = rgba[size_t(y) * w + x];
+        if (dx * dx + dy * dy < 1.0) {
+          const uint32_t shade = uint32_t(x + y + (rng() & 3));
+          px = 0xFF000000u | (base + shade * 0x010101u);
+          if (y > h / 3 && y < h / 2) {
+            mask[size_t(y) * w + x] = uint8_t(128 + (x % 8) * 16);
+            px = (x + y) % 5 == 0 ? 0xFF101010 : 0xFFFFFFFF;
+          }
+        } else if (x > w / 2 && y > h / 2 && (x + y) % 2 == 0) {
+          px = 0xFF000000u;  // dithered shadow
+        }
+      }
+    fRXData.Flag[i] = 1;
+    fRXData.Size[i] = {w, h};
+    fRXData.Pivot[i] = {-w / 2, -h};
+    fRXData.RGBA[i] = std::move(rgba);
+    fRXData.Mask[i] = std::move(mask);
+    fRXData.HasMask[i] = true;
+  }
+}
+
+const BenchPack& Pack() {
+  static const BenchPack* pack = [] {
+    auto* p = new BenchPack(rxTiles);  // the tiles pack converts no shadows
+    p->Fill();
+    return p;
+  }();
+  return *pack;
+}
+
+// What export writes for sprite i: the painted picture and the area picture.
+struct Pictures {
+  uint16_t w, h;
+  std::vector<uint32_t> picture, area;
+};
+
+const std::vector<Pictures>& ExportedPictures() {
+  static const std::vector<Pictures> pictures = [] {
+    std::vector<Pictures> out;
+    const fs::path dir = fs::temp_directory_path() / "vt_bench_pictures/";
+    fs::remove_all(dir);
+    Pack();
+    const_cast<BenchPack&>(Pack()).ExportAll(dir.string());
+    for (int32_t i = 1; i <= SpriteCount; ++i) {
+      Pictures p;
+      char name[32];
+      std::snprintf(name, sizeof(name), "7_%.4d", int(i));
+      ReadPngFile(dir / (std::string(name) + ".png"), p.w, p.h, p.picture);
+      ReadPngFile(dir / (std::string(name) + "a.png"), p.w, p.h, p.area);
+      out.push_back(std::move(p));
+    }
+    fs::remove_all(dir);
+    return out;
+  }();
+  return pictures;
+}
+
+void WriteToVector(png_structp aPng, png_bytep aData, png_size_t aSize) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(aPng));
+  out->insert(out->end(), aData, aData + aSize);
+}
+
+// libpng at its defaults, or at a zlib level; to memory when aFile is null.
+size_t LibpngWrite(const std::vector<uint32_t>& aPixels, uint16_t aW, uint16_t aH, const char* aFile, int aLevel = -1,
+                   int aFilters = -1) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  std::vector<uint8_t> memory;
+  FILE* f = nullptr;
+  if (setjmp(png_jmpbuf(png))) std::abort();
+  if (aFile) {
+    f = std::fopen(aFile, "wb");
+    png_init_io(png, f);
+  } else {
+    png_set_write_fn(png, &memory, WriteToVector, nullptr);
+  }
+  if (aLevel >= 0) png_set_compression_level(png, aLevel);
+  if (aFilters >= 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, aFilters);
+  png_set_IHDR(png, info, aW, aH, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (uint16_t y = 0; y < aH; ++y)
+    png_write_row(png, reinterpret_cast<png_const_bytep>(aPixels.data() + size_t(y) * aW));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  if (f) std::fclose(f);
+  return memory.size();
+}
+
+size_t SpngWrite(const std::vector<uint32_t>& aPixels, uint16_t aW, uint16_t aH, int aLevel) {
+  spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
+  spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+  spng_ihdr ihdr{aW, aH, 8, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, 0, 0, 0};
+  spng_set_ihdr(ctx, &ihdr);
+  if (aLevel >= 0) spng_set_option(ctx, SPNG_IMG_COMPRESSION_LEVEL, aLevel);
+  spng_encode_image(ctx, aPixels.data(), aPixels.size() * 4, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  size_t size = 0;
+  int error = 0;
+  void* buffer = spng_get_png_buffer(ctx, &size, &error);
+  std::free(buffer);
+  spng_ctx_free(ctx);
+  return size;
+}
+
+uintmax_t PngBytes(const fs::path& aDir) {
+  uintmax_t total = 0;
+  for (const auto& e : fs::directory_iterator(aDir))
+    if (e.path().extension() == ".png") total += e.file_size();
+  return total;
+}
+
+// speed_ratio >= 2 and size_ratio <= 1.15 are the goals.
+void BM_ExportVsLibpngDefault(benchmark::State& state) {
+  const BenchPack& pack = Pack();
+  const std::vector<Pictures>& pictures = ExportedPictures();
+  const fs::path baseDir = fs::temp_directory_path() / "vt_bench_export_libpng/";
+  const fs::path ourDir = fs::temp_directory_path() / "vt_bench_export_ours/";
+  Clock::duration ours{}, base{};
+  for (auto _ : state) {
+    fs::remove_all(baseDir);
+    fs::remove_all(ourDir);
+    fs::create_directories(baseDir);
+    auto t0 = Clock::now();
+    for (int32_t i = 1; i <= SpriteCount; ++i) {
+      const Pictures& p = pictures[size_t(i) - 1];
+      char name[64];
+      std::snprintf(name, sizeof(name), "%s7_%.4d.png", baseDir.c_str(), int(i));
+      LibpngWrite(p.picture, p.w, p.h, name);
+      std::snprintf(name, sizeof(name), "%s7_%.4da.png", baseDir.c_str(), int(i));
+      LibpngWrite(p.area, p.w, p.h, name);
+    }
+    auto t1 = Clock::now();
+    const_cast<BenchPack&>(pack).ExportAll(ourDir.string());
+    auto t2 = Clock::now();
+    base += t1 - t0;
+    ours += t2 - t1;
+  }
+  state.counters["libpng_s"] = Seconds(base) / double(state.iterations());
+  state.counters["ours_s"] = Seconds(ours) / double(state.iterations());
+  state.counters["speed_ratio"] = Seconds(base) / Seconds(ours);
+  state.counters["size_ratio"] = double(PngBytes(ourDir)) / double(PngBytes(baseDir));
+  state.counters["libpng_MB"] = double(PngBytes(baseDir)) / 1e6;
+  fs::remove_all(baseDir);
+  fs::remove_all(ourDir);
+}
+BENCHMARK(BM_ExportVsLibpngDefault)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// time_ratio <= 1.3 is the goal.
+void BM_OverloadVsDecodeAlone(benchmark::State& state) {
+  const fs::path dir = fs::temp_directory_path() / "vt_bench_overload/";
+  fs::remove_all(dir);
+  const_cast<BenchPack&>(Pack()).ExportAll(dir.string());
+  std::vector<fs::path> pngs;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".png") pngs.push_back(e.path());
+  Clock::duration ours{}, base{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    for (const fs::path& p : pngs) {
+      uint16_t w, h;
+      std::vector<uint32_t> pixels;
+      ReadPngFile(p, w, h, pixels);
+      benchmark::DoNotOptimize(pixels.data());
+    }
+    auto t1 = Clock::now();
+    TVTSpritePack pack(rxTiles);
+    pack.OverloadFromFolder(dir.string());
+    auto t2 = Clock::now();
+    if (pack.RXData().Count != SpriteCount) state.SkipWithError("not every sprite was imported");
+    base += t1 - t0;
+    ours += t2 - t1;
+  }
+  state.counters["decode_s"] = Seconds(base) / double(state.iterations());
+  state.counters["overload_s"] = Seconds(ours) / double(state.iterations());
+  state.counters["time_ratio"] = Seconds(ours) / Seconds(base);
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_OverloadVsDecodeAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The encoders on every exported picture, to memory and single-threaded:
+// 0 libpng default, 1 libpng level 3, 2 libspng default, 3 libspng level 3.
+void BM_PngWriters(benchmark::State& state) {
+  const std::vector<Pictures>& pictures = ExportedPictures();
+  const int variant = int(state.range(0));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const Pictures& p : pictures)
+      for (const auto* pixels : {&p.picture, &p.area}) {
+        switch (variant) {
+          case 0: bytes += LibpngWrite(*pixels, p.w, p.h, nullptr); break;
+          case 1: bytes += LibpngWrite(*pixels, p.w, p.h, nullptr, 3); break;
+          case 2: bytes += SpngWrite(*pixels, p.w, p.h, -1); break;
+          default: bytes += SpngWrite(*pixels, p.w, p.h, 3); break;
+        }
+      }
+  }
+  state.counters["MB"] = double(bytes) / 1e6;
+  state.counters["pictures_per_s"] = benchmark::Counter(double(pictures.size() * 2), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PngWriters)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// libpng settings: zlib level and row filters.
+void BM_LibpngSettings(benchmark::State& state) {
+  const std::vector<Pictures>& pictures = ExportedPictures();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const Pictures& p : pictures)
+      for (const auto* pixels : {&p.picture, &p.area})
+        bytes += LibpngWrite(*pixels, p.w, p.h, nullptr, int(state.range(0)), int(state.range(1)));
+  }
+  state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_LibpngSettings)
+    ->ArgsProduct({{1, 2, 3, 6}, {PNG_ALL_FILTERS, PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_PAETH,
+                                  PNG_FILTER_SUB | PNG_FILTER_PAETH}})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
