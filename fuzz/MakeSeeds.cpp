@@ -1,5 +1,5 @@
 // Writes the seed corpus of the fuzz targets with the test fixture builders:
-// OUTDIR/rxx/..., OUTDIR/rx/... and OUTDIR/palette/...
+// OUTDIR/rxx/..., OUTDIR/rx/..., OUTDIR/palette/... and OUTDIR/count/...
 #include <iostream>
 
 #include "SpriteArchiveBuilder.h"
@@ -35,5 +35,8 @@ int main(int argc, char** argv) {
   auto cut = IFFPalette(DistinctColors());
   cut.resize(51);
   WriteFile(out / "palette" / "cut.lbm", cut);
+  const std::vector<std::string> counts = {"12\r\n", "  \t\n+7 sprites\n", "-3", "1048577", "4x"};
+  for (size_t k = 0; k < counts.size(); ++k)
+    WriteFile(out / "count" / ("seed" + std::to_string(k) + ".txt"), {counts[k].begin(), counts[k].end()});
   return 0;
 }
