@@ -13,8 +13,8 @@ struct TVTDeflated {
 };
 
 // One complete zlib stream of aData whose header declares maximum compression
-// (FLEVEL 3). libdeflate at level 9: about twice zlib's speed at level 9 for
-// an output within about one percent of zlib's size.
+// (FLEVEL 3). libdeflate at level 9: 1.5 to 2 times zlib's speed at level 9,
+// its output within a few percent of zlib's (README, RXX writing).
 TVTDeflated DeflateBest(std::span<const uint8_t> aData);
 
 }  // namespace vt
