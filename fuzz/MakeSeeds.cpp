@@ -1,5 +1,5 @@
 // Writes the seed corpus of the fuzz targets with the test fixture builders:
-// OUTDIR/rxx/..., OUTDIR/rx/..., OUTDIR/palette/..., OUTDIR/png/... and OUTDIR/pivot/...
+// OUTDIR/rxx/..., OUTDIR/rx/..., OUTDIR/palette/..., OUTDIR/png/..., OUTDIR/pivot/... and OUTDIR/count/...
 #include <iostream>
 
 #include "PngBuilder.h"
@@ -49,5 +49,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> pivots = {"-12\r\n7\r\n", "5\n-3", "\n 5\n\n+6\n", "2147483647\r\n-2147483648\r\n"};
   for (size_t k = 0; k < pivots.size(); ++k)
     WriteFile(out / "pivot" / ("seed" + std::to_string(k) + ".txt"), std::vector<uint8_t>(pivots[k].begin(), pivots[k].end()));
+  const std::vector<std::string> counts = {"12\r\n", "  \t\n+7 sprites\n", "-3", "1048577", "4x"};
+  for (size_t k = 0; k < counts.size(); ++k)
+    WriteFile(out / "count" / ("seed" + std::to_string(k) + ".txt"), {counts[k].begin(), counts[k].end()});
   return 0;
 }

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <string>
 
+#include "BrelUtils.h"
+#include "VT_AtomicFile.h"
 #include "VT_CommonClasses.h"
+#include "VT_CommonUtils.h"
+#include "VT_Deflate.h"
 #include "VT_Errors.h"
 
 namespace vt {
@@ -99,29 +105,214 @@ void TVTSpritePackEdit::GetImageToBitmap(int32_t aIndex, TVTBitmap& aBmp, TVTBit
 // ---------------------------------------------------------------------------
 // RX reading and RXX writing
 
-void TVTSpritePackEdit::LoadFromRXFile(const std::string&) {
-  VT_ASSERT(false, "not built yet");
+TVTPal SpritePalette(TRXType aRT, int32_t aIndex) {
+  if (aRT == rxHouses && std::binary_search(LinearHouseSprites.begin(), LinearHouseSprites.end(), aIndex))
+    return pal_lin;
+  if (aRT == rxGuiMain && aIndex >= 1 && aIndex <= int32_t(GuiMainPalettes.size())) return GuiMainPalettes[aIndex - 1];
+  return pal_0;
+}
+
+void TVTSpritePackEdit::LoadFromRXFile(const std::string& aFileName) {
+  const std::optional<std::filesystem::path> found = FindDataFile({}, aFileName);
+  if (!found) {
+    ShowEngineMessage("File not found: " + aFileName);
+    return;
+  }
+  TRXArchive rx = ReadRXArchive(*found);
+  if (rx.Count > MaxSpriteCount)
+    throw EVTStreamError("'" + found->string() + "': sprite count " + std::to_string(rx.Count) +
+                         " is too large (at most " + std::to_string(MaxSpriteCount) + " sprites)");
+
+  // Every sprite starts afresh: masks and mask flags of an earlier archive
+  // must not leak into this one.
+  SetSpriteCount(rx.Count);
+  for (int32_t i = 1; i <= rx.Count; ++i) {
+    fRXData.Flag[i] = rx.Flag[i];
+    fRXData.Size[i] = rx.Size[i];
+    fRXData.Pivot[i] = rx.Pivot[i];
+    fRXData.Data[i] = std::move(rx.Data[i]);
+    fRXData.RGBA[i] = {};
+    fRXData.Mask[i] = {};
+    fRXData.HasMask[i] = false;
+  }
+  ExpandPaletteData();
 }
 
 void TVTSpritePackEdit::ExpandPaletteData() {
-  VT_ASSERT(false, "not built yet");
+  const bool teamColors = RXInfoTable[fRT].TeamColors;
+  for (int32_t i = 1; i <= fRXData.Count; ++i) {
+    if (fRXData.Flag[i] != 1) continue;
+    const TVTPal pal = SpritePalette(fRT, i);
+    const TVTPaletteInfo& palette = fPalettes[pal];
+    const bool spriteTakesTeamColor = teamColors && pal != pal_lin && (fRT != rxHouses || i > 400) &&
+                                      (fRT != rxGui || (i >= 141 && i <= 154) || (i >= 521 && i <= 550));
+    const size_t pixels = size_t(fRXData.Size[i].X) * fRXData.Size[i].Y;
+    const std::vector<uint8_t>& data = fRXData.Data[i];
+    VT_ASSERT(data.size() >= pixels, "Sprite palette data is not loaded");
+    std::vector<uint32_t>& rgba = fRXData.RGBA[i];
+    std::vector<uint8_t>& mask = fRXData.Mask[i];
+    rgba.resize(pixels);
+    mask.resize(pixels);
+    for (size_t p = 0; p < pixels; ++p) {
+      const uint8_t c = data[p];
+      const unsigned team = unsigned(c) - FirstTeamColorIndex;
+      if (spriteTakesTeamColor && team < TeamColorPixels.size()) {
+        rgba[p] = TeamColorPixels[team].RGBA;
+        mask[p] = TeamColorPixels[team].Mask;
+        fRXData.HasMask[i] = true;
+      } else {
+        rgba[p] = palette.Color32(c);
+      }
+    }
+  }
 }
 
-void TVTSpritePackEdit::LoadFromFolder(const std::string&) {
-  VT_ASSERT(false, "not built yet");
+int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, const std::string& aName) {
+  const auto blank = [](uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  const auto fail = [&](const std::string& aWhat) -> int32_t {
+    throw EVTStreamError("'" + aName + "': " + aWhat);
+  };
+  size_t at = 0;
+  while (at < aText.size() && blank(aText[at])) ++at;
+  const bool negative = at < aText.size() && aText[at] == '-';
+  if (at < aText.size() && (aText[at] == '-' || aText[at] == '+')) ++at;
+  const size_t digitsAt = at;
+  int64_t count = 0;
+  for (; at < aText.size() && aText[at] >= '0' && aText[at] <= '9'; ++at)
+    count = std::min<int64_t>(count * 10 + (aText[at] - '0'), int64_t(MaxSpriteCount) + 1);
+  if (at == digitsAt) {
+    if (at == aText.size() && aMoreFollows)
+      return fail("no sprite count in the first " + std::to_string(aText.size()) + " bytes");
+    return fail(at == aText.size() ? "no sprite count, the file holds only blanks"
+                                   : "the sprite count is not a number");
+  }
+  if (at == aText.size() && aMoreFollows)
+    return fail("the sprite count does not end within the first " + std::to_string(aText.size()) + " bytes");
+  if (at < aText.size() && !blank(aText[at])) return fail("the sprite count is not a whole number");
+  if (negative && count > 0) return fail("the sprite count is negative");
+  if (count > MaxSpriteCount)
+    return fail("the sprite count is too large (at most " + std::to_string(MaxSpriteCount) + " sprites)");
+  return int32_t(count);
 }
 
-void TVTSpritePackEdit::SaveToRXXFile(const std::string&) {
-  VT_ASSERT(false, "not built yet");
+void TVTSpritePackEdit::LoadFromFolder(const std::string& aFolder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(aFolder, error)) return;
+  const std::optional<std::filesystem::path> found =
+      FindDataFile({}, aFolder + std::to_string(int(fRT) + 1) + ".txt");
+  if (!found) return;
+
+  std::ifstream file(*found, std::ios::binary);
+  if (!file) throw EVTFileError("Cannot open file", *found);
+  std::array<uint8_t, CountFileHead + 1> head;
+  file.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+  if (file.bad()) throw EVTFileError("Cannot read file", *found);
+  const size_t got = size_t(file.gcount());
+  const bool moreFollows = got > CountFileHead;
+  const int32_t count =
+      ParseSpriteCount(std::span(head.data(), std::min(got, CountFileHead)), moreFollows, found->string());
+  file.close();
+
+  SetSpriteCount(count);
+  OverloadFromFolder(aFolder);
+}
+
+void TVTSpritePackEdit::SaveToRXXFile(const std::string& aFileName) {
+  const std::filesystem::path target(aFileName);
+  // Laid out in one piece, sized exactly first: the compressor takes it whole.
+  size_t size = sizeof(int32_t) + size_t(fRXData.Count);
+  for (int32_t i = 1; i <= fRXData.Count; ++i) {
+    if (fRXData.Flag[i] != 1) continue;
+    const size_t pixels = size_t(fRXData.Size[i].X) * fRXData.Size[i].Y;
+    VT_ASSERT(fRXData.RGBA[i].size() >= pixels, "Sprite pixels are not loaded");
+    VT_ASSERT(!fRXData.HasMask[i] || fRXData.Mask[i].size() >= pixels, "Sprite mask is not loaded");
+    size += sizeof(TVTPointW) + sizeof(TVTPoint) + pixels * 4 + 1 + (fRXData.HasMask[i] ? pixels : 0);
+  }
+  std::unique_ptr<uint8_t[]> content = std::make_unique_for_overwrite<uint8_t[]>(size);
+  uint8_t* at = content.get();
+  const auto put = [&](const void* aData, size_t aSize) {
+    if (aSize > 0) std::memcpy(at, aData, aSize);
+    at += aSize;
+  };
+  put(&fRXData.Count, sizeof(int32_t));
+  put(fRXData.Flag.data() + 1, size_t(fRXData.Count));
+  for (int32_t i = 1; i <= fRXData.Count; ++i) {
+    if (fRXData.Flag[i] != 1) continue;
+    const size_t pixels = size_t(fRXData.Size[i].X) * fRXData.Size[i].Y;
+    const uint8_t hasMask = fRXData.HasMask[i] ? 1 : 0;
+    put(&fRXData.Size[i], sizeof(TVTPointW));
+    put(&fRXData.Pivot[i], sizeof(TVTPoint));
+    put(fRXData.RGBA[i].data(), pixels * 4);
+    put(&hasMask, 1);
+    if (hasMask) put(fRXData.Mask[i].data(), pixels);
+  }
+  VT_ASSERT(at == content.get() + size, "RXX content size mismatch");
+
+  TVTDeflated compressed = DeflateBest(std::span(content.get(), size));
+  content.reset();
+
+  std::error_code error;
+  if (target.has_parent_path()) {
+    std::filesystem::create_directories(target.parent_path(), error);
+    if (error) throw EVTFileError("Cannot create folder (" + error.message() + ")", target.parent_path());
+  }
+  TVTAtomicFile file(target);
+  file.Write(compressed.Bytes.get(), compressed.Size);
+  file.Commit();
 }
 
 int32_t TVTSpritePackEdit::TrimSprites() {
-  VT_ASSERT(false, "not built yet");
-  return 0;
+  const auto trimmed = [&](int32_t i) { return fRXData.Flag[i] != 0 && fRXData.Size[i].X > 0 && fRXData.Size[i].Y > 0; };
+  // Checked for every sprite first, so that a failure leaves no sprite trimmed.
+  for (int32_t i = 1; i <= fRXData.Count; ++i) {
+    if (!trimmed(i)) continue;
+    const size_t pixels = size_t(fRXData.Size[i].X) * fRXData.Size[i].Y;
+    VT_ASSERT(fRXData.RGBA[i].size() >= pixels && fRXData.Mask[i].size() >= pixels, "Sprite pixels are not loaded");
+  }
+  int32_t removed = 0;
+  for (int32_t i = 1; i <= fRXData.Count; ++i) {
+    if (!trimmed(i)) continue;
+    const int32_t w = fRXData.Size[i].X, h = fRXData.Size[i].Y;
+    std::vector<uint32_t>& rgba = fRXData.RGBA[i];
+    std::vector<uint8_t>& mask = fRXData.Mask[i];
+    int32_t left = w, top = h, right = 0, bottom = 0;  // right and bottom: one past the last opaque pixel
+    for (int32_t y = 0; y < h; ++y)
+      for (int32_t x = 0; x < w; ++x)
+        if (rgba[size_t(y) * w + x] >> 24 != 0) {
+          left = std::min(left, x);
+          top = std::min(top, y);
+          right = std::max(right, x + 1);
+          bottom = std::max(bottom, y + 1);
+        }
+    if (right == 0) {
+      // Nothing opaque: one pixel stays, the old top-left one.
+      fRXData.Size[i] = {1, 1};
+      rgba.resize(1);
+      mask.resize(1);
+      continue;
+    }
+    VT_ASSERT(left <= right && top <= bottom, "Left > Right or Top > Bottom");
+    const int32_t newW = right - left, newH = bottom - top;
+    removed += int32_t(int64_t(w) * h - int64_t(newW) * newH);
+    // Rows only move forward, so copying in increasing order never overwrites a row still to come.
+    for (int32_t k = 0; k < newH; ++k) {
+      const size_t from = size_t(top + k) * w + left, to = size_t(k) * newW;
+      std::copy_n(rgba.begin() + ptrdiff_t(from), newW, rgba.begin() + ptrdiff_t(to));
+      std::copy_n(mask.begin() + ptrdiff_t(from), newW, mask.begin() + ptrdiff_t(to));
+    }
+    // Shrinking keeps the capacity: nothing is allocated.
+    rgba.resize(size_t(newW) * newH);
+    mask.resize(size_t(newW) * newH);
+    fRXData.Size[i] = {uint16_t(newW), uint16_t(newH)};
+    fRXData.Pivot[i].X += left;
+    fRXData.Pivot[i].Y += top;
+  }
+  return removed;
 }
 
-void TVTSpritePackEdit::Delete(int32_t) {
-  VT_ASSERT(false, "not built yet");
+void TVTSpritePackEdit::Delete(int32_t aIndex) {
+  VT_ASSERT(aIndex >= 1 && aIndex <= fRXData.Count);
+  fRXData.Flag[aIndex] = 0;
 }
 
 void TVTSpritePackEdit::ClearTemp() {

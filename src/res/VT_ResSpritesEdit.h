@@ -1,6 +1,7 @@
 #pragma once
 // The sprite pack with editing services, the engine's small bitmap that
 // sprites are copied into, and the reader of the uncompressed RX archive.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -52,6 +53,46 @@ TRXArchive ReadRXArchive(std::span<const uint8_t> aBytes, const std::string& aNa
 // As above from a file, named by its path; a file that cannot be read raises EVTFileError.
 TRXArchive ReadRXArchive(const std::filesystem::path& aFileName);
 
+// rxHouses sprites drawn with the grey ramp pal_lin instead of the default palette.
+inline constexpr std::array<int32_t, 56> LinearHouseSprites = {
+    3,   4,   25,  43,  44,  116, 118, 119, 120, 121, 123, 126, 127,  136,  137,  140,  141,  144, 145,
+    148, 149, 213, 214, 237, 238, 241, 242, 243, 246, 247, 252, 253,  257,  258,  275,  276,  336, 338,
+    360, 361, 365, 366, 370, 371, 380, 381, 399, 400, 665, 666, 670,  671,  1658, 1660, 1682, 1684};
+
+// The palettes of rxGuiMain sprites 1 to 40 (entry 0 is sprite 1); later
+// sprites use the default palette.
+inline constexpr std::array<TVTPal, 40> GuiMainPalettes = {
+    pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal_set2, pal_set2,
+    pal_set2,     pal_map,      pal_map,      pal_map,      pal_map,      pal_map,      pal_map,  pal_map,
+    pal2_setup,   pal2_setup,   pal2_setup,   pal2_mapgold, pal2_mapgold, pal2_mapgold, pal2_mapgold,
+    pal2_mapgold, pal2_setup,   pal_map,      pal_map,      pal_map,      pal_map,      pal_map,  pal2_setup,
+    pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal_lin,  pal_lin,
+    pal_lin};
+
+// The palette that expands sprite aIndex of a pack of kind aRT.
+TVTPal SpritePalette(TRXType aRT, int32_t aIndex);
+
+// Palette indices 24 to 30 of packs with team colours: a fixed pixel and the
+// strength of the team colour over it.
+struct TTeamColorPixel {
+  uint32_t RGBA;
+  uint8_t Mask;
+};
+inline constexpr uint8_t FirstTeamColorIndex = 24;
+inline constexpr std::array<TTeamColorPixel, 7> TeamColorPixels = {{
+    {0xFF101010, 96}, {0xFF101010, 144}, {0xFF101010, 192},
+    {0xFFFFFFFF, 255}, {0xFFFFFFFF, 192}, {0xFFFFFFFF, 144}, {0xFFFFFFFF, 96},
+}};
+
+// The sprite count at the start of a folder's count text: blanks and line
+// ends, an optional sign, decimal digits, then a blank, a line end or the end
+// of the text. aMoreFollows says the text is only the head of a longer file,
+// so a number that reaches its end may go on. A count that is not there or is
+// cut, negative or beyond MaxSpriteCount raises EVTStreamError naming aName.
+int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, const std::string& aName);
+// How much of a count file is read: the count must end within it.
+inline constexpr size_t CountFileHead = 4096;
+
 class TVTSpritePackEdit : public TVTSpritePack {
 public:
   // The palettes are not owned and must outlive the pack.
@@ -67,11 +108,24 @@ public:
   // failure.
   void GetImageToBitmap(int32_t aIndex, TVTBitmap& aBmp, TVTBitmap* aMask) const;
 
-  // RX archives in, RXX archives out.
+  // Replaces the whole pack with the RX archive's sprites, expanded to
+  // colours and team-colour masks. A missing file shows "File not found: "
+  // and the name through ShowEngineMessage. A damaged archive, or one of more
+  // than MaxSpriteCount sprites, raises EVTStreamError and changes nothing.
   void LoadFromRXFile(const std::string& aFileName);
+  // aFolder ends with a separator. Takes the count from "<kind + 1>.txt" in
+  // aFolder (see ParseSpriteCount), then the sprites from its pictures. A
+  // missing folder or count file changes nothing; a damaged count raises
+  // EVTStreamError before anything changes.
   void LoadFromFolder(const std::string& aFolder);
+  // Writes the pack as an RXX archive, creating missing folders. The file is
+  // replaced only once complete; on any error the old file stays.
   void SaveToRXXFile(const std::string& aFileName);
+  // Cuts fully transparent borders off every present sprite, moving its pivot
+  // so that it is drawn in the same place; a sprite with no opaque pixel
+  // becomes 1 x 1 and is not counted. Returns the pixels removed.
   int32_t TrimSprites();
+  // Marks sprite aIndex (1..Count) absent.
   void Delete(int32_t aIndex);
   void ClearTemp() override;
 
