@@ -7,7 +7,6 @@
 #include <string>
 
 #include "BrelUtils.h"
-#include "VT_AtomicFile.h"
 #include "VT_CommonClasses.h"
 #include "VT_CommonUtils.h"
 #include "VT_Deflate.h"
@@ -256,9 +255,7 @@ void TVTSpritePackEdit::SaveToRXXFile(const std::string& aFileName) {
     std::filesystem::create_directories(target.parent_path(), error);
     if (error) throw EVTFileError("Cannot create folder (" + error.message() + ")", target.parent_path());
   }
-  TVTAtomicFile file(target);
-  file.Write(compressed.Bytes.get(), compressed.Size);
-  file.Commit();
+  WriteFileAtomically(target, compressed.Bytes.get(), compressed.Size);
 }
 
 int32_t TVTSpritePackEdit::TrimSprites() {
