@@ -1,0 +1,48 @@
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+
+#include "vtres.h"
+
+namespace vtres {
+
+namespace {
+
+class Export final : public Command {
+public:
+  void Declare(CLI::App& aApp) override {
+    aApp.add_option("ARCHIVE", fArchive);
+    aApp.add_option("OUTDIR", fOutDir);
+    aApp.add_option("--kind", fKind);
+    aApp.add_option("--palettes", fPalettes);
+  }
+
+  int Run() override {
+    if (fArchive.empty() || fOutDir.empty()) throw UsageError("export needs ARCHIVE and OUTDIR");
+    if (ArchiveKind(fArchive).empty())
+      throw UsageError("cannot tell the format of '" + fArchive + "': the name must end in .rxx or .rx");
+    const vt::TRXType kind = ChooseKind(fKind, {fArchive});
+    Progress progress;
+    vt::TVTResPalettes palettes;
+    LoadPalettes(palettes, fPalettes);
+    vt::TVTSpritePackEdit pack(kind, palettes);
+    progress.Step("loading " + fArchive, 0, 2);
+    LoadSource(pack, fArchive);
+    progress.Step("exporting into " + fOutDir, 1, 2);
+    pack.ExportAll(AsFolder(fOutDir));
+    const vt::TRXData& d = pack.RXData();
+    const auto written = std::count(d.Flag.begin() + (d.Flag.empty() ? 0 : 1), d.Flag.end(), uint8_t(1));
+    progress.Step("done", 2, 2);
+    std::cout << "exported " << written << " sprites\n";
+    return ExitOk;
+  }
+
+private:
+  std::string fArchive, fOutDir, fKind, fPalettes;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeExport() { return std::make_unique<Export>(); }
+
+}  // namespace vtres
