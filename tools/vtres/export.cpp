@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "VT_CommonClasses.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -31,6 +32,11 @@ public:
     progress.Step("exporting into " + fOutDir, 1, 2);
     pack.ExportAll(AsFolder(fOutDir));
     const vt::TRXData& d = pack.RXData();
+    // The count file lets `vtres build OUTDIR` put the same pack together again.
+    vt::TVTMemoryStream count;
+    const std::string countLine = std::to_string(d.Count) + "\r\n";
+    count.WriteBuffer(countLine.data(), countLine.size());
+    count.SaveToFile(std::filesystem::path(fOutDir) / CountFileName(kind));
     const auto written = std::count(d.Flag.begin() + (d.Flag.empty() ? 0 : 1), d.Flag.end(), uint8_t(1));
     progress.Step("done", 2, 2);
     std::cout << "exported " << written << " sprites\n";

@@ -65,9 +65,15 @@ std::string ArchiveKind(const std::filesystem::path& aPath) {
   return extension == ".rxx" || extension == ".rx" ? extension : "";
 }
 
+std::string CountFileName(vt::TRXType aKind) { return std::to_string(int(aKind) + 1) + ".txt"; }
+
 void LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource) {
   std::error_code ec;
-  if (std::filesystem::is_directory(aSource, ec)) return aPack.LoadFromFolder(AsFolder(aSource));
+  if (std::filesystem::is_directory(aSource, ec)) {
+    // Without its count file the folder would load as an empty pack.
+    vt::RequireDataFile(aSource, CountFileName(aPack.RT()));
+    return aPack.LoadFromFolder(AsFolder(aSource));
+  }
   const std::filesystem::path found = vt::RequireDataFile({}, aSource);
   if (ArchiveKind(aSource) == ".rxx") aPack.LoadFromRXXFile(found, 1);
   else aPack.LoadFromRXFile(found.string());

@@ -57,6 +57,9 @@ std::string AsFolder(const std::string& aFolder);
 void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder);
 // ".rxx" or ".rx" (lower case) from the name, or empty.
 std::string ArchiveKind(const std::filesystem::path& aPath);
+// The text file of a picture folder that holds the pack's count: "4.txt" for gui.
+std::string CountFileName(vt::TRXType aKind);
+// An archive, or a folder with its count file (a missing one is an error).
 void LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource);
 
 // A bar on stderr while long work runs, only when stderr is a terminal.
