@@ -47,6 +47,13 @@ void TVTResPalettes::LoadPalettes(const std::string& aPath) {
   }
 }
 
+void TVTResPalettes::UseGreyRamps() {
+  for (int i = 0; i < PaletteCount; ++i) {
+    if (TVTPal(i) == pal_bw) fPalettes[i]->FillBlackWhite();
+    else fPalettes[i]->FillGreyRamp();
+  }
+}
+
 void TVTResPalettes::LoadDefaultPalette(const std::string& aPath) {
   fPalettes[pal_0]->LoadFromFile(aPath + PaletteFileNames[pal_0]);
 }

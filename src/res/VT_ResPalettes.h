@@ -54,6 +54,9 @@ public:
   // appended to it as they are.
   void LoadPalettes(const std::string& aPath);
   void LoadDefaultPalette(const std::string& aPath);
+  // Every palette as if its file were missing: grey ramps, black and white
+  // for pal_bw. For tools that expand sprites without the game's palettes.
+  void UseGreyRamps();
   const TVTPaletteInfo& DefaultPalette() const { return GetPalette(pal_0); }
   static std::string PalFile(TVTPal aIndex) { return PaletteFileNames[aIndex]; }
   const TVTPaletteInfo& GetPalette(TVTPal aIndex) const { return *fPalettes[aIndex]; }

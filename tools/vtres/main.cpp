@@ -69,6 +69,42 @@ const CommandEntry Commands[] = {
      "byte 48; entries beyond a short file stay black) and prints 256 lines\n"
      "'INDEX R G B' in decimal. A missing file is an error (exit 1).\n",
      MakePalette},
+    {"export", "take a sprite pack apart into PNG pictures",
+     "usage: vtres export ARCHIVE OUTDIR [--kind K] [--palettes DIR]\n"
+     "\n"
+     "Loads an .rxx archive, or an .rx archive whose palette indices are\n"
+     "expanded with the game's palettes from DIR (grey ramps without it), and\n"
+     "writes every sprite into OUTDIR (created with its parents): K_NNNN.png\n"
+     "with its pixels, K_NNNNa.png with its team-colour area when it has a mask,\n"
+     "and K_NNNN.txt with its pivot (x, then y), K being the kind's number\n"
+     "(1 trees ... 7 tiles), and K.txt with the pack's count, so that\n"
+     "'vtres build OUTDIR NEW.rxx' puts the pack together again. Prints one\n"
+     "line: exported N sprites.\n"
+     "\n"
+     "  --kind K      the pack's kind: trees houses units gui guimain custom tiles;\n"
+     "                by default the archive's name tells it (GUI.rxx, gui_a.rxx:\n"
+     "                gui; Tileset.rxx: tiles)\n"
+     "  --palettes DIR  the game's palette folder (data/gfx), for .rx archives\n",
+     MakeExport},
+    {"build", "put a sprite pack together into an .rxx archive",
+     "usage: vtres build SOURCE OUT.rxx [--kind K] [--palettes DIR] [--overload DIR]\n"
+     "                   [--trim] [--delete LIST]\n"
+     "\n"
+     "Loads SOURCE: an .rxx archive, an .rx archive (expanded with the palettes\n"
+     "from DIR, grey ramps without it) or a folder of pictures with its count\n"
+     "file K.txt, as export writes it. Then, in this order: replaces and adds sprites from the pictures in\n"
+     "the --overload folder, marks the sprites of LIST absent, cuts fully\n"
+     "transparent borders off every sprite (--trim), and writes OUT.rxx; an\n"
+     "old file of that name is replaced only once the new one is complete.\n"
+     "Prints 'count N' (the pack's highest sprite number) and, with --trim,\n"
+     "'trimmed P pixels'.\n"
+     "\n"
+     "  --kind K        as for export; by default SOURCE's or OUT's name tells it\n"
+     "  --delete LIST   sprite numbers separated by commas, each from 1 to the\n"
+     "                  pack's count\n"
+     "\n"
+     "A refused picture or number exits with 1 and leaves no new archive.\n",
+     MakeBuild},
 };
 
 void PrintOverview(std::ostream& aOut) {

@@ -1,9 +1,14 @@
 #pragma once
 // Shared pieces of the vtres commands.
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "VT_ResSpritesEdit.h"
 
 namespace CLI {
 class App;
@@ -34,6 +39,40 @@ std::unique_ptr<Command> MakeHouses();
 std::unique_ptr<Command> MakePattern();
 std::unique_ptr<Command> MakeInfo();
 std::unique_ptr<Command> MakePalette();
+std::unique_ptr<Command> MakeExport();
+std::unique_ptr<Command> MakeBuild();
+
+// Sprite packs on the command line: the kind of a pack, its palettes and its
+// source (an .rxx or .rx archive, or a folder of pictures).
+std::string KindList();
+// The kind whose archive name aArchive has, without regard to case and
+// ignoring a trailing "_a" (GUI.rxx, gui_a.rxx: gui).
+std::optional<vt::TRXType> KindFromName(const std::filesystem::path& aArchive);
+// aKindOption when given (a usage error if unknown), else the first of aNames
+// that names a kind; a usage error when none does.
+vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames);
+// aFolder with a trailing separator, as the engine's folder operations expect.
+std::string AsFolder(const std::string& aFolder);
+// The game's palettes from aFolder, or grey ramps when it is empty.
+void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder);
+// ".rxx" or ".rx" (lower case) from the name, or empty.
+std::string ArchiveKind(const std::filesystem::path& aPath);
+// The text file of a picture folder that holds the pack's count: "4.txt" for gui.
+std::string CountFileName(vt::TRXType aKind);
+// An archive, or a folder with its count file (a missing one is an error).
+void LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource);
+
+// A bar on stderr while long work runs, only when stderr is a terminal.
+class Progress {
+public:
+  Progress();
+  ~Progress();
+  void Step(const std::string& aWhat, int aDone, int aTotal);
+
+private:
+  bool fShown;
+  bool fStarted = false;
+};
 
 // Prints "vtres: TEXT" on stderr.
 void ReportError(const std::string& aText);

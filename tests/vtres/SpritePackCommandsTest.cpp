@@ -1,0 +1,164 @@
+// vtres export and build, run as a modder runs them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RunProcess.h"
+#include "ScratchFolder.h"
+#include "SpriteArchiveBuilder.h"
+#include "VT_PNG.h"
+#include "VT_ResSprites.h"
+
+using namespace sprite_fixtures;
+using vt::fixtures::ScratchFolder;
+using vttest::RunVtres;
+
+namespace {
+
+bool Exists(const std::filesystem::path& aPath) {
+  std::error_code ec;
+  return std::filesystem::exists(aPath, ec);
+}
+
+// Opaque colours that no pack kind treats as shadow.
+TestSprite Opaque(uint16_t aWidth, uint16_t aHeight, uint32_t aFirst) {
+  TestSprite s = CountingSprite(aWidth, aHeight, aFirst, false);
+  for (uint32_t& p : s.rgba) p = 0xFF000000u | ((p * 0x010305u + 0x202020u) & 0xFFFFFF);
+  s.pivotX = -3;
+  s.pivotY = 7;
+  return s;
+}
+
+vt::TVTSpritePack LoadBack(const std::filesystem::path& aPath) {
+  vt::TVTSpritePack pack(vt::rxTiles);
+  pack.LoadFromRXXFile(aPath, 1);
+  return pack;
+}
+
+}  // namespace
+
+TEST(ExportCommand, WritesPicturesPivotsAndTheCountFile) {
+  ScratchFolder dir;
+  TestSprite masked = CountingSprite(2, 2, 0xFF102030, true);
+  WriteFile(dir / "GUI.rxx", Deflate(RXXContent({Opaque(3, 2, 1), EmptySlot(), masked})));
+  const auto r = RunVtres({"export", (dir / "GUI.rxx").string(), (dir / "out" / "deep").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "exported 2 sprites\n");
+  const auto out = dir / "out" / "deep";
+  for (const char* name : {"4_0001.png", "4_0001.txt", "4_0003.png", "4_0003a.png", "4_0003.txt", "4.txt"})
+    EXPECT_TRUE(Exists(out / name)) << name;
+  EXPECT_FALSE(Exists(out / "4_0002.png"));
+  EXPECT_FALSE(Exists(out / "4_0001a.png"));
+  EXPECT_EQ(vt::fixtures::ReadWholeFile(out / "4_0001.txt"), "-3\r\n7\r\n");
+}
+
+TEST(ExportCommand, KindComesFromTheNameOrTheOption) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> extra;
+    int exitCode;
+    const char* firstPicture;  // "" when nothing is written
+  };
+  for (const Case& c : {Case{"GUI.rxx", {}, 0, "4_0001.png"}, Case{"gui_a.rxx", {}, 0, "4_0001.png"},
+                        Case{"Tileset.rxx", {}, 0, "7_0001.png"}, Case{"TREES.RXX", {}, 0, "1_0001.png"},
+                        Case{"mine.rxx", {"--kind", "units"}, 0, "3_0001.png"},
+                        Case{"GUI.rxx", {"--kind", "houses"}, 0, "2_0001.png"}, Case{"mine.rxx", {}, 2, ""},
+                        Case{"GUI.rxx", {"--kind", "castles"}, 2, ""}, Case{"gui.png", {}, 2, ""}}) {
+    SCOPED_TRACE(std::string(c.file) + (c.extra.empty() ? "" : " " + c.extra.back()));
+    ScratchFolder dir;
+    WriteFile(dir / c.file, Deflate(RXXContent({Opaque(2, 2, 5)})));
+    std::vector<std::string> args = {"export", (dir / c.file).string(), (dir / "out").string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const auto r = RunVtres(args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (*c.firstPicture) {
+      EXPECT_TRUE(Exists(dir / "out" / c.firstPicture));
+    } else {
+      EXPECT_EQ(r.out, "");
+      EXPECT_TRUE(r.err.starts_with("vtres: ")) << r.err;
+    }
+  }
+}
+
+TEST(ExportCommand, MissingOrDamagedArchiveIsAnError) {
+  ScratchFolder dir;
+  std::vector<uint8_t> damaged = Deflate(RXXContent({Opaque(8, 8, 1)}));
+  damaged[damaged.size() / 2] ^= 0xFF;
+  WriteFile(dir / "GUI.rxx", damaged);
+  for (const char* name : {"GUI.rxx", "Units.rxx"}) {
+    const auto r = RunVtres({"export", (dir / name).string(), (dir / "out").string()});
+    EXPECT_EQ(r.exitCode, 1) << name;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("vtres: ")) << r.err;
+  }
+}
+
+TEST(BuildCommand, ExportedFolderBuildsTheSamePack) {
+  ScratchFolder dir;
+  const std::vector<TestSprite> sprites = {Opaque(3, 2, 1), EmptySlot(), Opaque(1, 4, 90)};
+  WriteFile(dir / "Tileset.rxx", Deflate(RXXContent(sprites)));
+  ASSERT_EQ(RunVtres({"export", (dir / "Tileset.rxx").string(), (dir / "pictures").string()}).exitCode, 0);
+  const auto r = RunVtres({"build", (dir / "pictures").string(), (dir / "new" / "Tileset.rxx").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "count 3\n");
+  const vt::TVTSpritePack pack = LoadBack(dir / "new" / "Tileset.rxx");
+  const vt::TRXData& d = pack.RXData();
+  ASSERT_EQ(d.Count, 3);
+  for (int i : {1, 3}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(d.Flag[i], 1);
+    EXPECT_EQ(d.Size[i], (vt::TVTPointW{sprites[i - 1].width, sprites[i - 1].height}));
+    EXPECT_EQ(d.Pivot[i], (vt::TVTPoint{-3, 7}));
+    EXPECT_EQ(d.RGBA[i], sprites[i - 1].rgba);
+  }
+  EXPECT_EQ(d.Flag[2], 0);
+}
+
+TEST(BuildCommand, OverloadsDeletesAndTrimsInThatOrder) {
+  ScratchFolder dir;
+  TestSprite framed = Opaque(4, 3, 10);
+  for (size_t p = 0; p < framed.rgba.size(); ++p)
+    if (p != 5) framed.rgba[p] = 0;  // one opaque pixel at column 1, row 1
+  WriteFile(dir / "Tileset.rxx", Deflate(RXXContent({Opaque(2, 2, 1), framed, Opaque(1, 1, 3)})));
+  // The overload folder replaces sprite 3 and adds sprite 4.
+  std::filesystem::create_directories(dir / "over");
+  vt::WritePngFile(2, 1, {0xFF0000FFu, 0xFF00FF00u}, (dir / "over" / "7_0003.png").string());
+  vt::WritePngFile(1, 1, {0xFFFF0000u}, (dir / "over" / "7_0004.png").string());
+  const auto r = RunVtres({"build", (dir / "Tileset.rxx").string(), (dir / "new.rxx").string(), "--overload",
+                           (dir / "over").string(), "--delete", "1,4", "--trim"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "count 4\ntrimmed 11 pixels\n");
+  const vt::TVTSpritePack pack = LoadBack(dir / "new.rxx");
+  const vt::TRXData& d = pack.RXData();
+  EXPECT_EQ(std::vector<uint8_t>(d.Flag.begin() + 1, d.Flag.end()), (std::vector<uint8_t>{0, 1, 1, 0}));
+  EXPECT_EQ(d.Size[2], (vt::TVTPointW{1, 1}));
+  EXPECT_EQ(d.Size[3], (vt::TVTPointW{2, 1}));
+  EXPECT_EQ(d.RGBA[3], (std::vector<uint32_t>{0xFF0000FFu, 0xFF00FF00u}));
+}
+
+TEST(BuildCommand, RefusalsLeaveNoArchive) {
+  ScratchFolder dir;
+  WriteFile(dir / "Tileset.rxx", Deflate(RXXContent({Opaque(2, 2, 1), Opaque(1, 1, 2)})));
+  std::filesystem::create_directories(dir / "wide");
+  vt::WritePngFile(1025, 1, std::vector<uint32_t>(1025, 0xFF123456u), (dir / "wide" / "7_0001.png").string());
+  std::filesystem::create_directories(dir / "nocount");
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const std::string source = (dir / "Tileset.rxx").string(), out = (dir / "new.rxx").string();
+  for (const Case& c : {Case{{source, out, "--delete", "3"}, 1}, Case{{source, out, "--delete", "0"}, 1},
+                        Case{{source, out, "--delete", "1,x"}, 2}, Case{{source, out, "--overload", (dir / "wide").string()}, 1},
+                        Case{{source, out, "--overload", (dir / "nowhere").string()}, 1},
+                        Case{{(dir / "nocount").string(), out, "--kind", "tiles"}, 1},
+                        Case{{(dir / "absent.rxx").string(), out}, 1}, Case{{source, (dir / "new.zip").string()}, 2}}) {
+    std::vector<std::string> args = {"build"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(args[3 < args.size() ? 3 : 1]);
+    const auto r = RunVtres(args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("vtres: ")) << r.err;
+    EXPECT_FALSE(Exists(dir / "new.rxx"));
+  }
+}

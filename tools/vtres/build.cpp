@@ -1,0 +1,96 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <sstream>
+
+#include "VT_Errors.h"
+#include "vtres.h"
+
+namespace vtres {
+
+namespace {
+
+// "3,17,250": every entry a number, or a usage error naming it.
+std::vector<int32_t> NumberList(const std::string& aList) {
+  std::vector<int32_t> numbers;
+  std::stringstream in(aList);
+  for (std::string item; std::getline(in, item, ',');) {
+    size_t used = 0;
+    int32_t n = 0;
+    try {
+      n = std::stoi(item, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used == 0 || used != item.size()) throw UsageError("--delete takes numbers separated by commas, not '" + item + "'");
+    numbers.push_back(n);
+  }
+  return numbers;
+}
+
+class Build final : public Command {
+public:
+  void Declare(CLI::App& aApp) override {
+    aApp.add_option("SOURCE", fSource);
+    aApp.add_option("OUT", fOut);
+    aApp.add_option("--kind", fKind);
+    aApp.add_option("--palettes", fPalettes);
+    aApp.add_option("--overload", fOverload);
+    aApp.add_flag("--trim", fTrim);
+    fDeleteOption = aApp.add_option("--delete", fDelete);
+  }
+
+  int Run() override {
+    if (fSource.empty() || fOut.empty()) throw UsageError("build needs SOURCE and OUT");
+    if (ArchiveKind(fOut) != ".rxx") throw UsageError("the output '" + fOut + "' must end in .rxx");
+    const std::vector<int32_t> deletions = NumberList(fDelete);
+    if (fDeleteOption->count() > 0 && deletions.empty()) throw UsageError("--delete needs a LIST");
+    std::error_code ec;
+    const bool sourceIsFolder = std::filesystem::is_directory(fSource, ec);
+    if (!sourceIsFolder && ArchiveKind(fSource).empty())
+      throw UsageError("cannot tell the format of '" + fSource + "': give a folder, an .rxx or an .rx archive");
+    std::vector<std::filesystem::path> names = {fOut};
+    if (!sourceIsFolder) names.insert(names.begin(), fSource);
+    const vt::TRXType kind = ChooseKind(fKind, names);
+    if (!fOverload.empty() && !std::filesystem::is_directory(fOverload, ec))
+      throw vt::EVTFileError("No such folder", fOverload);
+
+    Progress progress;
+    vt::TVTResPalettes palettes;
+    LoadPalettes(palettes, fPalettes);
+    vt::TVTSpritePackEdit pack(kind, palettes);
+    const int steps = 4;
+    progress.Step("loading " + fSource, 0, steps);
+    LoadSource(pack, fSource);
+    if (!fOverload.empty()) {
+      progress.Step("overloading from " + fOverload, 1, steps);
+      pack.OverloadFromFolder(AsFolder(fOverload));
+    }
+    for (const int32_t n : deletions)
+      if (n < 1 || n > pack.RXData().Count)
+        throw vt::EVTStreamError("cannot delete sprite " + std::to_string(n) + ": the pack holds sprites 1 to " +
+                                 std::to_string(pack.RXData().Count));
+    for (const int32_t n : deletions) pack.Delete(n);
+    int32_t trimmed = 0;
+    if (fTrim) {
+      progress.Step("trimming", 2, steps);
+      trimmed = pack.TrimSprites();
+    }
+    progress.Step("writing " + fOut, 3, steps);
+    pack.SaveToRXXFile(fOut);
+    progress.Step("done", steps, steps);
+    std::cout << "count " << pack.RXData().Count << "\n";
+    if (fTrim) std::cout << "trimmed " << trimmed << " pixels\n";
+    return ExitOk;
+  }
+
+private:
+  std::string fSource, fOut, fKind, fPalettes, fOverload, fDelete;
+  bool fTrim = false;
+  CLI::Option* fDeleteOption = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeBuild() { return std::make_unique<Build>(); }
+
+}  // namespace vtres
