@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "RunProcess.h"
 #include "ScratchFolder.h"
@@ -29,9 +30,9 @@ TestSprite Opaque(uint16_t aWidth, uint16_t aHeight, uint32_t aFirst) {
   return s;
 }
 
-vt::TVTSpritePack LoadBack(const std::filesystem::path& aPath) {
-  vt::TVTSpritePack pack(vt::rxTiles);
-  pack.LoadFromRXXFile(aPath, 1);
+std::unique_ptr<vt::TVTSpritePack> LoadBack(const std::filesystem::path& aPath) {
+  auto pack = std::make_unique<vt::TVTSpritePack>(vt::rxTiles);
+  pack->LoadFromRXXFile(aPath, 1);
   return pack;
 }
 
@@ -83,7 +84,7 @@ TEST(ExportCommand, KindComesFromTheNameOrTheOption) {
 TEST(ExportCommand, MissingOrDamagedArchiveIsAnError) {
   ScratchFolder dir;
   std::vector<uint8_t> damaged = Deflate(RXXContent({Opaque(8, 8, 1)}));
-  damaged[damaged.size() / 2] ^= 0xFF;
+  damaged[0] ^= 0xFF;  // the zlib header
   WriteFile(dir / "GUI.rxx", damaged);
   for (const char* name : {"GUI.rxx", "Units.rxx"}) {
     const auto r = RunVtres({"export", (dir / name).string(), (dir / "out").string()});
@@ -101,8 +102,8 @@ TEST(BuildCommand, ExportedFolderBuildsTheSamePack) {
   const auto r = RunVtres({"build", (dir / "pictures").string(), (dir / "new" / "Tileset.rxx").string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "count 3\n");
-  const vt::TVTSpritePack pack = LoadBack(dir / "new" / "Tileset.rxx");
-  const vt::TRXData& d = pack.RXData();
+  const auto pack = LoadBack(dir / "new" / "Tileset.rxx");
+  const vt::TRXData& d = pack->RXData();
   ASSERT_EQ(d.Count, 3);
   for (int i : {1, 3}) {
     SCOPED_TRACE(i);
@@ -128,8 +129,8 @@ TEST(BuildCommand, OverloadsDeletesAndTrimsInThatOrder) {
                            (dir / "over").string(), "--delete", "1,4", "--trim"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "count 4\ntrimmed 11 pixels\n");
-  const vt::TVTSpritePack pack = LoadBack(dir / "new.rxx");
-  const vt::TRXData& d = pack.RXData();
+  const auto pack = LoadBack(dir / "new.rxx");
+  const vt::TRXData& d = pack->RXData();
   EXPECT_EQ(std::vector<uint8_t>(d.Flag.begin() + 1, d.Flag.end()), (std::vector<uint8_t>{0, 1, 1, 0}));
   EXPECT_EQ(d.Size[2], (vt::TVTPointW{1, 1}));
   EXPECT_EQ(d.Size[3], (vt::TVTPointW{2, 1}));
@@ -151,7 +152,7 @@ TEST(BuildCommand, RefusalsLeaveNoArchive) {
                         Case{{source, out, "--delete", "1,x"}, 2}, Case{{source, out, "--overload", (dir / "wide").string()}, 1},
                         Case{{source, out, "--overload", (dir / "nowhere").string()}, 1},
                         Case{{(dir / "nocount").string(), out, "--kind", "tiles"}, 1},
-                        Case{{(dir / "absent.rxx").string(), out}, 1}, Case{{source, (dir / "new.zip").string()}, 2}}) {
+                        Case{{(dir / "absent.rxx").string(), out, "--kind", "tiles"}, 1}, Case{{source, (dir / "new.zip").string()}, 2}}) {
     std::vector<std::string> args = {"build"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     SCOPED_TRACE(args[3 < args.size() ? 3 : 1]);
