@@ -3,6 +3,8 @@
 // its default settings, overloading against decoding the same files alone.
 // BM_PngWriters compares the candidate encoders on the same sprites.
 #include <benchmark/benchmark.h>
+
+#include <array>
 #include <png.h>
 #include <spng.h>
 
@@ -67,13 +69,15 @@ void BenchPack::Fill() {
   }
 }
 
-const BenchPack& Pack() {
-  static const BenchPack* pack = [] {
-    auto* p = new BenchPack(rxTiles);  // the tiles pack converts no shadows
+// The tiles pack converts no shadows; the units pack converts every sprite's.
+const BenchPack& Pack(TRXType aRT = rxTiles) {
+  static std::array<const BenchPack*, RXTypeCount> packs{};
+  if (!packs[aRT]) {
+    auto* p = new BenchPack(aRT);
     p->Fill();
-    return p;
-  }();
-  return *pack;
+    packs[aRT] = p;
+  }
+  return *packs[aRT];
 }
 
 // What export writes for sprite i: the painted picture and the area picture.
@@ -195,9 +199,10 @@ BENCHMARK(BM_ExportVsLibpngDefault)->Unit(benchmark::kMillisecond)->Iterations(3
 
 // time_ratio <= 1.3 is the goal.
 void BM_OverloadVsDecodeAlone(benchmark::State& state) {
+  const TRXType kind = TRXType(state.range(0));
   const fs::path dir = fs::temp_directory_path() / "vt_bench_overload/";
   fs::remove_all(dir);
-  const_cast<BenchPack&>(Pack()).ExportAll(dir.string());
+  const_cast<BenchPack&>(Pack(kind)).ExportAll(dir.string());
   std::vector<fs::path> pngs;
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".png") pngs.push_back(e.path());
@@ -211,7 +216,7 @@ void BM_OverloadVsDecodeAlone(benchmark::State& state) {
       benchmark::DoNotOptimize(pixels.data());
     }
     auto t1 = Clock::now();
-    TVTSpritePack pack(rxTiles);
+    TVTSpritePack pack(kind);
     pack.OverloadFromFolder(dir.string());
     auto t2 = Clock::now();
     if (pack.RXData().Count != SpriteCount) state.SkipWithError("not every sprite was imported");
@@ -221,9 +226,10 @@ void BM_OverloadVsDecodeAlone(benchmark::State& state) {
   state.counters["decode_s"] = Seconds(base) / double(state.iterations());
   state.counters["overload_s"] = Seconds(ours) / double(state.iterations());
   state.counters["time_ratio"] = Seconds(ours) / Seconds(base);
+  state.SetLabel(kind == rxTiles ? "tiles, no shadows" : "units, every shadow converted");
   fs::remove_all(dir);
 }
-BENCHMARK(BM_OverloadVsDecodeAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_OverloadVsDecodeAlone)->Arg(rxTiles)->Arg(rxUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The encoders on every exported picture, to memory and single-threaded:
 // 0 libpng default, 1 libpng level 3, 2 libspng default, 3 libspng level 3.
