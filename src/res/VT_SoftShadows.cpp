@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "VT_Errors.h"
 
@@ -48,22 +49,50 @@ int TVTSoftShadowConverter::NeighbourCount(int32_t aX, int32_t aY) const {
   return anyMarked ? count : 0;
 }
 
-float TVTSoftShadowConverter::BlurredCoverage(int32_t aX, int32_t aY) const {
+namespace {
+
+// The blur's taps within BlurRadius, in the scan order of the sum (columns,
+// then rows), with their weights, and the sum of all weights in that order:
+// computed once, they give the same floats as computing them at every pixel.
+struct TBlurTap {
+  int32_t dx, dy;
+  float weight;
+};
+
+struct TBlurKernel {
+  std::vector<TBlurTap> taps;
   float total = 0;
+};
+
+const TBlurKernel& BlurKernel() {
+  static const TBlurKernel kernel = [] {
+    TBlurKernel k;
+    for (int32_t dx = -BlurRadius; dx <= BlurRadius; ++dx)
+      for (int32_t dy = -BlurRadius; dy <= BlurRadius; ++dy) {
+        const float g = float(BlurRadius) - std::sqrt(float(dx * dx + dy * dy));
+        if (g <= 0) continue;
+        k.total += g;
+        k.taps.push_back({dx, dy, g});
+      }
+    return k;
+  }();
+  return kernel;
+}
+
+}  // namespace
+
+float TVTSoftShadowConverter::BlurredCoverage(int32_t aX, int32_t aY) const {
+  const TBlurKernel& kernel = BlurKernel();
   float sum = 0;
   bool anyMarked = false;
-  for (int32_t i = aX - BlurRadius; i <= aX + BlurRadius; ++i)
-    for (int32_t j = aY - BlurRadius; j <= aY + BlurRadius; ++j) {
-      const float d = std::sqrt(float((i - aX) * (i - aX) + (j - aY) * (j - aY)));
-      const float g = float(BlurRadius) - d;
-      if (g <= 0) continue;
-      total += g;
-      if (!Inside(i, j)) continue;
-      const bool marked = Marked(fShadowMap, i, j);
-      anyMarked |= marked;
-      if (marked || !IsTransparent(PixelAt(i, j))) sum += g;
-    }
-  return anyMarked ? sum / total : 0;
+  for (const TBlurTap& tap : kernel.taps) {
+    const int32_t i = aX + tap.dx, j = aY + tap.dy;
+    if (!Inside(i, j)) continue;
+    const bool marked = Marked(fShadowMap, i, j);
+    anyMarked |= marked;
+    if (marked || !IsTransparent(PixelAt(i, j))) sum += tap.weight;
+  }
+  return anyMarked ? sum / kernel.total : 0;
 }
 
 uint32_t TVTSoftShadowConverter::MeanColor(int32_t aX, int32_t aY) const {
