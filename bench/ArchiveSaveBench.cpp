@@ -17,6 +17,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchSprites.h"
 #include "HeapCounter.h"
 #include "VT_Deflate.h"
 #include "VT_ResSpritesEdit.h"
@@ -88,38 +89,10 @@ std::vector<uint8_t> RXArchiveBytes(size_t aPixelTarget) {
 std::vector<uint8_t> TruecolourRXXContent(size_t aPixelTarget) {
   std::mt19937 rng(11);
   std::vector<uint8_t> flags, records;
-  auto put = [&](const void* aData, size_t aSize) {
-    const auto* p = static_cast<const uint8_t*>(aData);
-    records.insert(records.end(), p, p + aSize);
-  };
   size_t pixels = 0;
   while (pixels < aPixelTarget) {
     flags.push_back(1);
-    const uint16_t w = uint16_t(16 + rng() % 241), h = uint16_t(16 + rng() % 241);
-    const int32_t pivot[2] = {-w / 2, -h};
-    put(&w, 2);
-    put(&h, 2);
-    put(pivot, 8);
-    const uint32_t base = rng() & 0x00FFFFFF;
-    const bool withMask = rng() % 2;
-    std::vector<uint8_t> mask;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
-        uint32_t px = 0;
-        uint8_t m = 0;
-        if (dx * dx + dy * dy < 1.0) {
-          const uint32_t shade = uint32_t(x * 3 + y * 2 + (rng() & 7));
-          px = 0xFF000000u | ((base + shade * 0x010101u) & 0x00FFFFFFu);
-          if (withMask && y > h / 3 && y < h / 2) m = uint8_t(96 + (x % 4) * 48);
-        }
-        put(&px, 4);
-        mask.push_back(m);
-      }
-    const uint8_t hasMask = withMask ? 1 : 0;
-    put(&hasMask, 1);
-    if (withMask) put(mask.data(), mask.size());
-    pixels += size_t(w) * h;
+    pixels += vt::bench::AppendBlobSprite(rng, records);
   }
   std::vector<uint8_t> content(4);
   const int32_t count = int32_t(flags.size());

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchSprites.h"
 #include "HeapCounter.h"
 #include "VT_ResSprites.h"
 
@@ -24,6 +25,7 @@ struct BenchArchive {
   std::filesystem::path path;
   size_t contentBytes = 0;  // decompressed size
   size_t pixelAndMaskBytes = 0;
+  size_t sprites = 0;
 };
 
 // About 700 sprites of 16 to 256 pixels a side (some 50 MB of pixels): opaque
@@ -38,42 +40,19 @@ const BenchArchive& Archive() {
       std::memcpy(aOut.data() + at, aData, aSize);
     };
     BenchArchive a;
-    std::vector<std::vector<uint8_t>> records;
+    std::vector<uint8_t> records;
     size_t pixels = 0;
     while (pixels * 4 < (size_t(50) << 20)) {
-      const uint16_t w = uint16_t(16 + rng() % 241), h = uint16_t(16 + rng() % 241);
-      std::vector<uint8_t> r;
-      const int32_t pivot[2] = {-w / 2, -h};
-      put(r, &w, 2);
-      put(r, &h, 2);
-      put(r, pivot, 8);
-      const uint32_t base = rng() & 0x00FFFFFF;
-      const bool withMask = rng() % 2;
-      std::vector<uint8_t> mask;
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-          const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
-          uint32_t px = 0;
-          uint8_t m = 0;
-          if (dx * dx + dy * dy < 1.0) {
-            const uint32_t shade = uint32_t(x * 3 + y * 2 + (rng() & 7));
-            px = 0xFF000000u | ((base + shade * 0x010101u) & 0x00FFFFFFu);
-            if (withMask && y > h / 3 && y < h / 2) m = uint8_t(96 + (x % 4) * 48);
-          }
-          put(r, &px, 4);
-          mask.push_back(m);
-        }
-      r.push_back(withMask ? 1 : 0);
-      if (withMask) r.insert(r.end(), mask.begin(), mask.end());
-      pixels += size_t(w) * h;
-      a.pixelAndMaskBytes += size_t(w) * h * 5;  // the loader sizes every mask
-      records.push_back(std::move(r));
+      const size_t n = vt::bench::AppendBlobSprite(rng, records);
+      pixels += n;
+      a.pixelAndMaskBytes += n * 5;  // the loader sizes every mask
+      ++a.sprites;
     }
-    const int32_t count = int32_t(records.size());
+    const int32_t count = int32_t(a.sprites);
     put(content, &count, 4);
-    const std::vector<uint8_t> flags(records.size(), 1);
+    const std::vector<uint8_t> flags(a.sprites, 1);
     put(content, flags.data(), flags.size());
-    for (const auto& r : records) put(content, r.data(), r.size());
+    put(content, records.data(), records.size());
     a.contentBytes = content.size();
 
     uLongf size = compressBound(uLong(content.size()));
