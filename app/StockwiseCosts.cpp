@@ -3,7 +3,40 @@
 #include <charconv>
 #include <cstdint>
 
+#include "VT_ResHouses.h"
+
 namespace vt {
+
+namespace {
+
+// By house type, from the armor smithy to the woodcutter's.
+constexpr std::array<std::string_view, HouseCount> HouseTypeNames = {
+  "Armor smithy", "Armor workshop", "Bakery", "Barracks", "Butcher's", "Coal mine", "Farm", "Fisher hut",
+  "Gold mine", "Inn", "Iron mine", "Iron smithy", "Marketplace", "Metallurgist's", "Mill", "Quarry", "Sawmill",
+  "School", "Siege workshop", "Stables", "Storehouse", "Swine farm", "Tannery", "Town hall", "Watch tower",
+  "Weapon smithy", "Weapon workshop", "Vineyard", "Woodcutter's",
+};
+
+// By unit type, from the serf to the horseman.
+constexpr std::array<std::string_view, UnitCellCount> UnitTypeNames = {
+  "Serf", "Woodcutter", "Miner", "Animal breeder", "Farmer", "Lumberjack", "Baker", "Butcher", "Fisher",
+  "Worker", "Stone cutter", "Smith", "Metallurgist", "Recruit", "Militia", "Axe fighter", "Swordsman",
+  "Bowman", "Crossbowman", "Pikeman", "Halberdier", "Horse scout", "Cavalry", "Barbarian", "Peasant",
+  "Slingshot", "Metal barbarian", "Horseman",
+};
+
+}  // namespace
+
+std::string_view HouseCellName(int aCell) {
+  // House cell i shows the interface sprite 301 + i.
+  for (int t = 0; t < HouseCount; t++)
+    if (HouseInfoTable[t].GUIIcon == 301 + aCell) return HouseTypeNames[t];
+  return {};
+}
+
+std::string_view UnitCellName(int aCell) {
+  return aCell >= 0 && aCell < UnitCellCount ? UnitTypeNames[aCell] : std::string_view{};
+}
 
 int StorehouseTypeNumber(int aCell) { return aCell == sc_Recruit ? 13 : aCell; }
 int HouseTypeNumber(int aCell) { return aCell == 26 ? 29 : aCell; }

@@ -85,6 +85,11 @@ inline constexpr std::array<int, 13> UnitTotalCells = {
 // field is left, and its product with a cost must not wrap.
 using TStorehouseCounts = std::array<int64_t, StorehouseCellCount>;
 
+// The English name of a house or unit cell, its hint: the house whose
+// interface icon the cell shows, or the unit type from the serf on.
+std::string_view HouseCellName(int aCell);
+std::string_view UnitCellName(int aCell);
+
 // The type number a cell shows and tags its controls with.
 int StorehouseTypeNumber(int aCell);
 int HouseTypeNumber(int aCell);

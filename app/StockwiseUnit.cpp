@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,10 +13,12 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
 
+#include "BrelUtils.h"
 #include "CellImage.h"
 #include "SpinEdit.h"
 #include "VT_Defaults.h"
@@ -33,6 +37,41 @@ int32_t IconSpriteNumber(TCellGrid aGrid, int aCell) {
     case cg_Unit: return aCell <= 13 ? 141 + aCell : aCell <= 23 ? 47 + aCell : 55 + aCell;
   }
   return 0;
+}
+
+namespace {
+
+QSettings Settings() { return QSettings("stockwise", "stockwise"); }
+constexpr const char* GameFolderKey = "gameFolder";
+
+}  // namespace
+
+std::filesystem::path DefaultGamePath() {
+  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../../vt_game/";
+}
+
+std::filesystem::path RememberedGamePath() {
+  return Settings().value(GameFolderKey).toString().toStdString();
+}
+
+void RememberGamePath(const std::filesystem::path& aFolder) {
+  Settings().setValue(GameFolderKey, QString::fromStdString(aFolder.string()));
+}
+
+std::filesystem::path ChooseGamePath(const std::filesystem::path& aGameArgument,
+                                     const std::filesystem::path& aRemembered) {
+  const std::filesystem::path folder = !aGameArgument.empty() ? aGameArgument
+                                       : !aRemembered.empty() ? aRemembered
+                                                              : DefaultGamePath();
+  return folder / "";  // with a trailing separator
+}
+
+bool HasGameFiles(const std::filesystem::path& aFolder) {
+  try {
+    return FindDataFile(aFolder, "data/Sprites/GUI.rxx").has_value();
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 QImage BitmapToImage(const TVTBitmap& aBitmap) {
@@ -113,11 +152,13 @@ void ShowErrorBox(const QString& aText) {
 
 }  // namespace
 
-TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIcon, QWidget* aParent)
+TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIcon,
+                             std::filesystem::path aGameArgument, QWidget* aParent)
     : QWidget(aParent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fReportError(aReportError ? std::move(aReportError) : ShowErrorBox),
-      fPaintIcon(std::move(aPaintIcon)) {
+      fPaintIcon(std::move(aPaintIcon)),
+      fGameArgument(std::move(aGameArgument)) {
   setWindowTitle("frmStockwise");
   setFixedSize(ClientWidth, ClientHeight);
   setFont(WindowFont());
@@ -141,12 +182,7 @@ TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIco
   grbStorehouse->setGeometry(404, Margin, ClientWidth - 404 - Margin, ClientHeight - 2 * Margin);
   setTabOrder(PageControl1, grbStorehouse);
 
-  actCopyTotals = new QAction("Copy totals", this);
-  actCopyTotals->setShortcut(QKeySequence::Copy);
-  actCopyTotals->setShortcutContext(Qt::WindowShortcut);
-  connect(actCopyTotals, &QAction::triggered, this, &TfrmStockwise::CopyTotals);
-  grbStorehouse->addAction(actCopyTotals);
-  grbStorehouse->setContextMenuPolicy(Qt::ActionsContextMenu);
+  CreateActions();
 
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -165,17 +201,13 @@ TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIco
 
 void TfrmStockwise::FormCreate() {
   // Where the game's data files are looked up.
-  GamePath = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../../vt_game/";
+  const std::filesystem::path remembered = RememberedGamePath();
+  GamePath = ChooseGamePath(fGameArgument, remembered);
 
   setWindowTitle(QString::fromStdString("Stock Wise (" + GameRevision + ") Beta ") +
                  QString::fromStdU16String(GetExeVersion(true, true)));
 
-  // The game's palettes and interface sprites. Missing files are no error:
-  // palettes become grey ramps and the sprite pack stays empty.
-  fPalettes = std::make_unique<TVTResPalettes>();
-  fPalettes->LoadPalettes(GamePath.string() + "data/gfx/");
-  fSprites = std::make_unique<TVTSpritePackEdit>(rxGui, *fPalettes);
-  fSprites->LoadFromRXXFile(GamePath / "data" / "Sprites" / "GUI.rxx", 1);
+  LoadGame(GamePath);
 
   TempBitmap = std::make_unique<TVTBitmap>();
   CreateStorehouseGrid();
@@ -184,6 +216,144 @@ void TfrmStockwise::FormCreate() {
   TempBitmap.reset();
 
   PageControl1Change();
+
+  // Only a folder the user named is worth a word; without a game next to the
+  // program the icons are simply empty.
+  if ((!fGameArgument.empty() || !remembered.empty()) && !HasGameFiles(GamePath)) ReportMissingGame(GamePath);
+}
+
+void TfrmStockwise::LoadGame(const std::filesystem::path& aFolder) {
+  // The game's palettes and interface sprites. Missing files are no error:
+  // palettes become grey ramps and the sprite pack stays empty. A damaged
+  // file raises before anything loaded is replaced.
+  auto palettes = std::make_unique<TVTResPalettes>();
+  palettes->LoadPalettes(aFolder.string() + "data/gfx/");
+  auto sprites = std::make_unique<TVTSpritePackEdit>(rxGui, *palettes);
+  sprites->LoadFromRXXFile(aFolder / "data" / "Sprites" / "GUI.rxx", 1);
+  fSprites.reset();
+  fPalettes = std::move(palettes);
+  fSprites = std::move(sprites);
+}
+
+void TfrmStockwise::ReportMissingGame(const std::filesystem::path& aFolder) {
+  fReportError(QString("No game was found in %1 (data/Sprites/GUI.rxx is missing), so the icons stay empty. "
+                       "Choose the game folder from the window's context menu.")
+                   .arg(QString::fromStdString(aFolder.string())));
+}
+
+bool TfrmStockwise::UseGameFolder(const std::filesystem::path& aFolder) {
+  const std::filesystem::path folder = aFolder / "";
+  try {
+    LoadGame(folder);
+  } catch (const std::exception& e) {
+    fReportError(QString("The game folder %1 cannot be used: %2")
+                     .arg(QString::fromStdString(folder.string()), QString::fromUtf8(e.what())));
+    return false;
+  }
+  GamePath = folder;
+  RedrawIcons();
+  if (!HasGameFiles(folder)) {
+    ReportMissingGame(folder);
+    return false;
+  }
+  RememberGamePath(folder);
+  return true;
+}
+
+void TfrmStockwise::RedrawIcons() {
+  TempBitmap = std::make_unique<TVTBitmap>();
+  auto redraw = [this](TCellGrid aGrid, const std::vector<TCellImage*>& aImages) {
+    for (int i = 0; i < static_cast<int>(aImages.size()); i++)
+      if (aImages[i]) DrawCellIcon(aGrid, i, *aImages[i]);
+  };
+  redraw(cg_Storehouse, imgStorehouseResource);
+  redraw(cg_House, imgHouse);
+  redraw(cg_Unit, imgUnit_1);
+  TempBitmap.reset();
+}
+
+void TfrmStockwise::CreateActions() {
+  auto add = [this](const QString& aText, const QKeySequence& aKeys, void (TfrmStockwise::*aSlot)()) {
+    auto* action = new QAction(aText, this);
+    action->setShortcut(aKeys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, aSlot);
+    return action;
+  };
+  actCopyTotals = add("Copy totals", QKeySequence::Copy, &TfrmStockwise::CopyTotals);
+  actOpenPlan = add("Open plan…", QKeySequence::Open, &TfrmStockwise::OpenPlanDialog);
+  actSavePlan = add("Save plan…", QKeySequence::Save, &TfrmStockwise::SavePlanDialog);
+  actResetCounts = add("Reset counts", QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmStockwise::ResetCounts);
+  actChooseGameFolder = add("Choose game folder…", QKeySequence(), &TfrmStockwise::ChooseGameFolderDialog);
+  auto* planSeparator = new QAction(this);
+  planSeparator->setSeparator(true);
+  auto* gameSeparator = new QAction(this);
+  gameSeparator->setSeparator(true);
+  const QList<QAction*> menu = {actCopyTotals, planSeparator, actOpenPlan, actSavePlan, actResetCounts,
+                                gameSeparator, actChooseGameFolder};
+  // The same menu over the whole window, the storehouse included.
+  addActions(menu);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  grbStorehouse->addActions(menu);
+  grbStorehouse->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+TStockwisePlan TfrmStockwise::CurrentPlan() const {
+  TStockwisePlan plan;
+  for (int i = 0; i < HouseCellCount && i < static_cast<int>(speCountHouse.size()); i++)
+    if (speCountHouse[i]) plan.Houses[i] = speCountHouse[i]->Value();
+  for (int i = 0; i < UnitCellCount && i < static_cast<int>(speCountUnit_1.size()); i++)
+    if (speCountUnit_1[i]) plan.Units[i] = speCountUnit_1[i]->Value();
+  return plan;
+}
+
+void TfrmStockwise::ApplyPlan(const TStockwisePlan& aPlan) {
+  // Through the fields, so that the totals follow as they do for typing.
+  for (int i = 0; i < HouseCellCount && i < static_cast<int>(speCountHouse.size()); i++)
+    if (speCountHouse[i]) speCountHouse[i]->SetValue(aPlan.Houses[i]);
+  for (int i = 0; i < UnitCellCount && i < static_cast<int>(speCountUnit_1.size()); i++)
+    if (speCountUnit_1[i]) speCountUnit_1[i]->SetValue(aPlan.Units[i]);
+}
+
+bool TfrmStockwise::OpenPlan(const std::filesystem::path& aFileName) {
+  try {
+    ApplyPlan(LoadPlanFile(aFileName));
+    return true;
+  } catch (const std::exception& e) {
+    fReportError(QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+bool TfrmStockwise::SavePlan(const std::filesystem::path& aFileName) {
+  try {
+    SavePlanFile(aFileName, CurrentPlan());
+    return true;
+  } catch (const std::exception& e) {
+    fReportError(QString("Cannot save the plan: %1").arg(QString::fromUtf8(e.what())));
+    return false;
+  }
+}
+
+void TfrmStockwise::ResetCounts() { ApplyPlan({}); }
+
+void TfrmStockwise::OpenPlanDialog() {
+  const QString file =
+      QFileDialog::getOpenFileName(this, "Open plan", QString(), "Stock Wise plans (*.json);;All files (*)");
+  if (!file.isEmpty()) OpenPlan(file.toStdString());
+}
+
+void TfrmStockwise::SavePlanDialog() {
+  QString file = QFileDialog::getSaveFileName(this, "Save plan", QString(), "Stock Wise plans (*.json)");
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += ".json";
+  SavePlan(file.toStdString());
+}
+
+void TfrmStockwise::ChooseGameFolderDialog() {
+  const QString folder =
+      QFileDialog::getExistingDirectory(this, "Choose game folder", QString::fromStdString(GamePath.string()));
+  if (!folder.isEmpty()) UseGameFolder(folder.toStdString());
 }
 
 QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, int aHeight, int aTypeNumber) {
@@ -274,6 +444,7 @@ void TfrmStockwise::CreateHouseGrid() {
   for (int i = 0; i < HouseCellCount; i++) {
     CreateCountCell(scrlbHouse, QPoint(CellLeft(i), 8 + 104 * (i / 5)), HouseTypeNumber(i), pnlHouse[i],
                     lblTypeHouse[i], speCountHouse[i], imgHouse[i]);
+    pnlHouse[i]->setToolTip(QString::fromUtf8(HouseCellName(i).data(), HouseCellName(i).size()));
     connect(speCountHouse[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountHouseChange);
     FitScrollContent(scrlbHouse, pnlHouse);
     DrawCellIcon(cg_House, i, *imgHouse[i]);
@@ -288,6 +459,7 @@ void TfrmStockwise::CreateUnitGrid() {
   for (int i = 0; i < UnitCellCount; i++) {
     CreateCountCell(scrlbUnit, UnitCellPos(i), UnitTypeNumber(i), pnlUnit_1[i], lblTypeUnit_1[i],
                     speCountUnit_1[i], imgUnit_1[i]);
+    pnlUnit_1[i]->setToolTip(QString::fromUtf8(UnitCellName(i).data(), UnitCellName(i).size()));
     connect(speCountUnit_1[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountUnitChange);
     FitScrollContent(scrlbUnit, pnlUnit_1);
     DrawCellIcon(cg_Unit, i, *imgUnit_1[i]);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "StockwiseCosts.h"
+#include "StockwisePlan.h"
 #include "VT_ResSpritesEdit.h"
 
 class QAction;
@@ -38,6 +39,18 @@ extern std::filesystem::path GamePath;
 // The bitmap each cell's icon is drawn through while the grids are built.
 extern std::unique_ptr<TVTBitmap> TempBitmap;
 
+// Where the game is looked for when nothing else is given: vt_game two levels
+// above the program's folder.
+std::filesystem::path DefaultGamePath();
+// The game folder remembered from "Choose game folder…"; empty when none.
+std::filesystem::path RememberedGamePath();
+void RememberGamePath(const std::filesystem::path& aFolder);
+// --game wins over the remembered folder, and that over the default.
+std::filesystem::path ChooseGamePath(const std::filesystem::path& aGameArgument,
+                                     const std::filesystem::path& aRemembered);
+// Whether a folder holds the game's interface sprites.
+bool HasGameFiles(const std::filesystem::path& aFolder);
+
 // The number of a cell's icon in the interface sprite pack (GUI.rxx).
 int32_t IconSpriteNumber(TCellGrid aGrid, int aCell);
 // The engine bitmap as a picture for an image control.
@@ -53,8 +66,9 @@ public:
   // from the interface sprite pack.
   using TIconPainter = std::function<void(TCellGrid aGrid, int aCell, TCellImage& aImage)>;
 
+  // aGameArgument is the folder given on the command line, if any.
   explicit TfrmStockwise(TErrorReporter aReportError = {}, TIconPainter aPaintIcon = {},
-                         QWidget* aParent = nullptr);
+                         std::filesystem::path aGameArgument = {}, QWidget* aParent = nullptr);
 
   // Controls laid out at design time.
   QTabWidget* PageControl1;
@@ -79,8 +93,26 @@ public:
   std::vector<TSpinEdit*> speCountUnit_1;
   std::vector<TCellImage*> imgUnit_1;
 
-  // Copies the totals the active tab computes to the clipboard.
+  // The window's context menu: copies the totals the active tab computes to
+  // the clipboard; opens, saves and resets a plan; picks the game folder.
   QAction* actCopyTotals;
+  QAction* actOpenPlan;
+  QAction* actSavePlan;
+  QAction* actResetCounts;
+  QAction* actChooseGameFolder;
+
+  // The counts as typed, and a plan put into the fields as if typed. A plan
+  // file that cannot be used is reported and changes nothing.
+  TStockwisePlan CurrentPlan() const;
+  void ApplyPlan(const TStockwisePlan& aPlan);
+  bool OpenPlan(const std::filesystem::path& aFileName);
+  bool SavePlan(const std::filesystem::path& aFileName);
+  void ResetCounts();
+
+  // Loads the palettes and interface sprites of another game folder and
+  // redraws every icon; the counts stay. A folder with the game's files is
+  // remembered for the next start. False when the folder was not taken.
+  bool UseGameFolder(const std::filesystem::path& aFolder);
 
   // How often the totals were recomputed, so that a change can be told from none.
   int RecomputeCount() const { return fRecomputeCount; }
@@ -113,11 +145,19 @@ private:
   void CopyTotals();
 
   void DrawGameIcon(TCellGrid aGrid, int aCell, TCellImage& aImage);
+  void RedrawIcons();
+  void LoadGame(const std::filesystem::path& aFolder);
+  void ReportMissingGame(const std::filesystem::path& aFolder);
+  void CreateActions();
+  void OpenPlanDialog();
+  void SavePlanDialog();
+  void ChooseGameFolderDialog();
 
   std::unique_ptr<TVTResPalettes> fPalettes;
   std::unique_ptr<TVTSpritePackEdit> fSprites;  // refers to fPalettes, so declared after it
   TErrorReporter fReportError;
   TIconPainter fPaintIcon;
+  std::filesystem::path fGameArgument;
   int fRecomputeCount = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QSettings>
 #include <QtTest>
 #include <memory>
 
@@ -20,6 +21,21 @@ namespace {
 
 std::filesystem::path GameFolder() {
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../../vt_game";
+}
+
+// Game folders elsewhere, told apart by how many sprites their GUI.rxx holds.
+std::filesystem::path OtherFolder(const char* aName) {
+  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../other" / aName;
+}
+
+std::filesystem::path WriteOtherFolder(const char* aName, int32_t aSpriteCount, bool aWithSprites = true) {
+  const auto folder = OtherFolder(aName);
+  std::filesystem::remove_all(folder);
+  GameFolderOptions options;
+  options.spriteCount = aSpriteCount;
+  options.withSprites = aWithSprites;
+  WriteGameFolder(folder, options);
+  return folder;
 }
 
 QRgb ExpectedColor(int32_t aSprite) {
@@ -49,6 +65,13 @@ TCellImage* ImageOf(const TfrmStockwise& aForm, Cell aCell) {
   return nullptr;
 }
 
+void TypeCount(TSpinEdit* aEdit, const char* aText) {
+  aEdit->setFocus();
+  QTest::keyClick(aEdit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(aEdit, Qt::Key_Delete);
+  QTest::keyClicks(aEdit, aText);
+}
+
 }  // namespace
 
 class GameIconsTest : public QObject {
@@ -62,9 +85,10 @@ class GameIconsTest : public QObject {
     WriteGameFolder(GameFolder(), aOptions);
     StartWithFolderAsItIs();
   }
-  void StartWithFolderAsItIs() {
+  void StartWithFolderAsItIs(const std::filesystem::path& aGameArgument = {}) {
     errors.clear();
-    form = std::make_unique<TfrmStockwise>([this](const QString& aText) { errors << aText; });
+    form = std::make_unique<TfrmStockwise>([this](const QString& aText) { errors << aText; }, TfrmStockwise::TIconPainter{},
+                                           aGameArgument);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -73,6 +97,69 @@ private slots:
   void cleanup() {
     form.reset();
     std::filesystem::remove_all(GameFolder());
+    std::filesystem::remove_all(OtherFolder(""));
+    QSettings("stockwise", "stockwise").clear();
+  }
+
+  void gameArgumentWinsOverTheRememberedFolderAndThatOverTheDefault() {
+    WriteGameFolder(GameFolder(), {});  // the default: 700 sprites
+    const auto remembered = WriteOtherFolder("remembered", 340);
+    const auto argument = WriteOtherFolder("argument", 330);
+
+    StartWithFolderAsItIs();
+    QCOMPARE(form->Sprites()->RXData().Count, 700);
+    RememberGamePath(remembered);
+    StartWithFolderAsItIs();
+    QCOMPARE(form->Sprites()->RXData().Count, 340);
+    StartWithFolderAsItIs(argument);
+    QCOMPARE(form->Sprites()->RXData().Count, 330);
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(RememberedGamePath(), remembered);  // --game is not remembered
+  }
+
+  void choosingAFolderReloadsTheIconsKeepsTheCountsAndIsRemembered() {
+    Start({});
+    TypeCount(form->speCountHouse[0], "2");
+    const QString stone = form->lblCountStorehouseResource[sc_Stone]->text();
+    QVERIFY(!form->imgStorehouseResource[0]->Picture().isNull());  // sprite 351
+
+    const auto other = WriteOtherFolder("chosen", 340);
+    QVERIFY(form->UseGameFolder(other));
+    QVERIFY(errors.isEmpty());
+    QVERIFY2(form->imgStorehouseResource[0]->Picture().isNull(), "sprite 351 is beyond the new pack");
+    QCOMPARE(form->imgHouse[5]->Picture().pixel(45, 25), ExpectedColor(306));
+    QCOMPARE(form->speCountHouse[0]->Value(), 2);
+    QCOMPARE(form->lblCountStorehouseResource[sc_Stone]->text(), stone);
+    QCOMPARE(RememberedGamePath(), other / "");
+  }
+
+  void aFolderWithoutTheGameIsReportedAndTheCountsStay() {
+    Start({});
+    TypeCount(form->speCountUnit_1[22], "3");
+    const auto empty = WriteOtherFolder("empty", 0, false);
+    QVERIFY(!form->UseGameFolder(empty));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains("No game was found"), qPrintable(errors[0]));
+    for (const Cell cell : AllCells()) QVERIFY(ImageOf(*form, cell)->Picture().isNull());
+    QCOMPARE(form->speCountUnit_1[22]->Value(), 3);
+    QCOMPARE(form->lblCountStorehouseResource[sc_Horse]->text(), QString("3"));
+    QVERIFY2(RememberedGamePath().empty(), "a folder without the game is not remembered");
+
+    // The same folder given at start says so too; the default never does.
+    StartWithFolderAsItIs(empty);
+    QCOMPARE(errors.size(), 1);
+  }
+
+  void aDamagedArchiveInTheChosenFolderKeepsTheIconsLoaded() {
+    Start({});
+    const auto damaged = WriteOtherFolder("damaged", 340);
+    WriteFile(damaged / "data" / "Sprites" / "GUI.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});
+    const QImage before = form->imgHouse[0]->Picture();
+    QVERIFY(!form->UseGameFolder(damaged));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains("cannot be used"), qPrintable(errors[0]));
+    QCOMPARE(form->Sprites()->RXData().Count, 700);
+    QCOMPARE(form->imgHouse[0]->Picture(), before);
   }
 
   void everyCellCarriesItsSpritesColours() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <set>
 
 #include "StockwiseCosts.h"
 
@@ -159,4 +160,22 @@ TEST(StockwiseCosts, TotalsTextListsWhatThePageComputes) {
   EXPECT_EQ(StorehouseTotalsText(UnitPage, totals),
             "Gold\t3\nWooden Shield\t0\nLong Shield\t0\nLeather Armor\t0\nIron Armament\t0\nHandaxe\t0\n"
             "Longsword\t0\nLance\t0\nPike\t0\nLongbow\t0\nCrossbow\t0\nHorse\t0\nRecruit\t3\n");
+}
+
+TEST(StockwiseCosts, CellNames) {
+  const std::map<int, std::string_view> houses = {
+      {0, "Sawmill"}, {9, "Woodcutter's"}, {11, "Storehouse"}, {21, "Barracks"},
+      {23, "Siege workshop"}, {26, "Marketplace"}, {28, "Vineyard"}};
+  for (auto [cell, name] : houses) EXPECT_EQ(HouseCellName(cell), name) << cell;
+  const std::map<int, std::string_view> units = {
+      {0, "Serf"}, {13, "Recruit"}, {14, "Militia"}, {22, "Cavalry"}, {27, "Horseman"}};
+  for (auto [cell, name] : units) EXPECT_EQ(UnitCellName(cell), name) << cell;
+
+  // Every cell is named, and no two cells of a grid share a name.
+  std::set<std::string_view> houseNames, unitNames;
+  for (int i = 0; i < HouseCellCount; i++) EXPECT_TRUE(houseNames.insert(HouseCellName(i)).second) << i;
+  for (int i = 0; i < UnitCellCount; i++) EXPECT_TRUE(unitNames.insert(UnitCellName(i)).second) << i;
+  EXPECT_FALSE(houseNames.contains(""));
+  EXPECT_FALSE(unitNames.contains(""));
+  EXPECT_EQ(HouseCellName(HouseCellCount), "");
 }

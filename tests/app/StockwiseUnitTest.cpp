@@ -15,8 +15,10 @@
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "CellImage.h"
+#include "ScratchFolder.h"
 #include "SpinEdit.h"
 #include "StockwiseUnit.h"
 
@@ -32,6 +34,24 @@ void TypeInto(TSpinEdit* aEdit, const QString& aText) {
   QTest::keyClick(aEdit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(aEdit, Qt::Key_Delete);
   QTest::keyClicks(aEdit, aText);
+}
+
+QStringList AllCountTexts(const TfrmStockwise& aForm) {
+  QStringList texts;
+  for (const QLabel* label : aForm.lblCountStorehouseResource) texts << label->text();
+  for (const TSpinEdit* edit : aForm.speCountHouse) texts << edit->text();
+  for (const TSpinEdit* edit : aForm.speCountUnit_1) texts << edit->text();
+  return texts;
+}
+
+void WritePlanText(const std::filesystem::path& aFile, const std::string& aText) {
+  fixtures::WriteWholeFile(aFile, std::vector<uint8_t>(aText.begin(), aText.end()));
+}
+
+std::string CountList(int aCount, const std::string& aFirst = "0") {
+  std::string list = "[" + aFirst;
+  for (int i = 1; i < aCount; i++) list += ",0";
+  return list + "]";
 }
 
 bool IsGreyed(const TfrmStockwise& aForm, int aCell) {
@@ -96,8 +116,10 @@ private slots:
       QCOMPARE(CountText(*form, i), QString("0"));
       QCOMPARE(form->imgStorehouseResource[i]->toolTip(), QString::fromUtf8(WareNames[i].data(), WareNames[i].size()));
       QCOMPARE(form->speCountHouse[i]->text(), QString("0"));
-      QVERIFY(form->imgHouse[i]->toolTip().isEmpty());
+      QCOMPARE(form->pnlHouse[i]->toolTip(), QString::fromUtf8(HouseCellName(i).data(), HouseCellName(i).size()));
     }
+    for (int i = 0; i < 28; i++)
+      QCOMPARE(form->pnlUnit_1[i]->toolTip(), QString::fromUtf8(UnitCellName(i).data(), UnitCellName(i).size()));
     for (TSpinEdit* edit : form->speCountUnit_1) {
       QCOMPARE(edit->text(), QString("0"));
       QCOMPARE(edit->MinValue(), 0);
@@ -382,6 +404,110 @@ private slots:
     picture.fill(Qt::green);
     QCOMPARE(qAlpha(image->Picture().pixel(3, 0)), 0);
     QCOMPARE(image->Picture().pixel(1, 1), qRgb(255, 0, 0));
+  }
+
+  void openingAPlanGivesTheTotalsOfTyping() {
+    // Typed by hand in one window...
+    TypeInto(form->speCountHouse[0], "2");
+    TypeInto(form->speCountHouse[26], "1");
+    form->PageControl1->setCurrentIndex(1);
+    TypeInto(form->speCountUnit_1[22], "3");
+    TypeInto(form->speCountUnit_1[17], "100");
+    const QStringList typed = AllCountTexts(*form);
+    fixtures::ScratchFolder folder;
+    QVERIFY(form->SavePlan(folder / "plan.json"));
+    QVERIFY(errors.isEmpty());
+
+    // ...and opened in another, on the same tab.
+    TfrmStockwise other([this](const QString& aText) { errors << aText; });
+    other.show();
+    other.PageControl1->setCurrentIndex(1);
+    QVERIFY(other.OpenPlan(folder / "plan.json"));
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(AllCountTexts(other), typed);
+    QCOMPARE(CountText(other, sc_Stone), QString("12"));
+    QCOMPARE(CountText(other, sc_Horse), QString("3"));
+    for (int cell : {sc_Stone, sc_Timber, sc_Gold, sc_Fish}) QVERIFY(IsGreyed(other, cell));
+    QVERIFY(IsNormal(other, sc_Horse));
+
+    // Reset counts empties both grids and every total.
+    other.actResetCounts->trigger();
+    for (const QString& text : AllCountTexts(other)) QCOMPARE(text, QString("0"));
+  }
+
+  void badPlansChangeNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const std::string houses = CountList(29), units = CountList(28);
+    auto plan = [](const std::string& aFormat, const std::string& aVersion, const std::string& aHouses,
+                   const std::string& aUnits) {
+      return QString::fromStdString("{\"format\": " + aFormat + ", \"version\": " + aVersion +
+                                    ", \"houses\": " + aHouses + ", \"units\": " + aUnits + "}");
+    };
+    QTest::newRow("not JSON") << "{\"format\": \"stockwise-plan\"," << "not JSON";
+    QTest::newRow("empty file") << "" << "not JSON";
+    QTest::newRow("a list") << "[1, 2]" << "not a Stock Wise plan";
+    QTest::newRow("foreign format") << plan("\"other-plan\"", "1", houses, units) << "not a Stock Wise plan";
+    QTest::newRow("newer version") << plan("\"stockwise-plan\"", "2", houses, units) << "another version";
+    QTest::newRow("houses missing") << "{\"format\": \"stockwise-plan\", \"version\": 1, \"units\": []}"
+                                    << "\"houses\" must be a list";
+    QTest::newRow("28 houses") << plan("\"stockwise-plan\"", "1", CountList(28), units) << "28 counts instead of 29";
+    QTest::newRow("29 units") << plan("\"stockwise-plan\"", "1", houses, CountList(29)) << "29 counts instead of 28";
+    QTest::newRow("count 101") << plan("\"stockwise-plan\"", "1", CountList(29, "101"), units) << "is 101";
+    QTest::newRow("count -1") << plan("\"stockwise-plan\"", "1", houses, CountList(28, "-1")) << "is -1";
+    QTest::newRow("fraction") << plan("\"stockwise-plan\"", "1", CountList(29, "2.5"), units) << "is 2.5";
+    QTest::newRow("text count") << plan("\"stockwise-plan\"", "1", CountList(29, "\"2\""), units) << "is \"2\"";
+    QTest::newRow("huge count") << plan("\"stockwise-plan\"", "1", CountList(29, "18446744073709551615"), units)
+                                << "not a whole number from 0 to 100";
+  }
+
+  void badPlansChangeNothing() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    TypeInto(form->speCountHouse[3], "7");
+    const QStringList before = AllCountTexts(*form);
+    const int recomputed = form->RecomputeCount();
+    fixtures::ScratchFolder folder;
+    WritePlanText(folder / "bad.json", text.toStdString());
+    QVERIFY(!form->OpenPlan(folder / "bad.json"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains("bad.json") && errors[0].contains(message), qPrintable(errors[0]));
+    QCOMPARE(AllCountTexts(*form), before);
+    QCOMPARE(form->RecomputeCount(), recomputed);
+  }
+
+  void plansThatCannotBeReadOrWrittenAreReported() {
+    fixtures::ScratchFolder folder;
+    QVERIFY(!form->OpenPlan(folder / "missing.json"));
+    QVERIFY(!form->OpenPlan(folder.Path()));
+    QVERIFY(!form->SavePlan(folder / "no such folder" / "plan.json"));
+    QCOMPARE(errors.size(), 3);
+    // A save that fails leaves the plan that was there.
+    TypeInto(form->speCountHouse[1], "4");
+    QVERIFY(form->SavePlan(folder / "plan.json"));
+    const std::string saved = fixtures::ReadWholeFile(folder / "plan.json");
+    QVERIFY(saved.starts_with("{\"format\":\"stockwise-plan\",\"version\":1,\"houses\":[0,4,"));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    TypeInto(form->speCountHouse[1], "5");
+    const bool savedAgain = form->SavePlan(folder / "plan.json");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    if (getuid() != 0) QVERIFY(!savedAgain);  // root writes anyway
+    if (!savedAgain) QCOMPARE(fixtures::ReadWholeFile(folder / "plan.json"), saved);
+  }
+
+  void contextMenuOffersPlansAndTheGameFolder() {
+    QCOMPARE(form->contextMenuPolicy(), Qt::ActionsContextMenu);
+    for (QAction* action : {form->actCopyTotals, form->actOpenPlan, form->actSavePlan, form->actResetCounts,
+                            form->actChooseGameFolder}) {
+      QVERIFY(form->actions().contains(action));
+      QVERIFY(form->grbStorehouse->actions().contains(action));
+    }
+    QCOMPARE(form->actSavePlan->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(form->actOpenPlan->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(form->actResetCounts->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    TypeInto(form->speCountHouse[0], "2");
+    QTest::keyClick(form->speCountHouse[0], Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(CountText(*form, sc_Stone), QString("0"));
   }
 
   // An error in start-up is shown; the window keeps what was built before it,

@@ -1,0 +1,40 @@
+#pragma once
+// A plan: the counts typed into the house and unit grids, kept as a small
+// JSON file so that it can be reopened or shared:
+//   {"format": "stockwise-plan", "version": 1, "houses": [29 counts], "units": [28 counts]}
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "StockwiseCosts.h"
+
+namespace vt {
+
+struct TStockwisePlan {
+  std::array<int32_t, HouseCellCount> Houses{};
+  std::array<int32_t, UnitCellCount> Units{};
+};
+
+// A plan file that cannot be read or is not a plan; the text says why.
+class EPlanError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view PlanFormat = "stockwise-plan";
+inline constexpr int PlanVersion = 1;
+
+std::string PlanToJson(const TStockwisePlan& aPlan);
+// The whole text must be one plan of this version, every count an integer
+// from 0 to 100; anything else raises EPlanError.
+TStockwisePlan PlanFromJson(std::string_view aText);
+
+// Written atomically: a failure leaves the old file. Raises EVTFileError.
+void SavePlanFile(const std::filesystem::path& aFileName, const TStockwisePlan& aPlan);
+// Raises EPlanError naming the file.
+TStockwisePlan LoadPlanFile(const std::filesystem::path& aFileName);
+
+}  // namespace vt
