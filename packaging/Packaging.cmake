@@ -1,0 +1,36 @@
+# The Debian package of the calculator, vtres and their desktop files:
+#   cmake --build --preset release && (cd build/release && cpack -G DEB)
+include(GNUInstallDirs)
+
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/stockwise)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${doc_dir})
+# Debian keeps a package's changelog compressed, without a timestamp.
+set(changelog_gz ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${changelog_gz}
+  COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/changelog > ${changelog_gz}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS ${changelog_gz})
+install(FILES ${changelog_gz} DESTINATION ${doc_dir} RENAME changelog.gz)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME stockwise)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "The Stock Wise developers <stockwise@users.noreply.github.com>")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Not "games": the package holds no game, only tools for one.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/stockwise/stockwise")
+# CPack indents the lines after the first and turns the empty one into " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "storehouse calculator for a medieval city-building game
+Stock Wise sums the wares that the storehouse must hold for the houses you
+plan to build and the units you plan to equip, beside the game's own icons,
+which it reads from an installed copy of the game.
+
+The package also holds vtres, a command-line tool for modders that inspects,
+exports, converts and rebuilds the game's sprite archives and palettes.")
+include(CPack)
