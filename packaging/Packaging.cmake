@@ -4,13 +4,13 @@ include(GNUInstallDirs)
 
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/stockwise)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${doc_dir})
-# Debian keeps a package's changelog compressed, without a timestamp.
-set(changelog_gz ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
-add_custom_command(OUTPUT ${changelog_gz}
-  COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/changelog > ${changelog_gz}
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog VERBATIM)
-add_custom_target(debian_changelog ALL DEPENDS ${changelog_gz})
-install(FILES ${changelog_gz} DESTINATION ${doc_dir} RENAME changelog.gz)
+# Debian keeps a package's changelog compressed, without a timestamp; made at
+# configure time so that installing needs no build target.
+set(changelog_gz ${CMAKE_BINARY_DIR}/changelog.gz)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog)
+execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/changelog OUTPUT_FILE ${changelog_gz}
+  COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${changelog_gz} DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stockwise)
