@@ -22,10 +22,14 @@ extern int32_t MaxAtlasSize;
 void SetMaxAtlasSize(int32_t aMaxSupportedTxSize);
 
 inline constexpr bool UseSeededRandom = true;
-inline constexpr bool SkipSpriteLoading = false;
-inline constexpr bool DrawSpriteBorders = false;
 inline constexpr bool ExportPatternOnLoad = false;
-inline constexpr bool ExportGenTextures = false;
+// Switches for modders' tools and tests, all off: load no sprites, paint the
+// outermost pixels of every sprite red in its atlas, write every atlas as a
+// PNG file under EngineRootPath/Export/GenTextures/. Set them before loading
+// starts; the loader thread reads them.
+extern bool SkipSpriteLoading;
+extern bool DrawSpriteBorders;
+extern bool ExportGenTextures;
 
 // The 19 house animations.
 enum THouseActionType : uint8_t {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -20,6 +21,7 @@
 #include "VT_Log.h"
 #include "VT_CommonUtils.h"
 #include "VT_PNG.h"
+#include "VT_ResTexts.h"
 #include "VT_ResUnits.h"
 #include "VT_SoftShadows.h"
 
@@ -631,6 +633,357 @@ void TVTSpritePack::SoftenShadows(int32_t aID, bool aOnlyShadows) {
   CheckSpriteIndex(aID);
   if (fRXData.Flag[size_t(aID)] == 0) return;
   TVTSoftShadowConverter(fRXData).ConvertShadows(aID, aOnlyShadows);
+}
+
+// ---- Texture atlases ----
+
+std::array<std::vector<TPendingAtlas>, AtlasKindCount> gPendingAtlases;
+bool LogGFXStats = false;
+
+namespace {
+
+// Set, never cleared, when a tiles pack fits one atlas. The menu packs are
+// built on the main thread, but nothing stops a caller from building tiles on
+// another, so the flag is atomic.
+std::atomic<bool> gAllTilesInOneAtlas{false};
+
+constexpr uint32_t BorderColor = 0xFF0000FF;  // opaque red
+constexpr int TileSide = 32;
+
+bool IsPowerOfTwo(uint32_t aValue) { return aValue > 0 && NextPowerOfTwo(aValue) == aValue; }
+
+}  // namespace
+
+void TVTSpritePack::MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFillGFXData,
+                            const TBooleanFuncSimple& aOnStopExecution) {
+  if (SkipSpriteLoading || fRXData.Count == 0) return;
+  VT_ASSERT(aStartingIndex >= 1 && aStartingIndex <= UINT16_MAX, "Sprites are numbered from 1");
+  const bool fullColour = aAlphaShadows && (fRT == rxTrees || fRT == rxHouses || fRT == rxUnits || fRT == rxGui);
+  const TTexFormat baseFormat = fullColour ? tf_RGBA8 : tf_RGB5A1;
+
+  TAtlasCounters counters;
+  PrepareAtlases(baseFormat, uint16_t(aStartingIndex), aOnStopExecution, aFillGFXData, counters);
+
+  if (LogGFXStats) {
+    int64_t idealBytes = 0;
+    for (int32_t i = aStartingIndex; i <= fRXData.Count; ++i)
+      if (fRXData.Flag[i] != 0) idealBytes += int64_t(fRXData.Size[i].X) * fRXData.Size[i].Y * TexFormatSize[baseFormat];
+    LogTimed(std::to_string(counters.Textures) + " Textures created");
+    LogUntimed(std::to_string(counters.ColorBytes / 1024) + "/" + std::to_string(idealBytes / 1024) +
+               " Kbytes allocated/ideal for " + FileName() + " GFX when using Packing");
+    LogUntimed(std::to_string(counters.MaskBytes / 1024) + " KBytes for team colors");
+  }
+}
+
+void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingIndex,
+                                   const TBooleanFuncSimple& aOnStopExecution, bool aFillGFXData,
+                                   TAtlasCounters& aCounters) {
+  auto stopRequested = [&] { return aOnStopExecution && aOnStopExecution(); };
+  auto collect = [&](bool aMasksOnly) {
+    TIndexSizeArray items;
+    for (int32_t i = aStartingIndex; i <= fRXData.Count; ++i) {
+      const TVTPointW size = fRXData.Size[i];
+      if (size.X == 0 || size.Y == 0 || (aMasksOnly && !fRXData.HasMask[i])) continue;
+      // The packer names sprites in 16 bits; a larger number would be drawn
+      // from another sprite's pixels.
+      if (i > UINT16_MAX)
+        throw EVTDataError(std::string(FileName()) + ": sprite " + std::to_string(i) +
+                           " cannot go into an atlas; atlases take sprite numbers up to 65535");
+      items.push_back({uint16_t(i), size.X, size.Y});
+    }
+    return items;
+  };
+
+  TIndexSizeArray items = collect(false);
+  uint16_t side;
+  if (items.size() == 1) {
+    side = 512;
+  } else if (fRT == rxTiles) {
+    const auto perRow = uint32_t(std::ceil(std::sqrt(double(items.size()))));
+    const uint32_t wanted = NextPowerOfTwo((2 * uint32_t(fPad) + TileSide) * perRow);
+    side = uint16_t(std::min<uint32_t>(wanted, uint32_t(std::max(MaxAtlasSize, 0))));
+    if (wanted <= uint32_t(std::max(MaxAtlasSize, 0))) gAllTilesInOneAtlas = true;
+  } else {
+    side = uint16_t(std::max(MaxAtlasSize, 0));
+  }
+
+  TBinArray atlases;
+  BinPack(items, side, fPad, atlases);
+  if (stopRequested()) return;
+  gPendingAtlases[atlBase].resize(atlases.size());
+  BuildAtlases(atlases, atlBase, aBaseFormat, aStartingIndex, aFillGFXData, aCounters);
+  if (stopRequested()) return;
+
+  items = collect(true);
+  atlases.clear();
+  BinPack(items, side, fPad, atlases);
+  if (stopRequested()) return;
+  gPendingAtlases[atlMask].resize(atlases.size());
+  BuildAtlases(atlases, atlMask, tf_Alpha8, aStartingIndex, aFillGFXData, aCounters);
+}
+
+void TVTSpritePack::BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TTexFormat aFormat,
+                                 uint16_t aStartingIndex, bool aFillGFXData, TAtlasCounters& aCounters) {
+  for (size_t i = 0; i < aAtlases.size(); ++i) {
+    const TBinItem& atlas = aAtlases[i];
+    VT_ASSERT(IsPowerOfTwo(atlas.Width) && IsPowerOfTwo(atlas.Height), "Assertion failure");
+    // The packer's corner case can open an atlas that gets no sprite.
+    if (atlas.Sprites.empty()) {
+      if (!aFillGFXData) gPendingAtlases[aKind][i] = {};
+      continue;
+    }
+    const size_t width = atlas.Width;
+    TVTCardinalArray pixels(width * atlas.Height, 0);
+    for (const TBinItem::TSprite& s : atlas.Sprites) {
+      const uint16_t id = s.SpriteID;
+      const size_t w = fRXData.Size[id].X, h = fRXData.Size[id].Y;
+      VT_ASSERT(s.PosX >= fPad && s.PosY >= fPad && s.PosX + w + fPad <= width &&
+                    s.PosY + h + fPad <= atlas.Height,
+                "Sprite " + std::to_string(id) + " lies outside its atlas");
+      uint32_t* origin = pixels.data() + size_t(s.PosY) * width + s.PosX;
+      if (aKind == atlBase) {
+        const std::vector<uint32_t>& rgba = fRXData.RGBA[id];
+        VT_ASSERT(rgba.size() == w * h, "Sprite " + std::to_string(id) + " holds no pixels for its atlas");
+        for (size_t y = 0; y < h; ++y) std::copy_n(rgba.data() + y * w, w, origin + y * width);
+      } else {
+        const std::vector<uint8_t>& mask = fRXData.Mask[id];
+        VT_ASSERT(mask.size() == w * h, "Sprite " + std::to_string(id) + " holds no mask for its atlas");
+        for (size_t y = 0; y < h; ++y)
+          for (size_t x = 0; x < w; ++x) origin[y * width + x] = uint32_t(mask[y * w + x]) << 24 | 0xFFFFFF;
+      }
+      // A one-pixel frame repeating the outermost pixels, so that sampling at
+      // a sprite's edge never picks up its neighbour.
+      if (fPad > 0) {
+        for (size_t y = 0; y < h; ++y) {
+          uint32_t* row = origin + y * width;
+          row[-1] = row[0];
+          row[w] = row[w - 1];
+        }
+        const uint32_t* first = origin;
+        const uint32_t* last = origin + (h - 1) * width;
+        std::copy(first - 1, first + w + 1, origin - width - 1);
+        std::copy(last - 1, last + w + 1, origin + h * width - 1);
+      }
+      if (DrawSpriteBorders) {
+        for (size_t x = 0; x < w; ++x) origin[x] = origin[(h - 1) * width + x] = BorderColor;
+        for (size_t y = 0; y < h; ++y) origin[y * width] = origin[y * width + w - 1] = BorderColor;
+      }
+    }
+
+    if (aFillGFXData) {
+      const uint32_t texture = TRender::GenTexture(atlas.Width, atlas.Height, pixels.data(), aFormat);
+      StoreAtlasCoords(texture, atlas, aKind, fRT, *this);
+    }
+    (aKind == atlBase ? aCounters.ColorBytes : aCounters.MaskBytes) +=
+        int64_t(width) * atlas.Height * TexFormatSize[aFormat];
+    aCounters.Textures++;
+    if (aFillGFXData)
+      SaveAtlasToPNG(atlas.Width, atlas.Height, pixels,
+                     std::string(FileName()) + "_" + AtlasKindNames[aKind] + std::to_string(aStartingIndex + i));
+    else
+      gPendingAtlases[aKind][i] = {atlas, aFormat, std::move(pixels)};
+  }
+}
+
+void StoreAtlasCoords(uint32_t aTexture, const TBinItem& aAtlas, TAtlasKind aKind, TRXType aPackKind,
+                      TVTSpritePack& aPack) {
+  std::vector<TSpriteTexEntry>& entries = gSpriteTex[aPackKind];
+  const TRXData& data = aPack.RXData();
+  const double W = aAtlas.Width, H = aAtlas.Height;
+  for (const TBinItem::TSprite& s : aAtlas.Sprites) {
+    VT_ASSERT(s.SpriteID < entries.size(), "Sprite " + std::to_string(s.SpriteID) + " is not in its pack");
+    const uint16_t w = data.Size[s.SpriteID].X, h = data.Size[s.SpriteID].Y;
+    TSpriteTexEntry& entry = entries[s.SpriteID];
+    TVTTexCoords& coords = aKind == atlBase ? entry.Tex : entry.Alt;
+    coords.ID = aTexture;
+    coords.u1 = float(s.PosX / W);
+    coords.v1 = float(s.PosY / H);
+    coords.u2 = float((s.PosX + w) / W);
+    coords.v2 = float((s.PosY + h) / H);
+    if (aKind == atlBase) {
+      entry.PxWidth = w;
+      entry.PxHeight = h;
+    }
+  }
+  // The texture just stored, also for a team-colour atlas.
+  if (!aAtlas.Sprites.empty()) TRender::FakeRender(aTexture);
+}
+
+void TVTSpritePack::SaveAtlasToPNG(uint16_t aWidth, uint16_t aHeight, const TVTCardinalArray& aPixels,
+                                   const std::string& aName) const {
+  if (!ExportGenTextures) return;
+  const std::filesystem::path folder = EngineRootPath / "Export" / "GenTextures";
+  std::filesystem::create_directories(folder);
+  WritePngFile(aWidth, aHeight, aPixels, (folder / (aName + ".png")).string());
+}
+
+void TVTSpritePack::DeleteSpriteTexture(int32_t aIndex) {
+  CheckSpriteIndex(aIndex);
+  TSpriteTexEntry& entry = gSpriteTex[fRT][size_t(aIndex)];
+  if (entry.Tex.ID != 0) TRender::DeleteTexture(entry.Tex.ID);
+  if (entry.Alt.ID != 0) TRender::DeleteTexture(entry.Alt.ID);
+  entry.Tex.ID = 0;
+  entry.Alt.ID = 0;
+}
+
+// ---- The sprite resource set and its loader ----
+
+TVTResSprites::TVTResSprites(TEvent aStepProgress, TUnicodeStringEvent aStepCaption)
+    : fStepProgress(std::move(aStepProgress)), fStepCaption(std::move(aStepCaption)) {
+  for (int rt = rxTrees; rt <= rxTiles; ++rt) {
+    fSprites[rt] = std::make_unique<TVTSpritePack>(TRXType(rt));
+    if (RXInfoTable[rt].Usage == ruGame) fGameRXTypes.push_back(std::to_string(rt));
+  }
+}
+
+TVTResSprites::~TVTResSprites() {
+  if (fGameResLoader) EndLoaderThread();
+}
+
+bool TVTResSprites::AllTilesInOneAtlas() { return gAllTilesInOneAtlas; }
+
+void TVTResSprites::ClearTemp() {
+  for (auto& pack : fSprites) pack->ClearTemp();
+}
+
+void TVTResSprites::ClearGameResGenTemp() {
+  for (auto& atlases : gPendingAtlases) atlases.clear();
+}
+
+bool TVTResSprites::LoadSprites(TRXType aRT, bool aAlphaShadows) {
+  const std::filesystem::path folder = EngineRootPath / "data" / "Sprites";
+  const std::string base = FileName(aRT);
+  std::optional<std::filesystem::path> archive;
+  if (aAlphaShadows) archive = FindDataFile(folder, base + "_a.rxx");
+  if (!archive) archive = FindDataFile(folder, base + ".rxx");
+  if (!archive) return false;
+  fSprites[aRT]->LoadFromRXXFile(*archive, 1);
+  fSprites[aRT]->OverloadFromFolder((EngineRootPath / "Sprites" / "").string());
+  return true;
+}
+
+void TVTResSprites::ExportToPNG(TRXType aRT) {
+  if (!LoadSprites(aRT, false)) return;
+  fSprites[aRT]->ExportAll((EngineRootPath / "Export" / (std::string(FileName(aRT)) + ".rx") / "").string());
+  ClearTemp();
+}
+
+void TVTResSprites::LoadMenuResources() {
+  for (int rt = rxTrees; rt <= rxTiles; ++rt) {
+    if (RXInfoTable[rt].Usage != ruMenu) continue;
+    const std::string caption = std::string("Reading ") + FileName(TRXType(rt)) + " ...";
+    fStepCaption(std::u16string(caption.begin(), caption.end()));
+    LoadSprites(TRXType(rt), rt == rxGui);
+    fSprites[rt]->MakeGFX(rt == rxGui, 1, true);
+    fStepProgress();
+  }
+}
+
+void TVTResSprites::LoadGameResources(bool aAlphaShadows, bool aForceReload) {
+  fAlphaShadows = aAlphaShadows;
+  if (fGameResLoader) {
+    if (!aForceReload) {
+      while (!fGameResLoadCompleted) {
+        ProcessLoaderState();
+        // A failed loader is gone after ProcessLoaderState raised; without a
+        // loader there is nothing left to wait for.
+        if (!fGameResLoader) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      return;
+    }
+    EndLoaderThread();
+  }
+  if (!aForceReload) return;
+  fGameResLoadCompleted = false;
+  if (gEngineLog) gEngineLog->ThreadSafe = true;
+  fGameResLoader = std::make_unique<TTGameResourceLoader>(*this, fAlphaShadows, TRXType(std::stoi(fGameRXTypes[0])));
+}
+
+void TVTResSprites::UpdateStateIdle() { ProcessLoaderState(); }
+
+void TVTResSprites::ProcessLoaderState() {
+  if (!fGameResLoader) return;
+  if (fGameResLoader->Failed()) {
+    // The thread body has returned: hand its error to the caller and leave
+    // the set ready for another load.
+    const std::exception_ptr error = fGameResLoader->Error();
+    EndLoaderThread();
+    ClearGameResGenTemp();
+    std::rethrow_exception(error);
+  }
+  if (!fGameResLoader->LoadDone.load(std::memory_order_acquire)) return;
+  const TRXType rt = fGameResLoader->RXType.load(std::memory_order_relaxed);
+  GenerateAtlasTextures(rt);
+  fStepCaption(gTexts.LookupText(RXInfoTable[rt].LoadingTextID));
+  fSprites[rt]->ClearTemp();
+  ClearGameResGenTemp();
+  const int32_t next = NextGameRXTypeIndex(rt);
+  if (next == -1) {
+    EndLoaderThread();
+    fGameResLoadCompleted = true;
+  } else {
+    fGameResLoader->RXType.store(TRXType(std::stoi(fGameRXTypes[size_t(next)])), std::memory_order_relaxed);
+    fGameResLoader->LoadDone.store(false, std::memory_order_release);
+  }
+}
+
+void TVTResSprites::GenerateAtlasTextures(TRXType aRT) {
+  for (const TAtlasKind kind : {atlBase, atlMask}) {
+    const std::vector<TPendingAtlas>& atlases = gPendingAtlases[kind];
+    for (size_t i = 0; i < atlases.size(); ++i) {
+      const TPendingAtlas& atlas = atlases[i];
+      if (atlas.SpriteInfo.Sprites.empty()) continue;  // skipped by the builder
+      const uint32_t texture =
+          TRender::GenTexture(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data.data(), atlas.TexType);
+      StoreAtlasCoords(texture, atlas.SpriteInfo, kind, aRT, *fSprites[aRT]);
+      fSprites[aRT]->SaveAtlasToPNG(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
+                                    std::string(FileName(aRT)) + "_" + AtlasKindNames[kind] + std::to_string(i + 1));
+    }
+  }
+}
+
+int32_t TVTResSprites::NextGameRXTypeIndex(TRXType aRT) const {
+  for (size_t i = 0; i < fGameRXTypes.size(); ++i)
+    if (fGameRXTypes[i] == std::to_string(int(aRT))) return i + 1 < fGameRXTypes.size() ? int32_t(i + 1) : -1;
+  return -1;
+}
+
+void TVTResSprites::EndLoaderThread() {
+  fGameResLoader->Terminate();
+  fGameResLoader->WaitFor();
+  fGameResLoader.reset();
+  if (gEngineLog) gEngineLog->ThreadSafe = false;
+}
+
+TTGameResourceLoader::TTGameResourceLoader(TVTResSprites& aResSprites, bool aAlphaShadows, TRXType aRxType)
+    : RXType(aRxType), fResSprites(aResSprites), fAlphaShadows(aAlphaShadows), fThread([this] { Execute(); }) {}
+
+TTGameResourceLoader::~TTGameResourceLoader() {
+  Terminate();
+  WaitFor();
+}
+
+void TTGameResourceLoader::WaitFor() {
+  if (fThread.joinable()) fThread.join();
+}
+
+void TTGameResourceLoader::Execute() {
+  try {
+    while (!TerminationRequested()) {
+      if (!LoadDone.load(std::memory_order_acquire)) {
+        const TRXType rt = RXType.load(std::memory_order_relaxed);
+        fResSprites.LoadSprites(rt, fAlphaShadows);
+        if (TerminationRequested()) return;
+        fResSprites.Sprites(rt).MakeGFX(fAlphaShadows, 1, false, [this] { return TerminationRequested(); });
+        LoadDone.store(true, std::memory_order_release);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  } catch (...) {
+    fError = std::current_exception();
+    fFailed.store(true, std::memory_order_release);
+  }
 }
 
 }  // namespace vt

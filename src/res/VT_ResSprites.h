@@ -1,18 +1,24 @@
 #pragma once
 // Sprite packs, their static description and the RXX archive reader.
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "VT_BinPacking.h"
 #include "VT_CommonTypes.h"
 #include "VT_Defaults.h"
 #include "VT_Inflate.h"
 #include "VT_Pics.h"
 #include "VT_Points.h"
+#include "VT_Render.h"
 
 namespace vt {
 
@@ -27,13 +33,6 @@ inline constexpr int32_t MaxSpriteCount = 1 << 20;
 // sides of it stay reachable.
 inline constexpr int32_t MaxSpriteCount = 1 << 12;
 #endif
-
-class TVTResSprites {
-public:
-  // MaxAtlasSize := min(aMaxSupportedTxSize, 2048), kept with the engine
-  // defaults so that the renderer need not reach up to the sprite set.
-  static void SetMaxAtlasSize(int32_t aMaxSupportedTxSize) { vt::SetMaxAtlasSize(aMaxSupportedTxSize); }
-};
 
 // When a pack is needed.
 enum TRXUsage : uint8_t { ruMenu, ruGame, ruCustom };
@@ -82,6 +81,30 @@ struct TSpriteTexEntry {
   TVTTexCoords Alt;  // in the team-colour atlas
   uint16_t PxWidth = 0, PxHeight = 0;
 };
+
+// Texture atlases: colour atlases from the sprites' pixels, team-colour
+// atlases from their masks (white with the mask as alpha).
+enum TAtlasKind : uint8_t { atlBase, atlMask };
+inline constexpr int AtlasKindCount = 2;
+inline constexpr std::array<const char*, AtlasKindCount> AtlasKindNames = {"Base", "Mask"};
+
+// Bytes per texel of each texture format, for the statistics.
+inline constexpr std::array<uint8_t, 3> TexFormatSize = {2, 4, 1};  // tf_RGB5A1, tf_RGBA8, tf_Alpha8
+
+// One atlas built on the loader thread, waiting to become a texture.
+struct TPendingAtlas {
+  TBinItem SpriteInfo;     // atlas size and sprite places
+  TTexFormat TexType = tf_RGB5A1;
+  TVTCardinalArray Data;   // Width x Height pixels, rows from the top
+};
+
+// Per atlas kind, element i being atlas i of the pack last built in the
+// deferred mode. An element without sprites stands for an atlas that was
+// skipped because the packer left it empty.
+extern std::array<std::vector<TPendingAtlas>, AtlasKindCount> gPendingAtlases;
+
+// Log the statistics of every MakeGFX (off).
+extern bool LogGFXStats;
 
 // One sprite read from exchange files, not yet in a pack.
 struct TVTStagedImage;
@@ -142,6 +165,20 @@ public:
   // The average colours of sprites 1 .. min(aCount, Count).
   TRGBArray GetSpriteColors(uint8_t aCount) const;
 
+  // Texture atlases of sprites aStartingIndex .. Count. The direct mode
+  // (aFillGFXData) makes textures at once and must run on the thread that owns
+  // the OpenGL context; the deferred mode only builds the pixel arrays into
+  // gPendingAtlases and calls no renderer operation. aOnStopExecution, when
+  // set, is asked after packing and after each kind of atlas; true skips the
+  // rest. A sprite whose pixels were freed is an assertion failure, and one
+  // numbered above 65535 raises EVTDataError.
+  void MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFillGFXData,
+               const TBooleanFuncSimple& aOnStopExecution = {});
+  // Deletes the textures sprite aIndex names and sets its names to 0.
+  void DeleteSpriteTexture(int32_t aIndex);
+  // The base name of the pack's archives.
+  const char* FileName() const { return RXInfoTable[fRT].FileName; }
+
   // Soft shadows: what a sprite needs, and the conversions. A sprite number
   // outside 1..Count is an assertion failure; empty slots are skipped.
   // For units, the sprites of action 123 count only when gUnitSpecs is set.
@@ -170,8 +207,126 @@ protected:
   TRXData fRXData;
 
 private:
+  friend class TVTResSprites;
+
+  struct TAtlasCounters {
+    int32_t Textures = 0;
+    int64_t MaskBytes = 0;
+    int64_t ColorBytes = 0;
+  };
+  void PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingIndex, const TBooleanFuncSimple& aOnStopExecution,
+                      bool aFillGFXData, TAtlasCounters& aCounters);
+  void BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TTexFormat aFormat, uint16_t aStartingIndex,
+                    bool aFillGFXData, TAtlasCounters& aCounters);
+  // The atlas's pixels as they are, written only under ExportGenTextures.
+  void SaveAtlasToPNG(uint16_t aWidth, uint16_t aHeight, const TVTCardinalArray& aPixels,
+                      const std::string& aName) const;
+
   uint8_t fPad = 0;
   bool fEndedEarly = false;
+};
+
+// Stores each sprite's texture name and coordinates in the atlas: Tex and its
+// pixel size for atlBase, Alt for atlMask; then lets the driver take the
+// texture in (FakeRender).
+void StoreAtlasCoords(uint32_t aTexture, const TBinItem& aAtlas, TAtlasKind aKind, TRXType aPackKind,
+                      TVTSpritePack& aPack);
+
+class TTGameResourceLoader;
+
+// One sprite pack per kind, brought from disk to textures in two phases: the
+// menu packs at once, the game packs on a loader thread whose atlases the
+// main thread turns into textures, pack by pack.
+class TVTResSprites {
+public:
+  // Both callbacks must be set.
+  TVTResSprites(TEvent aStepProgress, TUnicodeStringEvent aStepCaption);
+  // Stops a running loader first.
+  ~TVTResSprites();
+  TVTResSprites(const TVTResSprites&) = delete;
+  TVTResSprites& operator=(const TVTResSprites&) = delete;
+
+  bool AlphaShadows() const { return fAlphaShadows; }
+  TVTSpritePack& Sprites(TRXType aRT) { return *fSprites[aRT]; }
+  static const char* FileName(TRXType aRX) { return RXInfoTable[aRX].FileName; }
+
+  // The menu packs (GUI, GUIMain, tiles): read and made into textures now.
+  void LoadMenuResources();
+  // Starts the game phase (aForceReload; a running one starts over), or waits
+  // for a running one to complete (not aForceReload). An error on the loader
+  // thread is raised here or from UpdateStateIdle; the loader has then ended
+  // and a new load can start.
+  void LoadGameResources(bool aAlphaShadows, bool aForceReload);
+  // The main thread's share of the game phase; call it when idle.
+  void UpdateStateIdle();
+  bool GameResLoadCompleted() const { return fGameResLoadCompleted; }
+  bool LoaderRunning() const { return fGameResLoader != nullptr; }
+
+  void ClearTemp();
+  static void ClearGameResGenTemp();
+  // MaxAtlasSize := min(aMaxSupportedTxSize, 2048), kept with the engine
+  // defaults so that the renderer need not reach up to the sprite set.
+  static void SetMaxAtlasSize(int32_t aMaxSupportedTxSize) { vt::SetMaxAtlasSize(aMaxSupportedTxSize); }
+  // Whether a tiles pack has fitted one atlas since the start.
+  static bool AllTilesInOneAtlas();
+
+  // Reads the pack's archive (with aAlphaShadows its "_a.rxx" variant when
+  // present), then overloads it from EngineRootPath/Sprites/. False, and the
+  // pack untouched, when there is no archive.
+  bool LoadSprites(TRXType aRT, bool aAlphaShadows);
+  // Writes the pack's sprites to EngineRootPath/Export/<FileName>.rx/.
+  void ExportToPNG(TRXType aRT);
+
+  // The position after aRT in the game kinds, or -1.
+  int32_t NextGameRXTypeIndex(TRXType aRT) const;
+
+private:
+  void EndLoaderThread();
+  void GenerateAtlasTextures(TRXType aRT);
+  void ProcessLoaderState();
+
+  bool fAlphaShadows = false;
+  std::array<std::unique_ptr<TVTSpritePack>, RXTypeCount> fSprites;
+  TEvent fStepProgress;
+  TUnicodeStringEvent fStepCaption;
+  std::vector<std::string> fGameRXTypes;
+  std::unique_ptr<TTGameResourceLoader> fGameResLoader;
+  bool fGameResLoadCompleted = false;
+};
+
+// The game phase's thread: loads the pack of RXType and builds its atlases in
+// memory, sets LoadDone, and waits until the main thread has taken them and
+// handed it the next kind.
+class TTGameResourceLoader {
+public:
+  // Starts the thread at once.
+  TTGameResourceLoader(TVTResSprites& aResSprites, bool aAlphaShadows, TRXType aRxType);
+  // Requests termination and waits for the thread body to return.
+  ~TTGameResourceLoader();
+  TTGameResourceLoader(const TTGameResourceLoader&) = delete;
+  TTGameResourceLoader& operator=(const TTGameResourceLoader&) = delete;
+
+  // Written by the main thread only while LoadDone is true; the flag's
+  // release store and acquire load carry the pack and gPendingAtlases across.
+  std::atomic<TRXType> RXType;
+  std::atomic<bool> LoadDone{false};
+
+  void Terminate() { fTerminated.store(true, std::memory_order_release); }
+  void WaitFor();
+  // The error that ended the thread body, once Failed is true.
+  bool Failed() const { return fFailed.load(std::memory_order_acquire); }
+  std::exception_ptr Error() const { return fError; }
+
+private:
+  void Execute();
+  bool TerminationRequested() const { return fTerminated.load(std::memory_order_acquire); }
+
+  TVTResSprites& fResSprites;
+  bool fAlphaShadows;
+  std::atomic<bool> fTerminated{false};
+  std::atomic<bool> fFailed{false};
+  std::exception_ptr fError;
+  std::thread fThread;
 };
 
 }  // namespace vt
