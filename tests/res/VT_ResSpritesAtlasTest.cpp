@@ -1,12 +1,14 @@
 // Texture atlases built in memory (the deferred mode): where sprites land,
 // the one-pixel frame of padded packs, the team-colour atlases, the stop
-// points, and the exported atlas pictures.
+// points, and the exported atlas pictures; then the sprite set's menu phase
+// and its archive lookup.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "ScopedGlobal.h"
 #include "ScratchFolder.h"
+#include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
 #include "VT_PNG.h"
 #include "VT_ResSprites.h"
@@ -240,4 +242,72 @@ TEST_F(Atlases, ExportedAtlasesAreNamedByKindAndNumber) {
   ReadPngFile(folder / "Houses_Mask1.png", w, h, pixels);
   EXPECT_EQ(w, 64);
   EXPECT_EQ(pixels[0], uint32_t(uint8_t(3)) << 24 | 0xFFFFFFu);  // the pixel values as they are
+}
+
+namespace {
+
+// A game folder in EngineRootPath with the archives named, each holding
+// aSprites sprites whose first pixel tells the archives apart.
+class SpriteSet : public ::testing::Test {
+protected:
+  void Write(const std::string& aName, int aSprites, uint32_t aFirstPixel) {
+    std::vector<sprite_fixtures::TestSprite> sprites;
+    for (int i = 0; i < aSprites; ++i) sprites.push_back(sprite_fixtures::CountingSprite(4, 3, aFirstPixel, false));
+    sprite_fixtures::WriteFile(fDir / "data" / "Sprites" / aName,
+                               sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites)));
+  }
+  TVTResSprites fSet{[this] { ++fSteps; }, [this](const std::u16string& aText) { fCaptions.push_back(aText); }};
+  ScratchFolder fDir;
+  ScopedGlobal<std::filesystem::path> fRoot{EngineRootPath, fDir.Path() / ""};
+  ScopedGlobal<int32_t> fMaxAtlasSize{MaxAtlasSize, 512};
+  int fSteps = 0;
+  std::vector<std::u16string> fCaptions;
+};
+
+}  // namespace
+
+TEST_F(SpriteSet, GameKindsInOrder) {
+  EXPECT_EQ(fSet.NextGameRXTypeIndex(rxTrees), 1);
+  EXPECT_EQ(fSet.NextGameRXTypeIndex(rxHouses), 2);
+  EXPECT_EQ(fSet.NextGameRXTypeIndex(rxUnits), -1);
+  EXPECT_EQ(fSet.NextGameRXTypeIndex(rxGui), -1);
+  EXPECT_EQ(fSet.Sprites(rxTiles).Padding(), 1);
+  EXPECT_STREQ(TVTResSprites::FileName(rxGuiMain), "GUIMain");
+}
+
+TEST_F(SpriteSet, MenuPhaseReadsTheAlphaArchiveOnlyForTheInterface) {
+  Write("GUI_a.rxx", 2, 0xA0000000);
+  Write("GUI.rxx", 3, 0x10000000);
+  Write("GUIMain_a.rxx", 2, 0xA0000000);
+  Write("guimain.RXX", 3, 0x10000000);  // found without regard to case
+  Write("Tileset_a.rxx", 2, 0xA0000000);
+  Write("Tileset.rxx", 3, 0x10000000);
+  fSet.LoadMenuResources();
+  EXPECT_EQ(fSet.Sprites(rxGui).RXData().Count, 2);
+  EXPECT_EQ(fSet.Sprites(rxGuiMain).RXData().Count, 3);
+  EXPECT_EQ(fSet.Sprites(rxTiles).RXData().Count, 3);
+  EXPECT_EQ(fSteps, 3);
+  EXPECT_EQ(fCaptions, (std::vector<std::u16string>{u"Reading GUI ...", u"Reading GUIMain ...", u"Reading Tileset ..."}));
+  EXPECT_EQ(gSpriteTex[rxTiles][3].PxWidth, 4);  // atlases made at once
+}
+
+TEST_F(SpriteSet, LoadSpritesOverloadsFromTheSpritesFolder) {
+  EXPECT_FALSE(fSet.LoadSprites(rxHouses, false));
+  EXPECT_EQ(fSet.Sprites(rxHouses).RXData().Count, 0);
+  Write("Houses.rxx", 2, 0x10000000);
+  std::vector<uint32_t> red(6, 0xFF0000FF);
+  std::filesystem::create_directories(fDir / "Sprites");
+  WritePngFile(3, 2, red, fDir / "Sprites" / "2_0002.png");  // houses are kind 2
+  EXPECT_TRUE(fSet.LoadSprites(rxHouses, true));  // no "_a" archive: the plain one
+  EXPECT_EQ(fSet.Sprites(rxHouses).RXData().Size[2], (TVTPointW{3, 2}));
+  EXPECT_EQ(fSet.Sprites(rxHouses).RXData().RGBA[2], red);
+}
+
+TEST_F(SpriteSet, ExportToPNGWritesOnlyWhatItFinds) {
+  fSet.ExportToPNG(rxTrees);
+  EXPECT_FALSE(std::filesystem::exists(fDir / "Export"));
+  Write("Trees.rxx", 2, 0x10000000);
+  fSet.ExportToPNG(rxTrees);
+  EXPECT_TRUE(std::filesystem::exists(fDir / "Export" / "Trees.rx" / "1_0002.png"));
+  EXPECT_TRUE(fSet.Sprites(rxTrees).RXData().RGBA[1].empty());  // freed after the export
 }

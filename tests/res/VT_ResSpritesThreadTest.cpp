@@ -1,9 +1,16 @@
-// Export and import spread their sprites over threads: a pack large enough to
-// fill several batches on every core comes back as it went out.
+// Code with threads: export and import spread their sprites over all cores,
+// and the game phase loads its packs on a loader thread.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "ScopedGlobal.h"
 #include "ScratchFolder.h"
+#include "SpriteArchiveBuilder.h"
+#include "VT_Errors.h"
 #include "VT_ResSprites.h"
+#include "VT_ResTexts.h"
 
 using namespace vt;
 using vt::fixtures::ScratchFolder;
@@ -46,4 +53,124 @@ TEST(SpriteExchangeThreads, ManySpritesGoOutAndComeBackWhole) {
     ASSERT_EQ(b.Pivot[i], a.Pivot[i]);
     ASSERT_EQ(b.RGBA[i], a.RGBA[i]);
   }
+}
+
+// ---- The game phase on its loader thread ----
+
+using vt::fixtures::ScopedGlobal;
+
+namespace {
+
+// A game folder whose three game packs hold aCount sprites each, in
+// EngineRootPath for as long as the fixture lives.
+class GamePhase : public ::testing::Test {
+protected:
+  GamePhase() {
+    for (const char* name : {"Trees", "Houses", "Units"}) WritePack(name, 40);
+  }
+  void WritePack(const std::string& aName, int aCount) {
+    std::vector<sprite_fixtures::TestSprite> sprites;
+    for (int i = 0; i < aCount; ++i)
+      sprites.push_back(sprite_fixtures::CountingSprite(uint16_t(8 + i % 9), uint16_t(5 + i % 4), uint32_t(i) << 12, i % 2));
+    sprite_fixtures::WriteFile(fDir / "data" / "Sprites" / (aName + ".rxx"),
+                               sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites)));
+  }
+  std::unique_ptr<TVTResSprites> NewSet() {
+    return std::make_unique<TVTResSprites>([this] { ++fSteps; },
+                                           [this](const std::u16string& aText) { fCaptions.push_back(aText); });
+  }
+  // Runs the main thread's idle work until the phase completes.
+  static void PumpUntilComplete(TVTResSprites& aSet) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!aSet.GameResLoadCompleted() && std::chrono::steady_clock::now() < deadline) {
+      aSet.UpdateStateIdle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  static std::vector<std::u16string> GameCaptions() {
+    return {gTexts.LookupText(635), gTexts.LookupText(634), gTexts.LookupText(633)};
+  }
+
+  ScratchFolder fDir;
+  ScopedGlobal<std::filesystem::path> fRoot{EngineRootPath, fDir.Path() / ""};
+  ScopedGlobal<int32_t> fMaxAtlasSize{MaxAtlasSize, 256};
+  int fSteps = 0;
+  std::vector<std::u16string> fCaptions;
+};
+
+}  // namespace
+
+TEST_F(GamePhase, PacksArriveInOrderAndTheLoaderEnds) {
+  auto set = NewSet();
+  set->LoadGameResources(false, false);  // nothing running, nothing to start
+  EXPECT_FALSE(set->LoaderRunning());
+
+  set->LoadGameResources(true, true);
+  EXPECT_TRUE(set->LoaderRunning());
+  EXPECT_TRUE(set->AlphaShadows());
+  PumpUntilComplete(*set);
+  EXPECT_TRUE(set->GameResLoadCompleted());
+  EXPECT_FALSE(set->LoaderRunning());
+  EXPECT_EQ(fCaptions, GameCaptions());
+  for (const TRXType rt : {rxTrees, rxHouses, rxUnits}) {
+    SCOPED_TRACE(int(rt));
+    const TRXData& data = set->Sprites(rt).RXData();
+    ASSERT_EQ(data.Count, 40);
+    EXPECT_TRUE(data.RGBA[1].empty());  // handed to textures, then freed
+    EXPECT_EQ(gSpriteTex[rt][1].PxWidth, 8);
+    EXPECT_GT(gSpriteTex[rt][40].Tex.u2, 0.0f);
+  }
+  EXPECT_TRUE(gPendingAtlases[atlBase].empty());
+}
+
+TEST_F(GamePhase, WaitingLoadReturnsOnceComplete) {
+  auto set = NewSet();
+  set->LoadGameResources(false, true);
+  set->LoadGameResources(false, false);  // blocks, doing the main thread's share
+  EXPECT_TRUE(set->GameResLoadCompleted());
+  EXPECT_EQ(fCaptions, GameCaptions());
+}
+
+TEST_F(GamePhase, ForcedReloadStartsOver) {
+  auto set = NewSet();
+  set->LoadGameResources(false, true);
+  while (fCaptions.empty()) set->UpdateStateIdle();
+  set->LoadGameResources(false, true);
+  PumpUntilComplete(*set);
+  std::vector<std::u16string> expected = {gTexts.LookupText(635)};
+  for (const auto& caption : GameCaptions()) expected.push_back(caption);
+  EXPECT_EQ(fCaptions, expected);
+}
+
+TEST_F(GamePhase, DestroyingTheSetDuringALoadWaitsForTheLoader) {
+  WritePack("Trees", 3000);  // long enough to be still loading
+  auto set = NewSet();
+  set->LoadGameResources(false, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  set.reset();
+  SUCCEED();  // no race, no use after free: ThreadSanitizer and AddressSanitizer watch
+}
+
+TEST_F(GamePhase, LoaderErrorReachesTheMainThreadAndTheSetStaysUsable) {
+  sprite_fixtures::WriteFile(fDir / "data" / "Sprites" / "Houses.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});
+  auto set = NewSet();
+  set->LoadGameResources(false, true);
+  EXPECT_THROW(PumpUntilComplete(*set), EVTDecompressionError);
+  EXPECT_FALSE(set->LoaderRunning());
+  EXPECT_FALSE(set->GameResLoadCompleted());
+  EXPECT_EQ(fCaptions, std::vector<std::u16string>{gTexts.LookupText(635)});
+
+  // The waiting form raises it too.
+  set->LoadGameResources(false, true);
+  EXPECT_THROW(set->LoadGameResources(false, false), EVTDecompressionError);
+  EXPECT_FALSE(set->LoaderRunning());
+
+  // Mended, the next load completes.
+  WritePack("Houses", 5);
+  fCaptions.clear();
+  set->LoadGameResources(false, true);
+  PumpUntilComplete(*set);
+  EXPECT_TRUE(set->GameResLoadCompleted());
+  EXPECT_EQ(fCaptions, GameCaptions());
+  EXPECT_EQ(set->Sprites(rxHouses).RXData().Count, 5);
 }
