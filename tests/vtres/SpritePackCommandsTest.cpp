@@ -163,3 +163,65 @@ TEST(BuildCommand, RefusalsLeaveNoArchive) {
     EXPECT_FALSE(Exists(dir / "new.rxx"));
   }
 }
+
+TEST(AtlasCommand, WritesEveryAtlasAndItsDescription) {
+  ScratchFolder dir;
+  WriteFile(dir / "Units.rxx",
+            Deflate(RXXContent({CountingSprite(40, 30, 0xFF000000, true), EmptySlot(), CountingSprite(10, 5, 7, false)})));
+  const auto out = dir / "deep" / "out";
+  const auto r = RunVtres({"atlas", (dir / "Units.rxx").string(), out.string(), "--alpha-shadows"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "atlases 1 base, 1 mask\n");
+  EXPECT_EQ(vt::fixtures::ReadWholeFile(out / "atlas.json"),
+            "{\"maxAtlasSize\": 2048, \"allTilesInOneAtlas\": false, \"atlases\": ["
+            "{\"kind\": \"Base\", \"index\": 1, \"width\": 2048, \"height\": 2048, \"format\": \"RGBA8\", "
+            "\"sprites\": [{\"id\": 1, \"x\": 0, \"y\": 0}, {\"id\": 3, \"x\": 40, \"y\": 0}]}, "
+            "{\"kind\": \"Mask\", \"index\": 1, \"width\": 2048, \"height\": 2048, \"format\": \"Alpha8\", "
+            "\"sprites\": [{\"id\": 1, \"x\": 0, \"y\": 0}]}]}\n");
+  uint16_t w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  vt::ReadPngFile(out / "Units_Base1.png", w, h, pixels);
+  ASSERT_EQ(pixels.size(), size_t(2048) * 2048);
+  EXPECT_EQ(pixels[1], 0xFF000001u);     // sprite 1, pixel 1
+  EXPECT_EQ(pixels[40], 7u);             // sprite 3 as it is, alpha 0 included
+  vt::ReadPngFile(out / "Units_Mask1.png", w, h, pixels);
+  EXPECT_EQ(pixels[1], 0x07FFFFFFu);     // mask 7 as alpha over white
+}
+
+TEST(AtlasCommand, MaxSizeIsAPowerOfTwoCappedAt2048) {
+  ScratchFolder dir;
+  std::vector<TestSprite> sprites(3, CountingSprite(40, 40, 1, false));
+  WriteFile(dir / "mine.rxx", Deflate(RXXContent(sprites)));
+  const std::string archive = (dir / "mine.rxx").string();
+  const auto small = RunVtres({"atlas", archive, (dir / "a").string(), "--kind", "houses", "--max-size", "64"});
+  ASSERT_EQ(small.exitCode, 0) << small.err;
+  EXPECT_EQ(small.out, "atlases 3 base, 0 mask\n");
+  EXPECT_TRUE(Exists(dir / "a" / "Houses_Base3.png"));
+  const auto big = RunVtres({"atlas", archive, (dir / "b").string(), "--kind", "houses", "--max-size", "8192"});
+  ASSERT_EQ(big.exitCode, 0) << big.err;
+  EXPECT_TRUE(vt::fixtures::ReadWholeFile(dir / "b" / "atlas.json").starts_with("{\"maxAtlasSize\": 2048,"));
+
+  for (const char* size : {"x", "100", "0", "-64", "99999999999"}) {
+    const auto r = RunVtres({"atlas", archive, (dir / "c").string(), "--kind", "houses", "--max-size", size});
+    EXPECT_EQ(r.exitCode, 2) << size;
+    EXPECT_EQ(r.out, "") << size;
+    EXPECT_TRUE(r.err.starts_with("vtres: --max-size")) << r.err;
+  }
+  EXPECT_FALSE(Exists(dir / "c"));
+}
+
+TEST(AtlasCommand, RefusesWhatItCannotRead) {
+  ScratchFolder dir;
+  WriteFile(dir / "Trees.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});
+  for (const auto& [args, code] : std::vector<std::pair<std::vector<std::string>, int>>{
+           {{"atlas", (dir / "Trees.rxx").string(), (dir / "o").string()}, 1},     // damaged
+           {{"atlas", (dir / "Houses.rxx").string(), (dir / "o").string()}, 1},    // missing
+           {{"atlas", (dir / "Units.rx").string(), (dir / "o").string()}, 2},      // not an .rxx
+           {{"atlas", (dir / "mine.rxx").string(), (dir / "o").string()}, 2},      // kind unknown
+           {{"atlas", (dir / "Trees.rxx").string()}, 2}}) {                        // no OUTDIR
+    const auto r = RunVtres(args);
+    EXPECT_EQ(r.exitCode, code) << args[1];
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("vtres: ")) << r.err;
+  }
+}

@@ -10,7 +10,7 @@
 using vttest::RunVtres;
 
 TEST(VtresUsage, EveryCommandHasItsHelpOnStdout) {
-  for (const char* command : {"checksum", "houses", "pattern", "info", "palette", "export", "build"})
+  for (const char* command : {"checksum", "houses", "pattern", "info", "palette", "export", "build", "atlas"})
     for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
                                                  {command, "-h"},
                                                  {command, "--bogus", "-h"},  // help wins over a wrong line
@@ -33,6 +33,7 @@ TEST(VtresUsage, OverviewListsTheCommands) {
       "  palette     print the 256 colours of a palette file\n"
       "  export      take a sprite pack apart into PNG pictures\n"
       "  build       put a sprite pack together into an .rxx archive\n"
+      "  atlas       pack the sprites of an .rxx archive into texture atlases\n"
       "\nRun 'vtres COMMAND --help' for a command's arguments.\n"
       "Exit codes: 0 success, 1 data or file error, 2 usage error.\n";
   for (const char* help : {"--help", "-h", "help"}) {

@@ -105,6 +105,25 @@ const CommandEntry Commands[] = {
      "\n"
      "A refused picture or number exits with 1 and leaves no new archive.\n",
      MakeBuild},
+    {"atlas", "pack the sprites of an .rxx archive into texture atlases",
+     "usage: vtres atlas ARCHIVE OUTDIR [--kind K] [--max-size N] [--alpha-shadows]\n"
+     "\n"
+     "Loads an .rxx archive and packs its sprites into atlases as the engine\n"
+     "does before making textures: colour atlases from the pixels, team-colour\n"
+     "atlases (white, the mask as alpha) from the sprites with a mask. Writes\n"
+     "each into OUTDIR (created with its parents) as NAME_BaseI.png or\n"
+     "NAME_MaskI.png (NAME the kind's file name, I from 1) with the atlas's\n"
+     "pixel values as they are, and atlas.json:\n"
+     "  {\"maxAtlasSize\": S, \"allTilesInOneAtlas\": B, \"atlases\": [{\"kind\",\n"
+     "   \"index\", \"width\", \"height\", \"format\", \"sprites\": [{\"id\", \"x\", \"y\"}]}]}\n"
+     "Prints one line: atlases B base, M mask.\n"
+     "\n"
+     "  --kind K          as for export; by default the archive's name tells it\n"
+     "  --max-size N      the side of a standard atlas, a power of two; at most\n"
+     "                    2048 is used (default 2048)\n"
+     "  --alpha-shadows   32-bit colour atlases for trees, houses, units and gui\n"
+     "                    (16-bit otherwise)\n",
+     MakeAtlas},
 };
 
 void PrintOverview(std::ostream& aOut) {

@@ -41,6 +41,7 @@ std::unique_ptr<Command> MakeInfo();
 std::unique_ptr<Command> MakePalette();
 std::unique_ptr<Command> MakeExport();
 std::unique_ptr<Command> MakeBuild();
+std::unique_ptr<Command> MakeAtlas();
 
 // Sprite packs on the command line: the kind of a pack, its palettes and its
 // source (an .rxx or .rx archive, or a folder of pictures).

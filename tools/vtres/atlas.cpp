@@ -1,0 +1,96 @@
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "BrelUtils.h"
+#include "VT_PNG.h"
+#include "vtres.h"
+
+namespace vtres {
+
+namespace {
+
+constexpr const char* FormatNames[] = {"RGB5A1", "RGBA8", "Alpha8"};  // by TTexFormat
+
+// A power of two from 1 on; anything else is a usage error.
+int32_t AtlasSizeOption(const std::string& aText) {
+  int64_t value = 0;
+  const auto [end, ec] = std::from_chars(aText.data(), aText.data() + aText.size(), value);
+  if (ec != std::errc() || end != aText.data() + aText.size())
+    throw UsageError("--max-size needs a number, not '" + aText + "'");
+  if (value < 1 || value > INT32_MAX || (value & (value - 1)) != 0)
+    throw UsageError("--max-size must be a power of two, not " + aText);
+  return int32_t(value);
+}
+
+class Atlas final : public Command {
+public:
+  void Declare(CLI::App& aApp) override {
+    aApp.add_option("ARCHIVE", fArchive);
+    aApp.add_option("OUTDIR", fOutDir);
+    aApp.add_option("--kind", fKind);
+    aApp.add_option("--max-size", fMaxSize);
+    aApp.add_flag("--alpha-shadows", fAlphaShadows);
+  }
+
+  int Run() override {
+    if (fArchive.empty() || fOutDir.empty()) throw UsageError("atlas needs ARCHIVE and OUTDIR");
+    if (ArchiveKind(fArchive) != ".rxx")
+      throw UsageError("'" + fArchive + "' is not an .rxx archive (convert an .rx one with 'vtres build')");
+    const vt::TRXType kind = ChooseKind(fKind, {fArchive});
+    vt::TVTResSprites::SetMaxAtlasSize(fMaxSize.empty() ? 2048 : AtlasSizeOption(fMaxSize));
+
+    Progress progress;
+    vt::TVTResPalettes palettes;
+    vt::TVTSpritePackEdit pack(kind, palettes);
+    progress.Step("loading " + fArchive, 0, 3);
+    pack.LoadFromRXXFile(vt::RequireDataFile({}, fArchive), 1);
+    progress.Step("building atlases", 1, 3);
+    pack.MakeGFX(fAlphaShadows, 1, false);
+
+    progress.Step("writing into " + fOutDir, 2, 3);
+    std::filesystem::create_directories(fOutDir);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    int written[vt::AtlasKindCount] = {};
+    for (const vt::TAtlasKind atlasKind : {vt::atlBase, vt::atlMask}) {
+      const auto& atlases = vt::gPendingAtlases[atlasKind];
+      for (size_t i = 0; i < atlases.size(); ++i) {
+        const vt::TPendingAtlas& atlas = atlases[i];
+        if (atlas.SpriteInfo.Sprites.empty()) continue;  // an atlas the builder skipped
+        const std::string name = std::string(pack.FileName()) + "_" + vt::AtlasKindNames[atlasKind] +
+                                 std::to_string(i + 1) + ".png";
+        vt::WritePngFile(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
+                         std::filesystem::path(fOutDir) / name);
+        nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
+        for (const auto& s : atlas.SpriteInfo.Sprites) sprites.push_back({{"id", s.SpriteID}, {"x", s.PosX}, {"y", s.PosY}});
+        list.push_back({{"kind", vt::AtlasKindNames[atlasKind]},
+                        {"index", i + 1},
+                        {"width", atlas.SpriteInfo.Width},
+                        {"height", atlas.SpriteInfo.Height},
+                        {"format", FormatNames[atlas.TexType]},
+                        {"sprites", std::move(sprites)}});
+        ++written[atlasKind];
+      }
+    }
+    const nlohmann::ordered_json description = {{"maxAtlasSize", vt::MaxAtlasSize},
+                                                {"allTilesInOneAtlas", vt::TVTResSprites::AllTilesInOneAtlas()},
+                                                {"atlases", std::move(list)}};
+    const std::string text = JsonText(description) + "\n";
+    vt::WriteFileAtomically(std::filesystem::path(fOutDir) / "atlas.json", text.data(), text.size());
+    vt::TVTResSprites::ClearGameResGenTemp();
+    progress.Step("done", 3, 3);
+    std::cout << "atlases " << written[vt::atlBase] << " base, " << written[vt::atlMask] << " mask\n";
+    return ExitOk;
+  }
+
+private:
+  std::string fArchive, fOutDir, fKind, fMaxSize;
+  bool fAlphaShadows = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeAtlas() { return std::make_unique<Atlas>(); }
+
+}  // namespace vtres
