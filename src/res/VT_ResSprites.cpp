@@ -15,6 +15,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include <sys/mman.h>
+
 #include "BrelUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
@@ -652,6 +654,20 @@ constexpr int TileSide = 32;
 
 bool IsPowerOfTwo(uint32_t aValue) { return aValue > 0 && NextPowerOfTwo(aValue) == aValue; }
 
+// A zero-filled atlas of aCount pixels. An atlas is up to 16 MB, and faulting
+// it in page by page costs several times the filling itself, so its memory is
+// offered to the kernel for huge pages first.
+TVTCardinalArray NewAtlasPixels(size_t aCount) {
+  TVTCardinalArray pixels;
+  pixels.reserve(aCount);
+  constexpr uintptr_t HugePage = uintptr_t(2) << 20;
+  const auto begin = (reinterpret_cast<uintptr_t>(pixels.data()) + HugePage - 1) & ~(HugePage - 1);
+  const auto end = (reinterpret_cast<uintptr_t>(pixels.data() + aCount)) & ~(HugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint only
+  pixels.resize(aCount);
+  return pixels;
+}
+
 }  // namespace
 
 void TVTSpritePack::MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFillGFXData,
@@ -722,66 +738,87 @@ void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingInd
   BuildAtlases(atlases, atlMask, tf_Alpha8, aStartingIndex, aFillGFXData, aCounters);
 }
 
+TVTCardinalArray TVTSpritePack::DrawAtlas(const TBinItem& aAtlas, TAtlasKind aKind) const {
+  const size_t width = aAtlas.Width;
+  TVTCardinalArray pixels = NewAtlasPixels(width * aAtlas.Height);
+  for (const TBinItem::TSprite& s : aAtlas.Sprites) {
+    const uint16_t id = s.SpriteID;
+    const size_t w = fRXData.Size[id].X, h = fRXData.Size[id].Y;
+    VT_ASSERT(s.PosX >= fPad && s.PosY >= fPad && s.PosX + w + fPad <= width && s.PosY + h + fPad <= aAtlas.Height,
+              "Sprite " + std::to_string(id) + " lies outside its atlas");
+    uint32_t* origin = pixels.data() + size_t(s.PosY) * width + s.PosX;
+    if (aKind == atlBase) {
+      const std::vector<uint32_t>& rgba = fRXData.RGBA[id];
+      VT_ASSERT(rgba.size() == w * h, "Sprite " + std::to_string(id) + " holds no pixels for its atlas");
+      for (size_t y = 0; y < h; ++y) std::copy_n(rgba.data() + y * w, w, origin + y * width);
+    } else {
+      const std::vector<uint8_t>& mask = fRXData.Mask[id];
+      VT_ASSERT(mask.size() == w * h, "Sprite " + std::to_string(id) + " holds no mask for its atlas");
+      for (size_t y = 0; y < h; ++y)
+        for (size_t x = 0; x < w; ++x) origin[y * width + x] = uint32_t(mask[y * w + x]) << 24 | 0xFFFFFF;
+    }
+    // A one-pixel frame repeating the outermost pixels, so that sampling at
+    // a sprite's edge never picks up its neighbour.
+    if (fPad > 0) {
+      for (size_t y = 0; y < h; ++y) {
+        uint32_t* row = origin + y * width;
+        row[-1] = row[0];
+        row[w] = row[w - 1];
+      }
+      const uint32_t* first = origin;
+      const uint32_t* last = origin + (h - 1) * width;
+      std::copy(first - 1, first + w + 1, origin - width - 1);
+      std::copy(last - 1, last + w + 1, origin + h * width - 1);
+    }
+    if (DrawSpriteBorders) {
+      for (size_t x = 0; x < w; ++x) origin[x] = origin[(h - 1) * width + x] = BorderColor;
+      for (size_t y = 0; y < h; ++y) origin[y * width] = origin[y * width + w - 1] = BorderColor;
+    }
+  }
+  return pixels;
+}
+
 void TVTSpritePack::BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TTexFormat aFormat,
                                  uint16_t aStartingIndex, bool aFillGFXData, TAtlasCounters& aCounters) {
+  for (const TBinItem& atlas : aAtlases)
+    VT_ASSERT(IsPowerOfTwo(atlas.Width) && IsPowerOfTwo(atlas.Height), "Assertion failure");
+
+  // The deferred mode keeps every atlas anyway, so they are drawn on all
+  // cores at once; the direct mode draws one at a time, each going to the
+  // renderer before the next is drawn.
+  std::vector<TVTCardinalArray> drawn(aFillGFXData ? 0 : aAtlases.size());
+  if (!aFillGFXData) {
+    std::vector<std::exception_ptr> errors(aAtlases.size());
+    ForEachParallel(aAtlases.size(), [&](size_t i) {
+      try {
+        if (!aAtlases[i].Sprites.empty()) drawn[i] = DrawAtlas(aAtlases[i], aKind);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    });
+    for (const std::exception_ptr& error : errors)
+      if (error) std::rethrow_exception(error);
+  }
+
   for (size_t i = 0; i < aAtlases.size(); ++i) {
     const TBinItem& atlas = aAtlases[i];
-    VT_ASSERT(IsPowerOfTwo(atlas.Width) && IsPowerOfTwo(atlas.Height), "Assertion failure");
     // The packer's corner case can open an atlas that gets no sprite.
     if (atlas.Sprites.empty()) {
       if (!aFillGFXData) gPendingAtlases[aKind][i] = {};
       continue;
     }
-    const size_t width = atlas.Width;
-    TVTCardinalArray pixels(width * atlas.Height, 0);
-    for (const TBinItem::TSprite& s : atlas.Sprites) {
-      const uint16_t id = s.SpriteID;
-      const size_t w = fRXData.Size[id].X, h = fRXData.Size[id].Y;
-      VT_ASSERT(s.PosX >= fPad && s.PosY >= fPad && s.PosX + w + fPad <= width &&
-                    s.PosY + h + fPad <= atlas.Height,
-                "Sprite " + std::to_string(id) + " lies outside its atlas");
-      uint32_t* origin = pixels.data() + size_t(s.PosY) * width + s.PosX;
-      if (aKind == atlBase) {
-        const std::vector<uint32_t>& rgba = fRXData.RGBA[id];
-        VT_ASSERT(rgba.size() == w * h, "Sprite " + std::to_string(id) + " holds no pixels for its atlas");
-        for (size_t y = 0; y < h; ++y) std::copy_n(rgba.data() + y * w, w, origin + y * width);
-      } else {
-        const std::vector<uint8_t>& mask = fRXData.Mask[id];
-        VT_ASSERT(mask.size() == w * h, "Sprite " + std::to_string(id) + " holds no mask for its atlas");
-        for (size_t y = 0; y < h; ++y)
-          for (size_t x = 0; x < w; ++x) origin[y * width + x] = uint32_t(mask[y * w + x]) << 24 | 0xFFFFFF;
-      }
-      // A one-pixel frame repeating the outermost pixels, so that sampling at
-      // a sprite's edge never picks up its neighbour.
-      if (fPad > 0) {
-        for (size_t y = 0; y < h; ++y) {
-          uint32_t* row = origin + y * width;
-          row[-1] = row[0];
-          row[w] = row[w - 1];
-        }
-        const uint32_t* first = origin;
-        const uint32_t* last = origin + (h - 1) * width;
-        std::copy(first - 1, first + w + 1, origin - width - 1);
-        std::copy(last - 1, last + w + 1, origin + h * width - 1);
-      }
-      if (DrawSpriteBorders) {
-        for (size_t x = 0; x < w; ++x) origin[x] = origin[(h - 1) * width + x] = BorderColor;
-        for (size_t y = 0; y < h; ++y) origin[y * width] = origin[y * width + w - 1] = BorderColor;
-      }
-    }
-
+    (aKind == atlBase ? aCounters.ColorBytes : aCounters.MaskBytes) +=
+        int64_t(atlas.Width) * atlas.Height * TexFormatSize[aFormat];
+    aCounters.Textures++;
     if (aFillGFXData) {
+      const TVTCardinalArray pixels = DrawAtlas(atlas, aKind);
       const uint32_t texture = TRender::GenTexture(atlas.Width, atlas.Height, pixels.data(), aFormat);
       StoreAtlasCoords(texture, atlas, aKind, fRT, *this);
-    }
-    (aKind == atlBase ? aCounters.ColorBytes : aCounters.MaskBytes) +=
-        int64_t(width) * atlas.Height * TexFormatSize[aFormat];
-    aCounters.Textures++;
-    if (aFillGFXData)
       SaveAtlasToPNG(atlas.Width, atlas.Height, pixels,
                      std::string(FileName()) + "_" + AtlasKindNames[aKind] + std::to_string(aStartingIndex + i));
-    else
-      gPendingAtlases[aKind][i] = {atlas, aFormat, std::move(pixels)};
+    } else {
+      gPendingAtlases[aKind][i] = {atlas, aFormat, std::move(drawn[i])};
+    }
   }
 }
 

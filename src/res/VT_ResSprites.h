@@ -216,6 +216,9 @@ private:
   };
   void PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingIndex, const TBooleanFuncSimple& aOnStopExecution,
                       bool aFillGFXData, TAtlasCounters& aCounters);
+  // An atlas's pixels: the sprites (or their masks) at their places, framed
+  // when the pack is padded; 0 elsewhere.
+  TVTCardinalArray DrawAtlas(const TBinItem& aAtlas, TAtlasKind aKind) const;
   void BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TTexFormat aFormat, uint16_t aStartingIndex,
                     bool aFillGFXData, TAtlasCounters& aCounters);
   // The atlas's pixels as they are, written only under ExportGenTextures.
