@@ -12,6 +12,14 @@ execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/changelog OUTPUT_FIL
   COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${changelog_gz} DESTINATION ${doc_dir})
 
+# Manual pages, compressed the same way.
+foreach(page stockwise.1 vtres.1)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${page})
+  execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/${page} OUTPUT_FILE ${CMAKE_BINARY_DIR}/${page}.gz
+    COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${CMAKE_BINARY_DIR}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stockwise)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
