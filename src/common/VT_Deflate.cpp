@@ -104,7 +104,7 @@ TVTDeflated DeflateInPieces(std::span<const uint8_t> aData, const TVTDeflatePlan
     return aData.subspan(i * aPlan.PieceSize, std::min(aPlan.PieceSize, aData.size() - i * aPlan.PieceSize));
   };
   // Each piece is kept at its compressed size rather than in a buffer sized to
-  // the whole input's bound: the level 10 compressors need 9 MB each.
+  // the whole input's bound, which leaves room for two 9 MB compressors of level 10.
   std::vector<std::unique_ptr<uint8_t[]>> pieceBytes(pieces);
   std::vector<size_t> pieceSize(pieces);
   std::vector<uint32_t> pieceAdler(pieces);

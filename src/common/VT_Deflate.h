@@ -15,10 +15,11 @@ struct TVTDeflated {
 
 // How a large input is split across threads. Piece i is compressed at
 // Levels[i % Levels.size()]; every level must be 8 or more, so that the
-// header's FLEVEL 3 stays true.
+// header's FLEVEL 3 stays true. Other plans than the default are for tests and
+// for measuring (README, RXX writing).
 struct TVTDeflatePlan {
   size_t PieceSize = size_t(4) << 20;
-  std::vector<int> Levels = {9, 10};
+  std::vector<int> Levels = {9};
   unsigned Threads = 2;
 };
 
