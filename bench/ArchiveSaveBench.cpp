@@ -163,6 +163,9 @@ BenchPack& Pack(int64_t aKind) {
 
 const char* PackLabel(int64_t aKind) { return aKind == pkConvertedRX ? "converted RX" : "truecolour"; }
 
+// The process's CPU time: with two cores at work, up to twice the wall time.
+double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
 uLong Compress2Level9(const std::vector<uint8_t>& aContent, std::vector<uint8_t>& aOut) {
   uLongf size = compressBound(uLong(aContent.size()));
   aOut.resize(size);
@@ -170,7 +173,6 @@ uLong Compress2Level9(const std::vector<uint8_t>& aContent, std::vector<uint8_t>
   return size;
 }
 
-double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 // speed_ratio: compress2 level 9's time over SaveToRXXFile's (goal >= 2),
 // which also lays the archive out and writes and flushes the file; cpu_ratio
@@ -206,9 +208,29 @@ void BM_ArchiveSaveVsCompress2(benchmark::State& state) {
 BENCHMARK(BM_ArchiveSaveVsCompress2)
     ->Arg(pkConvertedRX)->Arg(pkTruecolour)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
+// Two cores: DeflateBest's pieces, each at the level its index gives.
+struct TwoCorePlan {
+  const char* Label;
+  TVTDeflatePlan Plan;
+};
+const TwoCorePlan TwoCorePlans[] = {
+    {"2 cores, level 9, 4 MiB pieces", {.Levels = {9}}},
+    {"2 cores, level 10, 4 MiB pieces", {.Levels = {10}}},
+    {"2 cores, 9 and 10 alternating, 4 MiB pieces", {.Levels = {9, 10}}},
+    {"2 cores, 9 9 10, 4 MiB pieces", {.Levels = {9, 9, 10}}},
+    {"2 cores, 9 10 10, 4 MiB pieces", {.Levels = {9, 10, 10}}},
+    {"2 cores, 9 and 10 alternating, 1 MiB pieces", {.PieceSize = size_t(1) << 20, .Levels = {9, 10}}},
+    {"2 cores, 9 and 10 alternating, 8 MiB pieces", {.PieceSize = size_t(8) << 20, .Levels = {9, 10}}},
+};
+
 // The candidates on the same bytes: 0 = zlib compress2 level 9 itself,
-// 100 + L = libdeflate level L, 200 + L = ISA-L level L.
+// 100 + L = libdeflate level L, 200 + L = ISA-L level L, 300 + i = TwoCorePlans[i].
 size_t CompressWith(int aCandidate, const std::vector<uint8_t>& aIn, std::vector<uint8_t>& aOut) {
+  if (aCandidate >= 300) {
+    const TVTDeflated out = DeflateBest(aIn, TwoCorePlans[aCandidate - 300].Plan);
+    aOut.assign(out.Bytes.get(), out.Bytes.get() + 2);  // the header, for its FLEVEL
+    return out.Size;
+  }
   if (aCandidate >= 200) {
     const int level = aCandidate - 200;
     static const uint32_t levelBuf[] = {ISAL_DEF_LVL0_DEFAULT, ISAL_DEF_LVL1_DEFAULT, ISAL_DEF_LVL2_DEFAULT,
@@ -244,24 +266,32 @@ void BM_ArchiveCompressors(benchmark::State& state) {
   const int candidate = int(state.range(0));
   std::vector<uint8_t> out, zlibOut;
   Clock::duration ours{}, zlib{};
+  double oursCpu = 0, zlibCpu = 0;
   size_t size = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
+    const double c0 = CpuSeconds();
     b.zlibSize = Compress2Level9(b.content, zlibOut);
     auto t1 = Clock::now();
+    const double c1 = CpuSeconds();
     size = CompressWith(candidate, b.content, out);
+    oursCpu += CpuSeconds() - c1;
+    zlibCpu += c1 - c0;
     ours += Clock::now() - t1;
     zlib += t1 - t0;
   }
   state.SetLabel(std::string(PackLabel(state.range(1))) + ", " +
-                 (candidate >= 200 ? "ISA-L " + std::to_string(candidate - 200)
-                                   : "libdeflate " + std::to_string(candidate - 100)));
+                 (candidate >= 300   ? std::string(TwoCorePlans[candidate - 300].Label)
+                  : candidate >= 200 ? "ISA-L " + std::to_string(candidate - 200)
+                                     : "libdeflate " + std::to_string(candidate - 100)));
   state.counters["speed_ratio"] = Seconds(zlib) / Seconds(ours);
+  state.counters["cpu_ratio"] = zlibCpu / oursCpu;
   state.counters["size_ratio"] = double(size) / double(b.zlibSize);
   state.counters["flevel"] = out[1] >> 6;
 }
 BENCHMARK(BM_ArchiveCompressors)
-    ->ArgsProduct({{106, 107, 108, 109, 110, 112, 201, 202, 203}, {pkConvertedRX, pkTruecolour}})
+    ->ArgsProduct({{106, 107, 108, 109, 110, 112, 201, 202, 203, 300, 301, 302, 303, 304, 305, 306},
+                   {pkConvertedRX, pkTruecolour}})
     ->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // peak_ratio: the most heap held during SaveToRXXFile, the compressor's own
