@@ -24,19 +24,21 @@ namespace {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// One shown control with a renderer of aWidth x aHeight, kept for the run.
+// One shown control with a renderer, kept until main releases them before
+// the application goes.
+std::unique_ptr<TVTRenderControl> gControl;
+std::unique_ptr<TRender> gRender;
+
 TRender& RendererOf(int aWidth, int aHeight) {
-  static std::unique_ptr<TVTRenderControl> control;
-  static std::unique_ptr<TRender> render;
-  if (render == nullptr || render->ScreenX() != aWidth || render->ScreenY() != aHeight) {
-    render.reset();
-    control = std::make_unique<TVTRenderControl>();
-    control->setGeometry(0, 0, aWidth, aHeight);
-    control->show();
-    (void)QTest::qWaitForWindowExposed(control.get());
-    render = std::make_unique<TRender>(control.get(), aWidth, aHeight, false);
+  if (gRender == nullptr || gRender->ScreenX() != aWidth || gRender->ScreenY() != aHeight) {
+    gRender.reset();
+    gControl = std::make_unique<TVTRenderControl>();
+    gControl->setGeometry(0, 0, aWidth, aHeight);
+    gControl->show();
+    (void)QTest::qWaitForWindowExposed(gControl.get());
+    gRender = std::make_unique<TRender>(gControl.get(), aWidth, aHeight, false);
   }
-  return *render;
+  return *gRender;
 }
 
 std::vector<uint8_t> NoisyTexels(size_t aCount) {
@@ -50,31 +52,52 @@ GLint InternalFormatOf(TTexFormat aMode) {
   return aMode == tf_RGB5A1 ? GL_RGB5_A1 : aMode == tf_Alpha8 ? GL_ALPHA : GL_RGBA;
 }
 
-// time_ratio: GenTexture (new name, parameters, upload) over a bare
-// glTexImage2D of the same data into an existing texture (goal at most 1.05).
+// time_ratio: GenTexture over a bare glGenTextures and glTexImage2D of the
+// same data into that new texture (goal at most 1.05). Both textures are new,
+// so both pay for fresh storage.
 void BM_GenTextureVsTexImage2D(benchmark::State& state) {
   RendererOf(64, 64);
   const auto mode = static_cast<TTexFormat>(state.range(0));
   constexpr uint16_t side = 2048;
   const std::vector<uint8_t> texels = NoisyTexels(size_t{side} * side);
-  GLuint bare = 0;
-  glGenTextures(1, &bare);
-  Clock::duration ours{}, baseline{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
+  auto bareUpload = [&] {
+    GLuint bare = 0;
+    glGenTextures(1, &bare);
     glBindTexture(GL_TEXTURE_2D, bare);
     glTexImage2D(GL_TEXTURE_2D, 0, InternalFormatOf(mode), side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     glFinish();
-    auto t1 = Clock::now();
+    return bare;
+  };
+  auto ourUpload = [&] {
     const uint32_t texture = TRender::GenTexture(side, side, texels.data(), mode);
     glFinish();
-    auto t2 = Clock::now();
+    return texture;
+  };
+  Clock::duration ours{}, baseline{};
+  bool oursFirst = false;
+  // Turns about, so that neither side always finds the other's freed memory.
+  for (auto _ : state) {
+    GLuint bare = 0, texture = 0;
+    if (oursFirst) {
+      auto t0 = Clock::now();
+      texture = ourUpload();
+      auto t1 = Clock::now();
+      bare = bareUpload();
+      baseline += Clock::now() - t1;
+      ours += t1 - t0;
+    } else {
+      auto t0 = Clock::now();
+      bare = bareUpload();
+      auto t1 = Clock::now();
+      texture = ourUpload();
+      ours += Clock::now() - t1;
+      baseline += t1 - t0;
+    }
+    oursFirst = !oursFirst;
     TRender::DeleteTexture(texture);
-    baseline += t1 - t0;
-    ours += t2 - t1;
+    glDeleteTextures(1, &bare);
   }
-  glDeleteTextures(1, &bare);
   state.SetLabel(mode == tf_RGB5A1 ? "tf_RGB5A1" : mode == tf_RGBA8 ? "tf_RGBA8" : "tf_Alpha8");
   state.counters["ours_ms"] = Seconds(ours) * 1e3 / double(state.iterations());
   state.counters["bare_ms"] = Seconds(baseline) * 1e3 / double(state.iterations());
@@ -158,5 +181,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  gRender.reset();
+  gControl.reset();
   return 0;
 }
