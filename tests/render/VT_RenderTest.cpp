@@ -194,6 +194,22 @@ TEST_F(RendererTest, BindingOneTextureTwiceBindsOnce) {
   EXPECT_EQ(bound, 0);
 }
 
+TEST_F(RendererTest, ANewRendererForgetsTheTextureBoundInTheOldContext) {
+  StartRenderer(32, 32);
+  const auto texels = SolidTexels(4, {1, 2, 3, 4});
+  const uint32_t texture = TRender::GenTexture(2, 2, texels.data(), tf_RGBA8);
+  TRender::BindTexture(texture);
+  StartRenderer(32, 32);
+  EXPECT_EQ(LastBoundTexture, 0u);
+  // The new context gives out the same name again; its data must land in it.
+  const uint32_t again = TRender::GenTexture(2, 2, texels.data(), tf_RGBA8);
+  EXPECT_EQ(again, texture);
+  TRender::BindTexture(again);
+  GLint width = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  EXPECT_EQ(width, 2);
+}
+
 TEST_F(RendererTest, OnlyPowerOfTwoTexturesAreAccepted) {
   StartRenderer(32, 32);
   const auto texels = SolidTexels(256 * 128, {9, 9, 9, 9});
