@@ -345,3 +345,29 @@ TEST_F(RendererTest, PrintScreenIntoAMissingFolderRaisesAndLeavesNothing) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// Run alone with QT_XCB_GL_INTEGRATION=none (a second CTest test): Qt then
+// has no OpenGL on X, as on a machine without a driver.
+TEST(RendererWithoutOpenGL, ShowsTheFailureOnceAndGoesOnWithoutAContext) {
+  if (qEnvironmentVariable("QT_XCB_GL_INTEGRATION") != "none") GTEST_SKIP() << "needs QT_XCB_GL_INTEGRATION=none";
+  fixtures::CapturedMessages messages;
+  auto control = fixtures::ShownControl(64, 48);
+  std::unique_ptr<TRender> render;
+  ASSERT_NO_THROW(render = std::make_unique<TRender>(control.get(), 64, 48, true));
+  using Shown = decltype(messages.Shown);
+  EXPECT_EQ(messages.Shown, (Shown{{"Error", "Unable to create an OpenGL rendering context"}}));
+  EXPECT_FALSE(render->Blind());
+  EXPECT_EQ(render->RendererVersion(), u"");
+  EXPECT_TRUE(render->IsOldGLVersion());
+  const auto texels = SolidTexels(4, {1, 2, 3, 4});
+  EXPECT_EQ(TRender::GenTexture(2, 2, texels.data(), tf_RGBA8), 0u);
+  EXPECT_NO_THROW(render->BeginFrame());
+  EXPECT_NO_THROW(render->EndFrame());
+  EXPECT_EQ(messages.Shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vt
