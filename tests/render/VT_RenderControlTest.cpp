@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QWheelEvent>
 #include <QWindow>
 #include <vector>
 
@@ -68,6 +69,18 @@ TEST(RenderControl, ContextLivesFromCreateToDestroy) {
   control->DestroyRenderContext();
   EXPECT_EQ(control->h_RC, nullptr);
   EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+}
+
+TEST(RenderControl, WheelOverTheDrawingAreaReachesOnMouseWheel) {
+  auto control = fixtures::ShownControl(32, 32);
+  control->CreateRenderContext();
+  QPoint delta;
+  control->OnMouseWheel = [&](QWheelEvent& aEvent) { delta = aEvent.angleDelta(); };
+  QWheelEvent wheel(QPointF(5, 5), QPointF(45, 35), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(control->h_DC, &wheel);
+  EXPECT_EQ(delta, QPoint(0, 120));
+  control->DestroyRenderContext();
 }
 
 }  // namespace
