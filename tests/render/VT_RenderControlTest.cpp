@@ -6,6 +6,7 @@
 #include <QOpenGLContext>
 #include <QWheelEvent>
 #include <QWindow>
+#include <stdexcept>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -69,6 +70,17 @@ TEST(RenderControl, ContextLivesFromCreateToDestroy) {
   control->DestroyRenderContext();
   EXPECT_EQ(control->h_RC, nullptr);
   EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+}
+
+TEST(RenderControl, AnErrorWhileRenderingIsShownNotThrownIntoTheEventLoop) {
+  auto control = fixtures::ShownControl(32, 32);
+  fixtures::CapturedMessages messages;
+  control->OnRender = [](QObject*) { throw std::runtime_error("no frame"); };
+  control->Invalidate();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Shown.empty(); }, 5000));
+  using Shown = decltype(messages.Shown);
+  EXPECT_EQ(messages.Shown, (Shown{{"Error", "no frame"}}));
+  control->OnRender = nullptr;
 }
 
 TEST(RenderControl, WheelOverTheDrawingAreaReachesOnMouseWheel) {
