@@ -29,6 +29,8 @@ TGLEntryPoints gGL;
 
 namespace {
 
+// Loaded once and kept: closing it would free its static data behind the
+// back of what it allocated.
 void* gGLULibrary = nullptr;
 
 void ShowError(const char* aText) { ShowEngineMessage(aText, "Error"); }
@@ -113,11 +115,7 @@ void LoadGLEntryPoints(QOpenGLContext& aContext) {
   LoadSwapControl(aContext);
 }
 
-void UnloadGLEntryPoints() {
-  gGL = TGLEntryPoints{};
-  if (gGLULibrary != nullptr) dlclose(gGLULibrary);
-  gGLULibrary = nullptr;
-}
+void UnloadGLEntryPoints() { gGL = TGLEntryPoints{}; }
 
 QSurfaceFormat EnginePixelFormat() {
   QSurfaceFormat format;

@@ -86,7 +86,7 @@ extern TGLEntryPoints gGL;
 // Fills gGL from aContext, which must be current; the GLU entry points come
 // from the GLU library, loaded by name.
 void LoadGLEntryPoints(QOpenGLContext& aContext);
-// Empties gGL and releases the GLU library.
+// Empties gGL; the GLU library stays loaded for the process.
 void UnloadGLEntryPoints();
 
 // RGBA of 8 bits each, depth 16, stencil 8, double buffered.

@@ -92,6 +92,8 @@ TRender::TRender(TVTRenderControl* aRenderControl, int32_t ScreenX, int32_t Scre
     : fRenderControl(aRenderControl), fBlind(aRenderControl == nullptr) {
   if (fBlind) return;
   fRenderControl->CreateRenderContext();
+  // A new context has texture 0 bound, whatever an earlier one had.
+  LastBoundTexture = 0;
   SetMaxAtlasSize(GetMaxTexSize());
 
   gGL.glClearColor(0, 0, 0, 0);

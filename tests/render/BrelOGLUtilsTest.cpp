@@ -100,3 +100,36 @@ TEST_F(RendererTest, BitmapFontDrawsCharactersFromItsDisplayLists) {
 
 }  // namespace
 }  // namespace vt
+
+// Last: Xlib's macros would break the Qt headers above.
+#include <GL/glx.h>
+
+namespace vt {
+namespace {
+
+// Mesa's software GLX under Xvfb names no swap control; a driver with
+// GLX_EXT_swap_control takes the other branch.
+TEST_F(RendererTest, SetVSyncSwitchesTheSwapIntervalWhereTheDriverHasAControl) {
+  StartRenderer(32, 32);
+  if (!gGL.SwapControl) {
+    fixtures::CapturedMessages messages;
+    gGL.ResetCalls();
+    SetVSync(true);
+    EXPECT_EQ(gGL.TotalCalls(), 0u);
+    EXPECT_TRUE(messages.Shown.empty());
+    return;
+  }
+  if (!gGL.glXSwapIntervalEXT.Loaded()) GTEST_SKIP() << "only GLX_EXT_swap_control can be read back";
+  auto interval = [] {
+    unsigned value = 99;
+    glXQueryDrawable(glXGetCurrentDisplay(), glXGetCurrentDrawable(), GLX_SWAP_INTERVAL_EXT, &value);
+    return value;
+  };
+  SetVSync(true);
+  EXPECT_EQ(interval(), 1u);
+  SetVSync(false);
+  EXPECT_EQ(interval(), 0u);
+}
+
+}  // namespace
+}  // namespace vt

@@ -45,13 +45,13 @@ inline std::unique_ptr<TVTRenderControl> ShownControl(int aWidth, int aHeight, Q
 class RendererTest : public ::testing::Test {
 protected:
   void StartRenderer(int aWidth, int aHeight) {
+    Render.reset();
     Control = ShownControl(aWidth, aHeight);
     Render = std::make_unique<TRender>(Control.get(), aWidth, aHeight, false);
   }
   void TearDown() override {
     Render.reset();
     Control.reset();
-    LastBoundTexture = 0;
   }
 
   // The frame's pixel at (aX, aY), counted from the top left.

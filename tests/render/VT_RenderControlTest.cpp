@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QWheelEvent>
 #include <QWindow>
+#include <stdexcept>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -68,6 +70,29 @@ TEST(RenderControl, ContextLivesFromCreateToDestroy) {
   control->DestroyRenderContext();
   EXPECT_EQ(control->h_RC, nullptr);
   EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+}
+
+TEST(RenderControl, AnErrorWhileRenderingIsShownNotThrownIntoTheEventLoop) {
+  auto control = fixtures::ShownControl(32, 32);
+  fixtures::CapturedMessages messages;
+  control->OnRender = [](QObject*) { throw std::runtime_error("no frame"); };
+  control->Invalidate();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Shown.empty(); }, 5000));
+  using Shown = decltype(messages.Shown);
+  EXPECT_EQ(messages.Shown, (Shown{{"Error", "no frame"}}));
+  control->OnRender = nullptr;
+}
+
+TEST(RenderControl, WheelOverTheDrawingAreaReachesOnMouseWheel) {
+  auto control = fixtures::ShownControl(32, 32);
+  control->CreateRenderContext();
+  QPoint delta;
+  control->OnMouseWheel = [&](QWheelEvent& aEvent) { delta = aEvent.angleDelta(); };
+  QWheelEvent wheel(QPointF(5, 5), QPointF(45, 35), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(control->h_DC, &wheel);
+  EXPECT_EQ(delta, QPoint(0, 120));
+  control->DestroyRenderContext();
 }
 
 }  // namespace

@@ -194,6 +194,22 @@ TEST_F(RendererTest, BindingOneTextureTwiceBindsOnce) {
   EXPECT_EQ(bound, 0);
 }
 
+TEST_F(RendererTest, ANewRendererForgetsTheTextureBoundInTheOldContext) {
+  StartRenderer(32, 32);
+  const auto texels = SolidTexels(4, {1, 2, 3, 4});
+  const uint32_t texture = TRender::GenTexture(2, 2, texels.data(), tf_RGBA8);
+  TRender::BindTexture(texture);
+  StartRenderer(32, 32);
+  EXPECT_EQ(LastBoundTexture, 0u);
+  // The new context gives out the same name again; its data must land in it.
+  const uint32_t again = TRender::GenTexture(2, 2, texels.data(), tf_RGBA8);
+  EXPECT_EQ(again, texture);
+  TRender::BindTexture(again);
+  GLint width = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  EXPECT_EQ(width, 2);
+}
+
 TEST_F(RendererTest, OnlyPowerOfTwoTexturesAreAccepted) {
   StartRenderer(32, 32);
   const auto texels = SolidTexels(256 * 128, {9, 9, 9, 9});
@@ -325,6 +341,32 @@ TEST_F(RendererTest, PrintScreenIntoAMissingFolderRaisesAndLeavesNothing) {
   Render->BeginFrame();
   EXPECT_THROW(Render->DoPrintScreen(folder / "missing" / "shot.jpg"), EVTFileError);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// Run alone with QT_XCB_GL_INTEGRATION=none (a second CTest test): Qt then
+// has no OpenGL on X, as on a machine without a driver.
+TEST(RendererWithoutOpenGL, ShowsTheFailureOnceAndGoesOnWithoutAContext) {
+  if (qEnvironmentVariable("QT_XCB_GL_INTEGRATION") != "none") GTEST_SKIP() << "needs QT_XCB_GL_INTEGRATION=none";
+  fixtures::CapturedMessages messages;
+  auto control = fixtures::ShownControl(64, 48);
+  std::unique_ptr<TRender> render;
+  ASSERT_NO_THROW(render = std::make_unique<TRender>(control.get(), 64, 48, true));
+  using Shown = decltype(messages.Shown);
+  EXPECT_EQ(messages.Shown, (Shown{{"Error", "Unable to create an OpenGL rendering context"}}));
+  EXPECT_FALSE(render->Blind());
+  EXPECT_EQ(render->RendererVersion(), u"");
+  EXPECT_TRUE(render->IsOldGLVersion());
+  const auto texels = SolidTexels(4, {1, 2, 3, 4});
+  EXPECT_EQ(TRender::GenTexture(2, 2, texels.data(), tf_RGBA8), 0u);
+  EXPECT_NO_THROW(render->BeginFrame());
+  EXPECT_NO_THROW(render->EndFrame());
+  EXPECT_EQ(messages.Shown.size(), 1u);
 }
 
 }  // namespace
