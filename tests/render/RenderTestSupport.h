@@ -37,7 +37,8 @@ inline std::unique_ptr<TVTRenderControl> ShownControl(int aWidth, int aHeight, Q
   auto control = std::make_unique<TVTRenderControl>();
   control->setGeometry(QRect(aPos, QSize(aWidth, aHeight)));
   control->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(control.get()));
+  // Generous: under the sanitizers and a full parallel test run the server is slow.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(control.get(), 60000));
   return control;
 }
 

@@ -29,7 +29,7 @@ void PaintNow(TVTRenderControl& aControl) {
     ++painted;
   };
   aControl.Invalidate();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return painted > 0; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return painted > 0; }, 60000));
   QCoreApplication::sendPostedEvents();
   aControl.OnRender = nullptr;
 }
@@ -56,7 +56,7 @@ TEST(RenderControl, FirstPaintAwayFromTheOriginGivesOneResize) {
   control.setGeometry(50, 60, 40, 20);
   control.show();
   Resizes resizes(control);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&control, 60000));
   PaintNow(control);
   EXPECT_EQ(resizes.Seen, std::vector<QSize>{QSize(40, 20)});
 }
@@ -77,7 +77,7 @@ TEST(RenderControl, AnErrorWhileRenderingIsShownNotThrownIntoTheEventLoop) {
   fixtures::CapturedMessages messages;
   control->OnRender = [](QObject*) { throw std::runtime_error("no frame"); };
   control->Invalidate();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Shown.empty(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Shown.empty(); }, 60000));
   using Shown = decltype(messages.Shown);
   EXPECT_EQ(messages.Shown, (Shown{{"Error", "no frame"}}));
   control->OnRender = nullptr;
