@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "VT_Render.h"
 #include "VT_ResSprites.h"
 
 using namespace vt;
@@ -146,30 +147,58 @@ const std::filesystem::path& GameFolder() {
   return root;
 }
 
-// whole_ratio: the game phase with the loader thread over the same packs
-// loaded on the main thread (goal <= 1.1); stall_ratio: the longest gap
-// between two UpdateStateIdle calls over the sequential time (goal <= 0.25).
-// The main loop calls UpdateStateIdle as a frame loop would, at most every
+// The game phase's steps for one pack, all on the calling thread: read it,
+// build its atlases in memory, make them textures and free the pixels.
+void LoadOnThisThread(TVTResSprites& aSet, TRXType aRT) {
+  aSet.LoadSprites(aRT, false);
+  TVTSpritePack& pack = aSet.Sprites(aRT);
+  pack.MakeGFX(false, 1, false);
+  for (const TAtlasKind kind : {atlBase, atlMask})
+    for (const TPendingAtlas& atlas : gPendingAtlases[kind]) {
+      if (atlas.SpriteInfo.Sprites.empty()) continue;
+      const uint32_t texture =
+          TRender::GenTexture(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data.data(), atlas.TexType);
+      StoreAtlasCoords(texture, atlas.SpriteInfo, kind, aRT, pack);
+    }
+  pack.ClearTemp();
+  TVTResSprites::ClearGameResGenTemp();
+}
+
+// whole_ratio: the game phase with the loader thread over the same steps on
+// the main thread alone (goal <= 1.1); stall_ratio: the longest gap between
+// two UpdateStateIdle calls over the sequential time (goal <= 0.25). The main
+// loop calls UpdateStateIdle as a frame loop would, at most every
 // millisecond. Without a renderer the textures are names 0: the main
-// thread's share is storing the coordinates.
+// thread's share is storing the coordinates. direct_ratio compares with the
+// menu phase's way instead: each pack's atlases made into textures one at a
+// time as they are drawn, on the main thread.
 void BM_GamePhaseVsSequentialLoad(benchmark::State& state) {
   EngineRootPath = GameFolder();
   MaxAtlasSize = 2048;
-  Clock::duration sequential{}, threaded{}, longestStall{};
-  for (auto _ : state) {
-    {
-      TVTResSprites set([] {}, [](const std::u16string&) {});
-      auto t0 = Clock::now();
-      for (const TRXType rt : {rxTrees, rxHouses, rxUnits}) {
-        set.LoadSprites(rt, false);
-        set.Sprites(rt).MakeGFX(false, 1, true);
-        set.Sprites(rt).ClearTemp();
-      }
-      sequential += Clock::now() - t0;
+  auto sequentialLoad = [] {
+    TVTResSprites set([] {}, [](const std::u16string&) {});
+    for (const TRXType rt : {rxTrees, rxHouses, rxUnits}) LoadOnThisThread(set, rt);
+  };
+  auto directLoad = [] {
+    TVTResSprites set([] {}, [](const std::u16string&) {});
+    for (const TRXType rt : {rxTrees, rxHouses, rxUnits}) {
+      set.LoadSprites(rt, false);
+      set.Sprites(rt).MakeGFX(false, 1, true);
+      set.Sprites(rt).ClearTemp();
     }
+  };
+  sequentialLoad();  // the archives into the page cache, the allocator warmed
+  Clock::duration sequential{}, direct{}, threaded{}, longestStall{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    sequentialLoad();
+    sequential += Clock::now() - t0;
+    t0 = Clock::now();
+    directLoad();
+    direct += Clock::now() - t0;
     {
       TVTResSprites set([] {}, [](const std::u16string&) {});
-      auto t0 = Clock::now();
+      t0 = Clock::now();
       set.LoadGameResources(false, true);
       auto last = Clock::now();
       while (!set.GameResLoadCompleted()) {
@@ -185,8 +214,9 @@ void BM_GamePhaseVsSequentialLoad(benchmark::State& state) {
   state.counters["sequential_ms"] = Seconds(sequential) * 1e3 / double(state.iterations());
   state.counters["threaded_ms"] = Seconds(threaded) * 1e3 / double(state.iterations());
   state.counters["whole_ratio"] = Seconds(threaded) / Seconds(sequential);
+  state.counters["direct_ratio"] = Seconds(threaded) / Seconds(direct);
   state.counters["stall_ratio"] = Seconds(longestStall) / (Seconds(sequential) / double(state.iterations()));
 }
-BENCHMARK(BM_GamePhaseVsSequentialLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_GamePhaseVsSequentialLoad)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 
 }  // namespace

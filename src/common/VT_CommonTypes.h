@@ -1,13 +1,41 @@
 #pragma once
 // Arrays and callbacks that several engine units share.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vt {
 
-using TVTCardinalArray = std::vector<uint32_t>;
+// A fixed number of 32-bit values, zero when made. Texture atlases are tens
+// of megabytes that are mostly written over: a large array comes straight
+// from the system as fresh pages, which are zero already (and offered for
+// huge pages), so it costs no clearing pass of its own.
+class TVTCardinalArray {
+public:
+  TVTCardinalArray() = default;
+  explicit TVTCardinalArray(size_t aCount);
+
+  uint32_t* data() { return fValues.get(); }
+  const uint32_t* data() const { return fValues.get(); }
+  size_t size() const { return fCount; }
+  bool empty() const { return fCount == 0; }
+  uint32_t& operator[](size_t aIndex) { return fValues[aIndex]; }
+  uint32_t operator[](size_t aIndex) const { return fValues[aIndex]; }
+  uint32_t* begin() { return data(); }
+  uint32_t* end() { return data() + fCount; }
+  const uint32_t* begin() const { return data(); }
+  const uint32_t* end() const { return data() + fCount; }
+
+private:
+  struct TFree {
+    void operator()(uint32_t* aValues) const;
+  };
+  std::unique_ptr<uint32_t[], TFree> fValues;
+  size_t fCount = 0;
+};
 using TVTByte2Array = std::vector<std::vector<uint8_t>>;  // row first
 
 struct TRGB {

@@ -207,7 +207,7 @@ bool Encode(PngSession& aSession, OutBuffer& aOut, png_uint_32 aWidth, png_uint_
 
 }  // namespace
 
-void WritePngFile(uint16_t aWidth, uint16_t aHeight, const std::vector<uint32_t>& aPixels,
+void WritePngFile(uint16_t aWidth, uint16_t aHeight, std::span<const uint32_t> aPixels,
                   const std::filesystem::path& aFile) {
   if (aWidth == 0 || aHeight == 0) throw EVTStreamError("'" + aFile.string() + "': a PNG cannot hold an empty picture");
   VT_ASSERT(aPixels.size() == size_t(aWidth) * aHeight, "Pixel count does not match the picture size");

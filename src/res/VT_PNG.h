@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace vt {
@@ -18,8 +19,13 @@ inline constexpr int PngWriteLevel = 3;
 
 // Writes an 8-bit RGBA PNG atomically. An empty picture (a side of 0) cannot be
 // a PNG and raises EVTStreamError; a file error raises EVTFileError.
-void WritePngFile(uint16_t aWidth, uint16_t aHeight, const std::vector<uint32_t>& aPixels,
+void WritePngFile(uint16_t aWidth, uint16_t aHeight, std::span<const uint32_t> aPixels,
                   const std::filesystem::path& aFile);
+// The same for a list of pixels written in place.
+inline void WritePngFile(uint16_t aWidth, uint16_t aHeight, const std::vector<uint32_t>& aPixels,
+                         const std::filesystem::path& aFile) {
+  WritePngFile(aWidth, aHeight, std::span<const uint32_t>(aPixels), aFile);
+}
 
 // Called with the picture's size before its pixels are allocated; may raise.
 using TVTPngSizeCheck = std::function<void(uint32_t aWidth, uint32_t aHeight)>;

@@ -15,8 +15,6 @@
 #include <thread>
 #include <unordered_map>
 
-#include <sys/mman.h>
-
 #include "BrelUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
@@ -654,19 +652,6 @@ constexpr int TileSide = 32;
 
 bool IsPowerOfTwo(uint32_t aValue) { return aValue > 0 && NextPowerOfTwo(aValue) == aValue; }
 
-// A zero-filled atlas of aCount pixels. An atlas is up to 16 MB, and faulting
-// it in page by page costs several times the filling itself, so its memory is
-// offered to the kernel for huge pages first.
-TVTCardinalArray NewAtlasPixels(size_t aCount) {
-  TVTCardinalArray pixels;
-  pixels.reserve(aCount);
-  constexpr uintptr_t HugePage = uintptr_t(2) << 20;
-  const auto begin = (reinterpret_cast<uintptr_t>(pixels.data()) + HugePage - 1) & ~(HugePage - 1);
-  const auto end = (reinterpret_cast<uintptr_t>(pixels.data() + aCount)) & ~(HugePage - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint only
-  pixels.resize(aCount);
-  return pixels;
-}
 
 }  // namespace
 
@@ -740,7 +725,7 @@ void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingInd
 
 TVTCardinalArray TVTSpritePack::DrawAtlas(const TBinItem& aAtlas, TAtlasKind aKind) const {
   const size_t width = aAtlas.Width;
-  TVTCardinalArray pixels = NewAtlasPixels(width * aAtlas.Height);
+  TVTCardinalArray pixels(width * aAtlas.Height);
   for (const TBinItem::TSprite& s : aAtlas.Sprites) {
     const uint16_t id = s.SpriteID;
     const size_t w = fRXData.Size[id].X, h = fRXData.Size[id].Y;

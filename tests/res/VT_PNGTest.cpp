@@ -180,7 +180,7 @@ TEST(PngWrite, RoundTripsEveryByteAndLeavesNoTemporaryFile) {
 
 TEST(PngWrite, RefusesEmptyPicturesAndMissingFolders) {
   ScratchFolder dir;
-  EXPECT_THROW(WritePngFile(0, 3, {}, dir / "e.png"), EVTStreamError);
+  EXPECT_THROW(WritePngFile(0, 3, std::vector<uint32_t>{}, dir / "e.png"), EVTStreamError);
   EXPECT_THROW(WritePngFile(1, 1, {0}, dir / "no" / "e.png"), EVTFileError);
   EXPECT_FALSE(std::filesystem::exists(dir / "e.png"));
 }
