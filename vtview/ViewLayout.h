@@ -20,7 +20,7 @@ inline constexpr float MinZoom = 0.25f;
 inline constexpr float MaxZoom = 16;
 // The pivot cross: arms this long from the anchor, this thick.
 inline constexpr float CrossArm = 16;
-inline constexpr float CrossThickness = 3;
+inline constexpr float CrossThickness = 5;
 
 // The sprite grid, sprite 1 first, row by row, scrolled down by aScroll.
 class TGridLayout {
