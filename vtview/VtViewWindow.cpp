@@ -60,6 +60,14 @@ TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aRe
   BuildControls();
   fIdleTimer.setInterval(0);
   connect(&fIdleTimer, &QTimer::timeout, this, &TfrmVtView::OnIdle);
+  // Changes are drawn at the next turn of the event loop, all at once. The
+  // control's update request was seen to get lost after a long load under
+  // Xvfb, leaving the window unchanged.
+  fFrameTimer.setSingleShot(true);
+  fFrameTimer.setInterval(0);
+  connect(&fFrameTimer, &QTimer::timeout, this, [this] {
+    if (fRender) OnRender();
+  });
   UpdateActions();
   UpdateDetails();
 }
@@ -163,6 +171,7 @@ void TfrmVtView::OnRender() {
     if (!fRender) StartRenderer();
     Draw();
     fRender->EndFrame();
+    emit FrameDrawn();
   } catch (const std::exception& e) {
     fReportError(Text(e.what()));
   }
@@ -197,7 +206,7 @@ void TfrmVtView::SaveScreenshot(const std::filesystem::path& aFile) {
   fRender->EndFrame();
 }
 
-void TfrmVtView::Invalidate() { fRenderControl->Invalidate(); }
+void TfrmVtView::Invalidate() { fFrameTimer.start(); }
 
 void TfrmVtView::RunWhenReady(std::function<void()> aAction) {
   if (fRender)

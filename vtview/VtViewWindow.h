@@ -61,6 +61,8 @@ signals:
   // A source was opened (true) or failed to open (false).
   void OpenFinished(bool aOpened);
   void CaptionShown(const QString& aCaption);
+  // A frame was drawn on the screen.
+  void FrameDrawn();
 
 private:
   void BuildMenus();
@@ -97,6 +99,7 @@ private:
   std::optional<vt::TRXType> fLoadingKind;
   std::filesystem::path fGameFolder;
   QTimer fIdleTimer;
+  QTimer fFrameTimer;
   TViewState fState;
   uint8_t fBrightness = 0;
   QColor fTintColor{230, 26, 26};

@@ -97,7 +97,7 @@ void WriteGameFolder(const std::filesystem::path& aGame, const GameFolderOptions
 
 const char* const PackFileNames[7] = {"Trees", "Houses", "Units", "GUI", "GUIMain", "Custom", "Tileset"};
 
-int32_t PackIconNumber(int aPack, int32_t aSprite) { return aPack * 10000 + aSprite; }
+int32_t PackIconNumber(int aPack, int32_t aSprite) { return aPack * 1000 + aSprite; }
 
 void WriteAllPacks(const std::filesystem::path& aGame, int32_t aCount, const std::set<int32_t>& aEmptySlots) {
   WritePalettes(aGame);

@@ -32,7 +32,7 @@ void WriteGameFolder(const std::filesystem::path& aGame, const GameFolderOptions
 // GUI, GUIMain, Custom, Tileset.
 extern const char* const PackFileNames[7];
 // The icon number of sprite aSprite (from 1) in pack aPack (0..6), so that
-// every pack's sprites differ: aPack * 10000 + aSprite.
+// the packs' sprites differ up to 999 a pack: aPack * 1000 + aSprite.
 int32_t PackIconNumber(int aPack, int32_t aSprite);
 // Writes palettes and all seven packs (data/Sprites/<name>.rxx) of aCount
 // sprites each, for the sprite viewer; aEmptySlots are written with flag 0.

@@ -50,10 +50,13 @@ TEST_F(VtViewWindow, GamePhaseCompletesWithItsCaptionsInOrder) {
   WriteTestGame(dir / "game");
   QStringList captions;
   QObject::connect(Window.get(), &TfrmVtView::CaptionShown, [&](const QString& aCaption) { captions << aCaption; });
+  QSignalSpy frames(Window.get(), &TfrmVtView::FrameDrawn);
 
   ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "game").string())); })) << Errors.join("\n").toStdString();
   EXPECT_TRUE(Errors.isEmpty());
   EXPECT_FALSE(Window->Loading());
+  frames.clear();
+  EXPECT_TRUE(frames.wait(5000)) << "the opened source is not drawn";
   EXPECT_EQ(captions, (QStringList{"Reading GUI ...", "Reading GUIMain ...", "Reading Tileset ...", "Loading trees ...",
                                    "Loading houses ...", "Loading units ...", "Reading Custom ..."}));
   // Every pack has its sprites, each present one in an atlas texture.
