@@ -231,6 +231,7 @@ void TfrmVtView::OpenGameFolder(const QString& aFolder, const QString& aKindOpti
     }
     auto source = std::make_unique<TSpriteSource>();
     source->Name = game.filename().empty() ? game.parent_path().filename().string() : game.filename().string();
+    source->GameFolder = game;
     source->Set = std::make_unique<vt::TVTResSprites>(
         [this] { StepProgress(); },
         [this](const std::u16string& aCaption) { StepCaption(QString::fromStdU16String(aCaption)); });
@@ -241,7 +242,6 @@ void TfrmVtView::OpenGameFolder(const QString& aFolder, const QString& aKindOpti
       MakeCurrent();
       fLoading->Set->LoadMenuResources();
       fLoading->Set->LoadGameResources(true, true);
-      fGameFolder = game;
       fIdleTimer.start();
     } catch (const std::exception& e) {
       FailLoading(Text(e.what()));
@@ -309,6 +309,7 @@ void TfrmVtView::FinishLoading() {
   MakeCurrent();
   if (fSource) DeleteTextures(fSource->Tex);
   fSource = std::move(fLoading);
+  if (!fSource->GameFolder.empty()) fGameFolder = fSource->GameFolder;
   fProgress->hide();
   fCaption->setText(Text(fSource->Name));
   UpdateActions();

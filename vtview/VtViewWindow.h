@@ -42,7 +42,8 @@ public:
   // shown first (and an archive's kind); empty: from the archive's name.
   void OpenGameFolder(const QString& aFolder, const QString& aKindOption = {});
   void OpenArchive(const QString& aArchive, const QString& aKindOption = {});
-  // The folder whose palettes an .rx archive takes.
+  // The folder whose palettes an .rx archive takes; opening a game folder
+  // sets it too.
   void SetPaletteFolder(const QString& aFolder) { fGameFolder = aFolder.toStdString(); }
 
   bool Loading() const { return fLoading != nullptr; }

@@ -75,6 +75,39 @@ TEST(VtViewScreenshot, SpriteIsEnlargedWithItsPivotCross) {
   EXPECT_TRUE(ColorNear(image, layout.AnchorX + CrossArm + 6, layout.AnchorY + CrossArm + 6, ToColor(BackgroundColor)));
 }
 
+TEST(VtViewScreenshot, RxArchiveTakesTheGameFoldersPalettes) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  sprite_fixtures::TestSprite sprite;
+  sprite.width = 20;
+  sprite.height = 20;
+  sprite.pivotX = -10;
+  sprite.pivotY = -20;
+  sprite.indices.assign(400, 100);
+  sprite_fixtures::WriteFile(dir / "Trees.rx", sprite_fixtures::RXContent({sprite}));
+  const struct {
+    const char* name;
+    std::vector<std::string> palettes;
+    QColor expected;
+  } cases[] = {
+      {"game folder's palettes", {"--game", (dir / "game").string()}, QColor(100, 155, 44)},  // entry 100
+      {"grey ramps", {}, QColor(100, 100, 100)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {(dir / "Trees.rx").string(), "--sprite", "1", "--screenshot",
+                                     (dir / "rx.jpg").string()};
+    args.insert(args.end(), c.palettes.begin(), c.palettes.end());
+    const auto result = RunVtView(args);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QImage image = Screenshot(dir / "rx.jpg");
+    ASSERT_FALSE(image.isNull());
+    const TSpriteLayout layout = LayoutSprite(image.width(), image.height(), 20, 20, -10, -20, 1);
+    EXPECT_TRUE(ColorNear(image, layout.Picture.Left + layout.Picture.Width / 2,
+                          layout.Picture.Top + layout.Picture.Height / 2, c.expected));
+  }
+}
+
 TEST(VtViewScreenshot, ErrorsAreOneLineAndExitStatusOne) {
   ScratchFolder dir;
   WriteTestGame(dir / "game");
