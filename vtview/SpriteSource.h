@@ -19,7 +19,7 @@ using TTexTable = std::array<std::vector<vt::TSpriteTexEntry>, vt::RXTypeCount>;
 
 struct TSpriteSource {
   std::string Name;
-  std::filesystem::path GameFolder;  // empty for an archive
+  std::string GameFolder;  // empty for an archive
   std::unique_ptr<vt::TVTResPalettes> Palettes;  // before Single, which may refer to them
   std::unique_ptr<vt::TVTResSprites> Set;        // a game folder's packs
   std::unique_ptr<vt::TVTSpritePack> Single;     // or one archive's

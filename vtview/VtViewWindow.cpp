@@ -231,13 +231,13 @@ void TfrmVtView::OpenGameFolder(const QString& aFolder, const QString& aKindOpti
     }
     auto source = std::make_unique<TSpriteSource>();
     source->Name = game.filename().empty() ? game.parent_path().filename().string() : game.filename().string();
-    source->GameFolder = game;
+    source->GameFolder = aFolder.toStdString();
     source->Set = std::make_unique<vt::TVTResSprites>(
         [this] { StepProgress(); },
         [this](const std::u16string& aCaption) { StepCaption(QString::fromStdU16String(aCaption)); });
     fLoadingKind = kind;
     BeginLoading(std::move(source), GameFolderSteps);
-    vt::EngineRootPath = game;
+    vt::EngineRootPath = std::filesystem::path(aFolder.toStdString());
     try {
       MakeCurrent();
       fLoading->Set->LoadMenuResources();

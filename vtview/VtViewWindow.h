@@ -98,7 +98,8 @@ private:
   std::unique_ptr<TSpriteSource> fSource;
   std::unique_ptr<TSpriteSource> fLoading;
   std::optional<vt::TRXType> fLoadingKind;
-  std::filesystem::path fGameFolder;
+  // Strings: copying a path into another trips UBSan inside libstdc++ 12.
+  std::string fGameFolder;
   QTimer fIdleTimer;
   QTimer fFrameTimer;
   TViewState fState;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 
 #include "RunProcess.h"
 #include "ScratchFolder.h"
@@ -18,7 +19,13 @@ using sprite_fixtures::IconWidth;
 using sprite_fixtures::PackIconNumber;
 using vt::fixtures::ScratchFolder;
 
-vttest::ProcessResult RunVtView(const std::vector<std::string>& aArgs) { return vttest::RunProcess(VTVIEW_PATH, aArgs); }
+// Under ASan, LeakSanitizer's exit check of the program crashes now and then
+// while Mesa's threads are alive; the window's code is leak-checked by the
+// in-process tests instead.
+vttest::ProcessResult RunVtView(const std::vector<std::string>& aArgs) {
+  setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
+  return vttest::RunProcess(VTVIEW_PATH, aArgs);
+}
 
 QImage Screenshot(const std::filesystem::path& aFile) {
   QImage image(QString::fromStdString(aFile.string()));
