@@ -71,6 +71,38 @@ TEST_F(VtViewWindow, GamePhaseCompletesWithItsCaptionsInOrder) {
   }
 }
 
+TEST_F(VtViewWindow, TintColoursOnlyTheTeamColourArea) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "game").string()), "units"); }));
+  // The fixture gives icons numbered by a multiple of 7 a mask of 144 on
+  // every third pixel.
+  const int32_t n = 9;
+  const int32_t icon = sprite_fixtures::PackIconNumber(vt::rxUnits, n);
+  ASSERT_EQ(icon % 7, 0);
+  ASSERT_TRUE(Window->SelectSprite(n));
+  Window->SetViewMode(TViewMode::Sprite);
+  const int w = sprite_fixtures::IconWidth(icon), h = sprite_fixtures::IconHeight(icon);
+  const int y = h * 8 / 10;
+  const int masked = (w / 2) - ((y * w + w / 2) % 3);  // (y * w + x) % 3 == 0
+  const int plain = masked + 1;
+  const QColor disc = ToColor(sprite_fixtures::IconColor(icon));
+  const QColor tint(0, 0, 255);
+  const float a = 144.0f / 255;
+  const QColor tinted(int(disc.red() * (1 - a)), int(disc.green() * (1 - a)), int(disc.blue() * (1 - a) + 255 * a));
+
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "tinted" : "plain");
+    Window->SetTint(on, tint);
+    const QImage image = Screenshot(dir);
+    const TSpriteLayout layout = LayoutSprite(image.width(), image.height(), w, h, -w / 2, -h, 1);
+    auto centreOf = [&](int aX) { return layout.Picture.Left + (float(aX) + 0.5f) * layout.Scale; };
+    const float row = layout.Picture.Top + (float(y) + 0.5f) * layout.Scale;
+    EXPECT_TRUE(ColorNear(image, centreOf(masked), row, on ? tinted : disc));
+    EXPECT_TRUE(ColorNear(image, centreOf(plain), row, disc));
+  }
+}
+
 TEST_F(VtViewWindow, FailedOpenKeepsTheSourceShownBefore) {
   ScratchFolder dir;
   WriteTestGame(dir / "game");
