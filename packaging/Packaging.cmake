@@ -1,4 +1,5 @@
-# The Debian package of the calculator, vtres and their desktop files:
+# The Debian package of the calculator, vtres, the sprite viewer and their
+# desktop files:
 #   cmake --build --preset release && (cd build/release && cpack -G DEB)
 include(GNUInstallDirs)
 
@@ -13,7 +14,7 @@ execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/changelog OUTPUT_FIL
 install(FILES ${changelog_gz} DESTINATION ${doc_dir})
 
 # Manual pages, compressed the same way.
-foreach(page stockwise.1 vtres.1)
+foreach(page stockwise.1 vtres.1 vtview.1)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${page})
   execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/${page} OUTPUT_FILE ${CMAKE_BINARY_DIR}/${page}.gz
     COMMAND_ERROR_IS_FATAL ANY)
@@ -39,6 +40,8 @@ Stock Wise sums the wares that the storehouse must hold for the houses you
 plan to build and the units you plan to equip, beside the game's own icons,
 which it reads from an installed copy of the game.
 
-The package also holds vtres, a command-line tool for modders that inspects,
-exports, converts and rebuilds the game's sprite archives and palettes.")
+The package also holds two tools for modders: vtres, a command-line tool that
+inspects, exports, converts and rebuilds the game's sprite archives and
+palettes, and vtview, a viewer of the sprites, their pivots, team colours and
+texture atlases.")
 include(CPack)

@@ -67,18 +67,43 @@ bool IsWareIcon(int32_t aNumber) { return (aNumber >= 351 && aNumber <= 378) || 
 int IconWidth(int32_t aNumber) { return IsHouseIcon(aNumber) ? 90 : IsWareIcon(aNumber) ? 22 + aNumber % 5 : 28 + aNumber % 9; }
 int IconHeight(int32_t aNumber) { return IsHouseIcon(aNumber) ? 75 : IsWareIcon(aNumber) ? 20 + aNumber % 5 : 30 + aNumber % 7; }
 
-void WriteGameFolder(const std::filesystem::path& aGame, const GameFolderOptions& aOptions) {
+namespace {
+
+void WritePalettes(const std::filesystem::path& aGame) {
   std::filesystem::create_directories(aGame / "data" / "gfx");
+  for (const char* name : {"map.bbm", "pal0.bbm", "setup.bbm", "setup2.bbm", "mapgold.lbm", "setup.lbm"})
+    WriteFile(aGame / "data" / "gfx" / name, IFFPalette(DistinctColors()));
+}
+
+// Sprite n is the icon aNumberOf(n), or an empty slot.
+template <typename NumberOf>
+void WritePack(const std::filesystem::path& aArchive, int32_t aCount, const std::set<int32_t>& aEmptySlots,
+               NumberOf aNumberOf) {
+  std::vector<TestSprite> sprites;
+  for (int32_t n = 1; n <= aCount; ++n) sprites.push_back(aEmptySlots.count(n) ? EmptySlot() : Icon(aNumberOf(n)));
+  std::filesystem::create_directories(aArchive.parent_path());
+  WriteFile(aArchive, Deflate(RXXContent(sprites), 6));
+}
+
+}  // namespace
+
+void WriteGameFolder(const std::filesystem::path& aGame, const GameFolderOptions& aOptions) {
   std::filesystem::create_directories(aGame / "data" / "Sprites");
-  if (aOptions.withPalettes)
-    for (const char* name : {"map.bbm", "pal0.bbm", "setup.bbm", "setup2.bbm", "mapgold.lbm", "setup.lbm"})
-      WriteFile(aGame / "data" / "gfx" / name, IFFPalette(DistinctColors()));
-  if (aOptions.withSprites) {
-    std::vector<TestSprite> sprites;
-    for (int32_t n = 1; n <= aOptions.spriteCount; ++n)
-      sprites.push_back(aOptions.emptySlots.count(n) ? EmptySlot() : Icon(n));
-    WriteFile(aGame / "data" / "Sprites" / "GUI.rxx", Deflate(RXXContent(sprites), 6));
-  }
+  if (aOptions.withPalettes) WritePalettes(aGame);
+  if (aOptions.withSprites)
+    WritePack(aGame / "data" / "Sprites" / "GUI.rxx", aOptions.spriteCount, aOptions.emptySlots,
+              [](int32_t n) { return n; });
+}
+
+const char* const PackFileNames[7] = {"Trees", "Houses", "Units", "GUI", "GUIMain", "Custom", "Tileset"};
+
+int32_t PackIconNumber(int aPack, int32_t aSprite) { return aPack * 1000 + aSprite; }
+
+void WriteAllPacks(const std::filesystem::path& aGame, int32_t aCount, const std::set<int32_t>& aEmptySlots) {
+  WritePalettes(aGame);
+  for (int pack = 0; pack < 7; ++pack)
+    WritePack(aGame / "data" / "Sprites" / (std::string(PackFileNames[pack]) + ".rxx"), aCount, aEmptySlots,
+              [pack](int32_t n) { return PackIconNumber(pack, n); });
 }
 
 }  // namespace sprite_fixtures

@@ -1,7 +1,7 @@
 #pragma once
 // Builds a stand-in game folder (vt_game/data/gfx/*.bbm, .lbm and
-// vt_game/data/Sprites/GUI.rxx) for the calculator's tests, its start-up
-// benchmark and the README screenshot. No artwork of the game is used: every
+// vt_game/data/Sprites/GUI.rxx, or all seven packs) for the calculator's and
+// the sprite viewer's tests, benchmarks and README screenshots. No artwork of the game is used: every
 // sprite is a disc in a colour of its own with its number written on it.
 #include <cstdint>
 #include <filesystem>
@@ -27,5 +27,15 @@ int IconHeight(int32_t aNumber);
 
 // Writes the folder aGame (created as needed), for example BIN/../../vt_game.
 void WriteGameFolder(const std::filesystem::path& aGame, const GameFolderOptions& aOptions = {});
+
+// The seven packs' archive names in pack-kind order: Trees, Houses, Units,
+// GUI, GUIMain, Custom, Tileset.
+extern const char* const PackFileNames[7];
+// The icon number of sprite aSprite (from 1) in pack aPack (0..6), so that
+// the packs' sprites differ up to 999 a pack: aPack * 1000 + aSprite.
+int32_t PackIconNumber(int aPack, int32_t aSprite);
+// Writes palettes and all seven packs (data/Sprites/<name>.rxx) of aCount
+// sprites each, for the sprite viewer; aEmptySlots are written with flag 0.
+void WriteAllPacks(const std::filesystem::path& aGame, int32_t aCount, const std::set<int32_t>& aEmptySlots = {});
 
 }  // namespace sprite_fixtures

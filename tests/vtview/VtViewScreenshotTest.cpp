@@ -1,0 +1,161 @@
+// The program end to end: --screenshot draws what a game folder or an
+// archive holds, and reports errors as one line with exit status 1.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+
+#include "RunProcess.h"
+#include "ScratchFolder.h"
+#include "VtViewTestSupport.h"
+
+namespace vtview {
+namespace {
+
+using namespace fixtures;
+using sprite_fixtures::IconColor;
+using sprite_fixtures::IconHeight;
+using sprite_fixtures::IconWidth;
+using sprite_fixtures::PackIconNumber;
+using vt::fixtures::ScratchFolder;
+
+// Under ASan, LeakSanitizer's exit check of the program crashes now and then
+// while Mesa's threads are alive; the window's code is leak-checked by the
+// in-process tests instead.
+vttest::ProcessResult RunVtView(const std::vector<std::string>& aArgs) {
+  setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
+  return vttest::RunProcess(VTVIEW_PATH, aArgs);
+}
+
+QImage Screenshot(const std::filesystem::path& aFile) {
+  QImage image(QString::fromStdString(aFile.string()));
+  EXPECT_FALSE(image.isNull()) << "no picture in " << aFile;
+  return image;
+}
+
+TEST(VtViewScreenshot, GridShowsEveryPackSpriteAtItsCell) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  const int pack = vt::rxHouses;
+  const auto result = RunVtView({"--game", (dir / "game").string(), "--kind", "houses", "--screenshot",
+                                 (dir / "grid.jpg").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const QImage image = Screenshot(dir / "grid.jpg");
+  ASSERT_FALSE(image.isNull());
+  const TGridLayout grid(image.width(), 1);
+  for (int32_t n = 1; n <= PackSpriteCount; ++n) {
+    SCOPED_TRACE("sprite " + std::to_string(n));
+    const int32_t icon = PackIconNumber(pack, n);
+    if (n == EmptySlot) {
+      const TRect cell = grid.Cell(n);
+      EXPECT_TRUE(ColorNear(image, cell.Left + cell.Width / 2, cell.Top + cell.Height / 2, ToColor(EmptySlotColor)));
+      continue;
+    }
+    const auto [x, y] = DiscPoint(grid.Picture(n, IconWidth(icon), IconHeight(icon)));
+    EXPECT_TRUE(ColorNear(image, x, y, ToColor(IconColor(icon))));
+  }
+}
+
+TEST(VtViewScreenshot, SpriteIsEnlargedWithItsPivotCross) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  const int32_t n = 9;
+  const int32_t icon = PackIconNumber(vt::rxUnits, n);
+  // A single archive, its kind taken from its name.
+  std::filesystem::copy_file(dir / "game" / "data" / "Sprites" / "Units.rxx", dir / "units_a.RXX");
+  const auto result = RunVtView({(dir / "units_a.RXX").string(), "--sprite", std::to_string(n), "--screenshot",
+                                 (dir / "sprite.jpg").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const QImage image = Screenshot(dir / "sprite.jpg");
+  ASSERT_FALSE(image.isNull());
+  const int w = IconWidth(icon), h = IconHeight(icon);
+  // The fixture's icons hang from the middle of their bottom edge.
+  const TSpriteLayout layout = LayoutSprite(image.width(), image.height(), w, h, -w / 2, -h, 1);
+  EXPECT_GE(layout.Scale, 4);
+  const auto [x, y] = DiscPoint(layout.Picture);
+  EXPECT_TRUE(ColorNear(image, x, y, ToColor(IconColor(icon))));
+  // Both arms, beyond where the sprite could hide them.
+  const QColor cross = ToColor(CrossColor);
+  EXPECT_TRUE(ColorNear(image, layout.AnchorX, layout.AnchorY + CrossArm - 3, cross));
+  EXPECT_TRUE(ColorNear(image, layout.AnchorX - CrossArm + 3, layout.AnchorY, cross));
+  EXPECT_TRUE(ColorNear(image, layout.AnchorX + CrossArm - 3, layout.AnchorY, cross));
+  EXPECT_TRUE(ColorNear(image, layout.AnchorX + CrossArm + 6, layout.AnchorY + CrossArm + 6, ToColor(BackgroundColor)));
+}
+
+TEST(VtViewScreenshot, RxArchiveTakesTheGameFoldersPalettes) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  sprite_fixtures::TestSprite sprite;
+  sprite.width = 20;
+  sprite.height = 20;
+  sprite.pivotX = -10;
+  sprite.pivotY = -20;
+  sprite.indices.assign(400, 100);
+  sprite_fixtures::WriteFile(dir / "Trees.rx", sprite_fixtures::RXContent({sprite}));
+  const struct {
+    const char* name;
+    std::vector<std::string> palettes;
+    QColor expected;
+  } cases[] = {
+      {"game folder's palettes", {"--game", (dir / "game").string()}, QColor(100, 155, 44)},  // entry 100
+      {"grey ramps", {}, QColor(100, 100, 100)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {(dir / "Trees.rx").string(), "--sprite", "1", "--screenshot",
+                                     (dir / "rx.jpg").string()};
+    args.insert(args.end(), c.palettes.begin(), c.palettes.end());
+    const auto result = RunVtView(args);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QImage image = Screenshot(dir / "rx.jpg");
+    ASSERT_FALSE(image.isNull());
+    const TSpriteLayout layout = LayoutSprite(image.width(), image.height(), 20, 20, -10, -20, 1);
+    EXPECT_TRUE(ColorNear(image, layout.Picture.Left + layout.Picture.Width / 2,
+                          layout.Picture.Top + layout.Picture.Height / 2, c.expected));
+  }
+}
+
+TEST(VtViewScreenshot, ErrorsAreOneLineAndExitStatusOne) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  sprite_fixtures::WriteFile(dir / "Units.rxx", DamagedArchive());
+  sprite_fixtures::WriteFile(dir / "damaged" / "data" / "Sprites" / "Units.rxx", DamagedArchive());
+  const std::string game = (dir / "game").string();
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {"damaged archive", {(dir / "Units.rxx").string()}, ""},
+      {"damaged pack of the game phase", {"--game", (dir / "damaged").string()}, ""},
+      {"missing archive", {(dir / "Trees.rxx").string()}, "No such file"},
+      {"missing folder", {"--game", (dir / "nowhere").string()}, "No such folder: " + (dir / "nowhere").string()},
+      {"folder without packs", {"--game", dir.Path().string()}, "No sprite archives in"},
+      {"archive of no known kind", {(dir / "game" / "data" / "gfx" / "map.bbm").string()}, "give --kind"},
+      {"sprite beyond the pack", {"--game", game, "--kind", "gui", "--sprite", "25"}, "No sprite 25 in the pack"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir / "shot.jpg");
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--screenshot", (dir / "shot.jpg").string()});
+    const auto result = RunVtView(args);
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_TRUE(result.err.starts_with("vtview: ")) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.jpg"));
+  }
+}
+
+TEST(VtViewScreenshot, HelpAndVersionNeedNoDisplay) {
+  const auto help = vttest::RunProcess("/usr/bin/env", {"-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", VTVIEW_PATH, "--help"});
+  EXPECT_EQ(help.exitCode, 0) << help.err;
+  EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
+  const auto version = vttest::RunProcess("/usr/bin/env", {"-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", VTVIEW_PATH, "--version"});
+  EXPECT_EQ(version.exitCode, 0) << version.err;
+  EXPECT_EQ(version.out, "vtview " PROJECT_VERSION_TEXT "\n");
+}
+
+}  // namespace
+}  // namespace vtview

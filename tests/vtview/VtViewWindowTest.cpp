@@ -1,0 +1,150 @@
+// The viewer's window in-process: the game phase with its captions, and a
+// failed open that leaves the source shown before whole.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "ScratchFolder.h"
+#include "VT_Render.h"
+#include "VtViewTestSupport.h"
+#include "VtViewWindow.h"
+
+namespace vtview {
+namespace {
+
+using namespace fixtures;
+using vt::fixtures::ScratchFolder;
+
+class VtViewWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Window = std::make_unique<TfrmVtView>([this](const QString& aMessage) { Errors << aMessage; });
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  }
+  void TearDown() override { Window.reset(); }
+
+  // Waits for the open that aOpen starts; true when it succeeded.
+  bool Open(const std::function<void()>& aOpen) {
+    QSignalSpy finished(Window.get(), &TfrmVtView::OpenFinished);
+    aOpen();
+    if (finished.isEmpty() && !finished.wait(60000)) return false;
+    return finished.front().front().toBool();
+  }
+
+  QImage Screenshot(const ScratchFolder& aDir) {
+    const auto file = aDir / "shot.jpg";
+    Window->SaveScreenshot(file);
+    return QImage(QString::fromStdString(file.string()));
+  }
+
+  QStringList Errors;
+  std::unique_ptr<TfrmVtView> Window;
+};
+
+TEST_F(VtViewWindow, GamePhaseCompletesWithItsCaptionsInOrder) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  QStringList captions;
+  QObject::connect(Window.get(), &TfrmVtView::CaptionShown, [&](const QString& aCaption) { captions << aCaption; });
+  QSignalSpy frames(Window.get(), &TfrmVtView::FrameDrawn);
+
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "game").string())); })) << Errors.join("\n").toStdString();
+  EXPECT_TRUE(Errors.isEmpty());
+  EXPECT_FALSE(Window->Loading());
+  frames.clear();
+  EXPECT_TRUE(frames.wait(5000)) << "the opened source is not drawn";
+  EXPECT_EQ(captions, (QStringList{"Reading GUI ...", "Reading GUIMain ...", "Reading Tileset ...", "Loading trees ...",
+                                   "Loading houses ...", "Loading units ...", "Reading Custom ..."}));
+  // Every pack has its sprites, each present one in an atlas texture.
+  const TSpriteSource* source = Window->Source();
+  ASSERT_NE(source, nullptr);
+  for (int t = 0; t < vt::RXTypeCount; ++t) {
+    SCOPED_TRACE(vt::RXInfoTable[size_t(t)].FileName);
+    const vt::TRXData& data = source->Data(vt::TRXType(t));
+    ASSERT_EQ(data.Count, PackSpriteCount);
+    for (int32_t n = 1; n <= PackSpriteCount; ++n)
+      EXPECT_EQ(source->Entry(vt::TRXType(t), n).Tex.ID != 0, n != EmptySlot) << "sprite " << n;
+  }
+}
+
+TEST_F(VtViewWindow, TintColoursOnlyTheTeamColourArea) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "game").string()), "units"); }));
+  // The fixture gives icons numbered by a multiple of 7 a mask of 144 on
+  // every third pixel.
+  const int32_t n = 9;
+  const int32_t icon = sprite_fixtures::PackIconNumber(vt::rxUnits, n);
+  ASSERT_EQ(icon % 7, 0);
+  ASSERT_TRUE(Window->SelectSprite(n));
+  Window->SetViewMode(TViewMode::Sprite);
+  const int w = sprite_fixtures::IconWidth(icon), h = sprite_fixtures::IconHeight(icon);
+  const int y = h * 8 / 10;
+  const int masked = (w / 2) - ((y * w + w / 2) % 3);  // (y * w + x) % 3 == 0
+  const int plain = masked + 1;
+  const QColor disc = ToColor(sprite_fixtures::IconColor(icon));
+  const QColor tint(0, 0, 255);
+  const float a = 144.0f / 255;
+  const QColor tinted(int(disc.red() * (1 - a)), int(disc.green() * (1 - a)), int(disc.blue() * (1 - a) + 255 * a));
+
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "tinted" : "plain");
+    Window->SetTint(on, tint);
+    const QImage image = Screenshot(dir);
+    const TSpriteLayout layout = LayoutSprite(image.width(), image.height(), w, h, -w / 2, -h, 1);
+    auto centreOf = [&](int aX) { return layout.Picture.Left + (float(aX) + 0.5f) * layout.Scale; };
+    const float row = layout.Picture.Top + (float(y) + 0.5f) * layout.Scale;
+    EXPECT_TRUE(ColorNear(image, centreOf(masked), row, on ? tinted : disc));
+    EXPECT_TRUE(ColorNear(image, centreOf(plain), row, disc));
+  }
+}
+
+TEST_F(VtViewWindow, FailedOpenKeepsTheSourceShownBefore) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  sprite_fixtures::WriteFile(dir / "Units.rxx", DamagedArchive());
+  sprite_fixtures::WriteFile(dir / "damaged" / "data" / "Sprites" / "Units.rxx", DamagedArchive());
+  // Houses 1 is drawn in the grid's first cell.
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "game").string()), "houses"); }));
+  const int32_t icon = sprite_fixtures::PackIconNumber(vt::rxHouses, 1);
+  const vt::TSpriteTexEntry shown = Window->Source()->Entry(vt::rxHouses, 1);
+
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } failures[] = {
+      {"damaged archive", [&] { Window->OpenArchive(QString::fromStdString((dir / "Units.rxx").string())); }},
+      {"damaged game pack", [&] { Window->OpenGameFolder(QString::fromStdString((dir / "damaged").string())); }},
+  };
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.name);
+    Errors.clear();
+    EXPECT_FALSE(Open(failure.open));
+    EXPECT_EQ(Errors.size(), 1) << Errors.join("\n").toStdString();
+    EXPECT_FALSE(Window->Loading());
+    ASSERT_NE(Window->Source(), nullptr);
+    EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, PackSpriteCount);
+    // The shown textures are still there and still drawn.
+    EXPECT_EQ(Window->Source()->Entry(vt::rxHouses, 1).Tex.ID, shown.Tex.ID);
+    EXPECT_TRUE(glIsTexture(shown.Tex.ID));
+    const QImage image = Screenshot(dir);
+    const auto [x, y] = DiscPoint(TGridLayout(image.width(), 1).Picture(1, sprite_fixtures::IconWidth(icon),
+                                                                       sprite_fixtures::IconHeight(icon)));
+    EXPECT_TRUE(ColorNear(image, x, y, ToColor(sprite_fixtures::IconColor(icon))));
+  }
+
+  // A new source that opens replaces the old one, whose textures go.
+  std::filesystem::copy_file(dir / "game" / "data" / "Sprites" / "Trees.rxx", dir / "Trees.rxx");
+  ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString((dir / "Trees.rxx").string())); }));
+  EXPECT_EQ(Window->Source()->Data(vt::rxHouses).Count, 0);
+  EXPECT_EQ(Window->Source()->Data(vt::rxTrees).Count, PackSpriteCount);
+  EXPECT_EQ(Window->State().Kind, vt::rxTrees);
+  EXPECT_FALSE(glIsTexture(shown.Tex.ID));
+}
+
+}  // namespace
+}  // namespace vtview

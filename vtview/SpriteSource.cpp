@@ -1,0 +1,128 @@
+#include "SpriteSource.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include "BrelUtils.h"
+#include "VT_Errors.h"
+#include "VT_ResSpritesEdit.h"
+
+namespace vtview {
+
+namespace {
+
+std::string Lower(std::string aText) {
+  for (char& c : aText) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return aText;
+}
+
+}  // namespace
+
+const vt::TRXData& TSpriteSource::Data(vt::TRXType aKind) const {
+  static const vt::TRXData empty;
+  if (Set) return Set->Sprites(aKind).RXData();
+  if (Single && Single->RT() == aKind) return Single->RXData();
+  return empty;
+}
+
+vt::TSpriteTexEntry TSpriteSource::Entry(vt::TRXType aKind, int32_t aNumber) const {
+  const auto& entries = Tex[aKind];
+  return aNumber >= 0 && size_t(aNumber) < entries.size() ? entries[size_t(aNumber)] : vt::TSpriteTexEntry{};
+}
+
+const char* const KindNames[vt::RXTypeCount] = {"trees", "houses", "units", "gui", "guimain", "custom", "tiles"};
+
+std::string KindList() {
+  std::string list;
+  for (const char* name : KindNames) list += (list.empty() ? "" : " ") + std::string(name);
+  return list;
+}
+
+std::optional<vt::TRXType> KindFromOption(const std::string& aName) {
+  for (int t = 0; t < vt::RXTypeCount; ++t)
+    if (Lower(aName) == KindNames[t]) return vt::TRXType(t);
+  return std::nullopt;
+}
+
+std::optional<vt::TRXType> KindFromName(const std::filesystem::path& aArchive) {
+  std::string stem = Lower(aArchive.stem().string());
+  if (stem.size() > 2 && stem.ends_with("_a")) stem.resize(stem.size() - 2);
+  for (int t = 0; t < vt::RXTypeCount; ++t)
+    if (stem == Lower(vt::RXInfoTable[size_t(t)].FileName)) return vt::TRXType(t);
+  return std::nullopt;
+}
+
+bool HasSpritePacks(const std::filesystem::path& aGame) {
+  for (const vt::TRXInfo& info : vt::RXInfoTable)
+    for (const char* suffix : {".rxx", "_a.rxx"})
+      if (vt::FindDataFile(aGame / "data" / "Sprites", std::string(info.FileName) + suffix)) return true;
+  return false;
+}
+
+std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
+                                           const std::filesystem::path& aGame, std::string& aWarning) {
+  // The engine skips a missing archive silently; here it is the user's mistake.
+  if (!std::filesystem::is_regular_file(aArchive)) throw vt::EVTFileError("No such file", aArchive);
+  const std::string extension = Lower(aArchive.extension().string());
+  auto source = std::make_unique<TSpriteSource>();
+  source->Name = aArchive.filename().string();
+  if (extension == ".rxx") {
+    source->Single = std::make_unique<vt::TVTSpritePack>(aKind);
+    source->Single->LoadFromRXXFile(aArchive, 1);
+    if (source->Single->EndedEarly())
+      aWarning = "'" + aArchive.string() + "' ends early; the sprites it lacks show as empty slots";
+  } else if (extension == ".rx") {
+    source->Palettes = std::make_unique<vt::TVTResPalettes>();
+    if (aGame.empty())
+      source->Palettes->UseGreyRamps();
+    else
+      source->Palettes->LoadPalettes((aGame / "data" / "gfx" / "").string());
+    auto pack = std::make_unique<vt::TVTSpritePackEdit>(aKind, *source->Palettes);
+    pack->LoadFromRXFile(aArchive.string());
+    source->Single = std::move(pack);
+  } else {
+    throw std::runtime_error("Not a sprite archive (.rx or .rxx): " + aArchive.string());
+  }
+  source->Single->MakeGFX(true, 1, true);
+  source->Single->ClearTemp();
+  source->Tex = vt::gSpriteTex;
+  return source;
+}
+
+void DeleteTextures(const TTexTable& aTex) {
+  std::set<uint32_t> names;
+  for (const auto& entries : aTex)
+    for (const vt::TSpriteTexEntry& entry : entries)
+      for (const uint32_t id : {entry.Tex.ID, entry.Alt.ID})
+        if (id != 0) names.insert(id);
+  for (const uint32_t id : names) vt::TRender::DeleteTexture(id);
+  // A deleted name may come back from the next glGenTextures: the renderer's
+  // cache of the bound texture must not claim it is still bound.
+  glBindTexture(GL_TEXTURE_2D, 0);
+  vt::LastBoundTexture = 0;
+}
+
+std::vector<TAtlas> AtlasesOf(const vt::TRXData& aData, const std::vector<vt::TSpriteTexEntry>& aTex) {
+  std::vector<TAtlas> atlases;
+  const int32_t last = std::min<int32_t>(aData.Count, int32_t(aTex.size()) - 1);
+  for (int32_t i = 1; i <= last; ++i) {
+    const vt::TSpriteTexEntry& entry = aTex[size_t(i)];
+    if (aData.Flag[size_t(i)] == 0 || entry.Tex.ID == 0 || entry.Tex.u2 <= entry.Tex.u1 || entry.Tex.v2 <= entry.Tex.v1)
+      continue;
+    auto atlas = std::find_if(atlases.begin(), atlases.end(), [&](const TAtlas& a) { return a.ID == entry.Tex.ID; });
+    if (atlas == atlases.end()) {
+      atlas = atlases.insert(atlases.end(), TAtlas{entry.Tex.ID, 0, 0, {}});
+      atlas->Width = int(std::lround(entry.PxWidth / (entry.Tex.u2 - entry.Tex.u1)));
+      atlas->Height = int(std::lround(entry.PxHeight / (entry.Tex.v2 - entry.Tex.v1)));
+    }
+    atlas->Sprites.push_back(i);
+  }
+  return atlases;
+}
+
+}  // namespace vtview

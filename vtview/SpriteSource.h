@@ -1,0 +1,64 @@
+#pragma once
+// What the viewer shows: the packs of a game folder or of one archive, with
+// a copy of their texture entries. The engine keeps one global table of
+// entries per kind, which the next source's loading rewrites; the copy keeps
+// the shown source whole until the next one is complete.
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VT_ResPalettes.h"
+#include "VT_ResSprites.h"
+
+namespace vtview {
+
+using TTexTable = std::array<std::vector<vt::TSpriteTexEntry>, vt::RXTypeCount>;
+
+struct TSpriteSource {
+  std::string Name;
+  std::string GameFolder;  // empty for an archive
+  std::unique_ptr<vt::TVTResPalettes> Palettes;  // before Single, which may refer to them
+  std::unique_ptr<vt::TVTResSprites> Set;        // a game folder's packs
+  std::unique_ptr<vt::TVTSpritePack> Single;     // or one archive's
+  TTexTable Tex;
+
+  // The source's pack of kind aKind; an empty pack when it has none.
+  const vt::TRXData& Data(vt::TRXType aKind) const;
+  // The texture entry of sprite aNumber, or an empty one.
+  vt::TSpriteTexEntry Entry(vt::TRXType aKind, int32_t aNumber) const;
+};
+
+// The kinds' names on the command line, in pack-kind order.
+extern const char* const KindNames[vt::RXTypeCount];
+std::string KindList();
+std::optional<vt::TRXType> KindFromOption(const std::string& aName);
+// The kind whose archive base name aArchive has, without regard to case and
+// ignoring a trailing "_a".
+std::optional<vt::TRXType> KindFromName(const std::filesystem::path& aArchive);
+
+// Whether aGame/data/Sprites holds an archive of any pack.
+bool HasSpritePacks(const std::filesystem::path& aGame);
+
+// Reads an .rxx archive, or an .rx one with the palettes of aGame (grey
+// ramps without one), and makes its atlases at once: the OpenGL context must
+// be current. Raises on any error; aWarning tells of an archive that ended early.
+std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
+                                           const std::filesystem::path& aGame, std::string& aWarning);
+
+// Deletes every texture named in aTex, each name once, and leaves texture 0
+// bound; the context must be current.
+void DeleteTextures(const TTexTable& aTex);
+
+struct TAtlas {
+  uint32_t ID = 0;
+  int Width = 0, Height = 0;
+  std::vector<int32_t> Sprites;
+};
+// The pack's colour atlases in the order of their first sprite, with their
+// sizes as the sprites' texture coordinates give them.
+std::vector<TAtlas> AtlasesOf(const vt::TRXData& aData, const std::vector<vt::TSpriteTexEntry>& aTex);
+
+}  // namespace vtview

@@ -1,0 +1,63 @@
+#pragma once
+// Where the viewer draws, in pixels of its drawing area (x right, y down):
+// the grid's cells, the enlarged sprite with its anchor and the atlases.
+// Plain arithmetic, so that tests can find things in a screenshot.
+#include <cstdint>
+#include <vector>
+
+namespace vtview {
+
+struct TRect {
+  float Left = 0, Top = 0, Width = 0, Height = 0;
+  float Right() const { return Left + Width; }
+  float Bottom() const { return Top + Height; }
+};
+
+inline constexpr float ViewMargin = 8;
+inline constexpr float GridCellSize = 48;  // at zoom 1
+inline constexpr float GridCellGap = 4;
+inline constexpr float MinZoom = 0.25f;
+inline constexpr float MaxZoom = 16;
+// The pivot cross: arms this long from the anchor, this thick.
+inline constexpr float CrossArm = 16;
+inline constexpr float CrossThickness = 5;
+
+// The sprite grid, sprite 1 first, row by row, scrolled down by aScroll.
+class TGridLayout {
+public:
+  TGridLayout(int aViewWidth, float aZoom, float aScroll = 0);
+  int Columns() const { return fColumns; }
+  float CellSize() const { return fCell; }
+  // aNumber counts from 1.
+  TRect Cell(int32_t aNumber) const;
+  // A sprite of aWidth x aHeight centred in its cell, at the zoom or smaller
+  // when it would not fit.
+  TRect Picture(int32_t aNumber, int aWidth, int aHeight) const;
+  float ContentHeight(int32_t aCount) const;
+  // The first and last sprite numbers whose cells cross rows 0 .. aViewHeight.
+  int32_t FirstVisible() const;
+  int32_t LastVisible(int aViewHeight, int32_t aCount) const;
+
+private:
+  float fZoom;
+  float fScroll;
+  float fCell;
+  int fColumns;
+};
+
+struct TSpriteLayout {
+  TRect Picture;
+  float AnchorX = 0, AnchorY = 0;
+  float Scale = 1;
+};
+// One sprite and its anchor in the middle of the view, at the largest whole
+// scale at which both fit with the cross (at least 1) times aZoom. The pivot
+// is where the top-left pixel is drawn relative to the anchor.
+TSpriteLayout LayoutSprite(int aViewWidth, int aViewHeight, int aWidth, int aHeight, int aPivotX, int aPivotY,
+                           float aZoom);
+
+// Atlases side by side at aZoom, wrapping to a new row where the view ends,
+// scrolled down by aScroll.
+std::vector<TRect> LayoutAtlases(int aViewWidth, float aZoom, float aScroll, const std::vector<std::pair<int, int>>& aSizes);
+
+}  // namespace vtview

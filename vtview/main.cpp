@@ -1,0 +1,144 @@
+// vtview: shows modders what a game folder's or an archive's sprite packs
+// hold, drawn by the engine's own renderer from its atlases.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QMessageBox>
+#include <QThread>
+#include <cstdio>
+#include <optional>
+
+#include "VT_CommonUtils.h"
+#include "VtViewWindow.h"
+
+namespace {
+
+struct TCommandLine {
+  QString Archive;
+  QString GameFolder;
+  QString Kind;
+  QString Screenshot;
+  std::optional<int32_t> Sprite;
+  std::optional<vtview::TViewMode> View;
+};
+
+// --help and --version are answered here, before any window exists, so they
+// work without a display. Returns the exit code when the program should stop.
+std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine& aResult) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Shows the sprites of a game folder's packs or of one sprite archive.");
+  const QCommandLineOption help({"h", "help"}, "Shows this help.");
+  const QCommandLineOption version({"v", "version"}, "Shows the version.");
+  const QCommandLineOption game("game", "Opens the game folder DIR, or takes an .rx archive's palettes from it.",
+                                "DIR");
+  const QCommandLineOption kind("kind", "The kind of pack shown first, or that the archive holds: " +
+                                            QString::fromStdString(vtview::KindList()) + ".", "K");
+  const QCommandLineOption screenshot("screenshot", "Draws one frame into FILE (JPEG) and exits.", "FILE");
+  const QCommandLineOption sprite("sprite", "Selects sprite N and shows it enlarged.", "N");
+  const QCommandLineOption view("view", "Shows the grid, the selected sprite or the pack's atlases.",
+                                "grid|sprite|atlases");
+  for (const auto* option : {&help, &version, &game, &kind, &screenshot, &sprite, &view}) parser.addOption(*option);
+  parser.addPositionalArgument("ARCHIVE", "A sprite archive (.rxx, or .rx) to open.", "[ARCHIVE]");
+  auto usageError = [](const QString& aText) {
+    std::fprintf(stderr, "vtview: %s\n", qPrintable(aText));
+    return 2;
+  };
+  if (!parser.parse(aArguments)) return usageError(parser.errorText());
+  if (parser.isSet(help)) {
+    // Without an application object the parser cannot know the program's name.
+    std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "vtview")), stdout);
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::printf("vtview %s\n", VTVIEW_VERSION);
+    return 0;
+  }
+  if (parser.positionalArguments().size() > 1) return usageError("give at most one archive");
+  if (!parser.positionalArguments().isEmpty()) aResult.Archive = parser.positionalArguments().front();
+  aResult.GameFolder = parser.value(game);
+  aResult.Kind = parser.value(kind);
+  aResult.Screenshot = parser.value(screenshot);
+  if (parser.isSet(sprite)) {
+    bool ok = false;
+    const int number = parser.value(sprite).toInt(&ok);
+    if (!ok || number < 1) return usageError("--sprite needs a sprite number from 1");
+    aResult.Sprite = number;
+    aResult.View = vtview::TViewMode::Sprite;
+  }
+  if (parser.isSet(view)) {
+    const int mode = QStringList{"grid", "sprite", "atlases"}.indexOf(parser.value(view));
+    if (mode < 0) return usageError("--view takes grid, sprite or atlases");
+    aResult.View = vtview::TViewMode(mode);
+  }
+  if (!aResult.Screenshot.isEmpty() && aResult.Archive.isEmpty() && aResult.GameFolder.isEmpty())
+    return usageError("--screenshot needs an archive or --game DIR");
+  return std::nullopt;
+}
+
+void PrintError(const QString& aMessage) { std::fprintf(stderr, "vtview: %s\n", qPrintable(aMessage)); }
+
+// Engine messages may come from the loader thread; a message box may only
+// be shown on the GUI thread.
+void ShowMessageBox(const std::string& aCaption, const std::string& aText) {
+  auto show = [caption = QString::fromStdString(aCaption), text = QString::fromStdString(aText)] {
+    QMessageBox::warning(nullptr, caption.isEmpty() ? QString("vtview") : caption, text);
+  };
+  if (QThread::currentThread() == qApp->thread())
+    show();
+  else
+    QMetaObject::invokeMethod(qApp, show, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; i++) arguments << QString::fromLocal8Bit(argv[i]);
+  TCommandLine commandLine;
+  if (const auto exitCode = ParseCommandLine(arguments, commandLine)) return *exitCode;
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("vtview");
+  QApplication::setDesktopFileName("io.github.stockwise.VtView");
+  QApplication::setWindowIcon(QIcon(":/vtview.png"));
+
+  const bool batch = !commandLine.Screenshot.isEmpty();
+  if (batch)
+    vt::SetMessageHandler([](const std::string& aCaption, const std::string& aText) {
+      PrintError(QString::fromStdString(aCaption.empty() ? aText : aCaption + ": " + aText));
+    });
+  else
+    vt::SetMessageHandler(ShowMessageBox);
+
+  vtview::TfrmVtView window(batch ? vtview::TErrorReporter(PrintError) : vtview::TErrorReporter());
+  QObject::connect(
+      &window, &vtview::TfrmVtView::OpenFinished, &window,
+      [&](bool aOpened) {
+        if (aOpened && commandLine.Sprite && !window.SelectSprite(*commandLine.Sprite)) {
+          PrintError(QString("No sprite %1 in the pack").arg(*commandLine.Sprite));
+          aOpened = false;
+        }
+        if (aOpened && commandLine.View) window.SetViewMode(*commandLine.View);
+        if (!batch) return;
+        if (aOpened) {
+          try {
+            window.SaveScreenshot(commandLine.Screenshot.toStdString());
+          } catch (const std::exception& e) {
+            PrintError(e.what());
+            aOpened = false;
+          }
+        }
+        QApplication::exit(aOpened ? 0 : 1);
+      },
+      Qt::SingleShotConnection);
+  window.show();
+  if (!commandLine.Archive.isEmpty()) {
+    if (!commandLine.GameFolder.isEmpty()) window.SetPaletteFolder(commandLine.GameFolder);
+    window.OpenArchive(commandLine.Archive, commandLine.Kind);
+  } else if (!commandLine.GameFolder.isEmpty()) {
+    window.OpenGameFolder(commandLine.GameFolder, commandLine.Kind);
+  }
+  const int exitCode = QApplication::exec();
+  vt::SetMessageHandler({});
+  return exitCode;
+}
