@@ -1,6 +1,5 @@
 #include "SpriteSource.h"
 
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -101,10 +100,6 @@ void DeleteTextures(const TTexTable& aTex) {
       for (const uint32_t id : {entry.Tex.ID, entry.Alt.ID})
         if (id != 0) names.insert(id);
   for (const uint32_t id : names) vt::TRender::DeleteTexture(id);
-  // A deleted name may come back from the next glGenTextures: the renderer's
-  // cache of the bound texture must not claim it is still bound.
-  glBindTexture(GL_TEXTURE_2D, 0);
-  vt::LastBoundTexture = 0;
 }
 
 std::vector<TAtlas> AtlasesOf(const vt::TRXData& aData, const std::vector<vt::TSpriteTexEntry>& aTex) {

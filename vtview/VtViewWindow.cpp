@@ -78,7 +78,6 @@ TfrmVtView::~TfrmVtView() {
   vt::TVTResSprites::ClearGameResGenTemp();
   // The context goes with the renderer, and its textures with it.
   fRender.reset();
-  vt::LastBoundTexture = 0;
 }
 
 void TfrmVtView::BuildMenus() {

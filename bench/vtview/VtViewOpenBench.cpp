@@ -95,7 +95,6 @@ void BM_OpenGameFolderVsBareLoads(benchmark::State& state) {
       LoadWithoutWindow();  // reads the archives into the file cache
       for (int run = 0; run < Runs; ++run) bare += LoadWithoutWindow();
     }
-    vt::LastBoundTexture = 0;
     {
       vtview::TfrmVtView window([](const QString& aMessage) { qFatal("%s", qPrintable(aMessage)); });
       window.show();

@@ -238,7 +238,12 @@ void TRender::BindTexture(uint32_t aTexId) {
   LastBoundTexture = aTexId;
 }
 
-void TRender::DeleteTexture(uint32_t aTex) { gGL.glDeleteTextures(1, &aTex); }
+void TRender::DeleteTexture(uint32_t aTex) {
+  gGL.glDeleteTextures(1, &aTex);
+  // OpenGL binds 0 in place of a deleted bound texture, and the next
+  // glGenTextures may hand the name out again: the cache must follow.
+  if (aTex == LastBoundTexture) LastBoundTexture = 0;
+}
 
 void TRender::FakeRender(uint32_t aID) {
   gGL.glColor4ub(0, 0, 0, 0);

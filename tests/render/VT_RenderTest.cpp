@@ -194,6 +194,26 @@ TEST_F(RendererTest, BindingOneTextureTwiceBindsOnce) {
   EXPECT_EQ(bound, 0);
 }
 
+// OpenGL unbinds a deleted texture and may give its name to the next one;
+// binding that one must not be skipped.
+TEST_F(RendererTest, DeletingTheBoundTextureForgetsIt) {
+  StartRenderer(32, 32);
+  const auto texels = SolidTexels(4, {1, 2, 3, 4});
+  const uint32_t kept = TRender::GenTexture(2, 2, texels.data(), tf_RGBA8);
+  const uint32_t bound = TRender::GenTexture(2, 2, texels.data(), tf_RGBA8);
+  TRender::BindTexture(bound);
+  TRender::DeleteTexture(kept);
+  EXPECT_EQ(LastBoundTexture, bound);  // another texture: the binding stays
+  TRender::DeleteTexture(bound);
+  EXPECT_EQ(LastBoundTexture, 0u);
+
+  const uint32_t next = TRender::GenTexture(2, 2, texels.data(), tf_RGBA8);
+  TRender::BindTexture(next);
+  GLint current = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &current);
+  EXPECT_EQ(static_cast<uint32_t>(current), next);
+}
+
 TEST_F(RendererTest, ANewRendererForgetsTheTextureBoundInTheOldContext) {
   StartRenderer(32, 32);
   const auto texels = SolidTexels(4, {1, 2, 3, 4});
