@@ -800,11 +800,15 @@ void TVTSpritePack::BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TT
       const uint32_t texture = TRender::GenTexture(atlas.Width, atlas.Height, pixels.data(), aFormat);
       StoreAtlasCoords(texture, atlas, aKind, fRT, *this);
       SaveAtlasToPNG(atlas.Width, atlas.Height, pixels,
-                     std::string(FileName()) + "_" + AtlasKindNames[aKind] + std::to_string(aStartingIndex + i));
+                     AtlasFileName(fRT, aKind, aStartingIndex + i));
     } else {
       gPendingAtlases[aKind][i] = {atlas, aFormat, std::move(drawn[i])};
     }
   }
+}
+
+std::string AtlasFileName(TRXType aRT, TAtlasKind aKind, size_t aNumber) {
+  return std::string(RXInfoTable[aRT].FileName) + "_" + AtlasKindNames[aKind] + std::to_string(aNumber);
 }
 
 void StoreAtlasCoords(uint32_t aTexture, const TBinItem& aAtlas, TAtlasKind aKind, TRXType aPackKind,
@@ -905,11 +909,9 @@ void TVTResSprites::LoadGameResources(bool aAlphaShadows, bool aForceReload) {
   fAlphaShadows = aAlphaShadows;
   if (fGameResLoader) {
     if (!aForceReload) {
+      // A failed loader raises out of ProcessLoaderState.
       while (!fGameResLoadCompleted) {
         ProcessLoaderState();
-        // A failed loader is gone after ProcessLoaderState raised; without a
-        // loader there is nothing left to wait for.
-        if (!fGameResLoader) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
       return;
@@ -960,7 +962,7 @@ void TVTResSprites::GenerateAtlasTextures(TRXType aRT) {
           TRender::GenTexture(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data.data(), atlas.TexType);
       StoreAtlasCoords(texture, atlas.SpriteInfo, kind, aRT, *fSprites[aRT]);
       fSprites[aRT]->SaveAtlasToPNG(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
-                                    std::string(FileName(aRT)) + "_" + AtlasKindNames[kind] + std::to_string(i + 1));
+                                    AtlasFileName(aRT, kind, i + 1));
     }
   }
 }

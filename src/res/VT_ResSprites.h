@@ -229,6 +229,10 @@ private:
   bool fEndedEarly = false;
 };
 
+// The name an atlas's picture gets: "Houses_Base3" for atlas 3 of the
+// houses' colour atlases (without the ".png").
+std::string AtlasFileName(TRXType aRT, TAtlasKind aKind, size_t aNumber);
+
 // Stores each sprite's texture name and coordinates in the atlas: Tex and its
 // pixel size for atlBase, Alt for atlMask; then lets the driver take the
 // texture in (FakeRender).

@@ -58,8 +58,7 @@ public:
       for (size_t i = 0; i < atlases.size(); ++i) {
         const vt::TPendingAtlas& atlas = atlases[i];
         if (atlas.SpriteInfo.Sprites.empty()) continue;  // an atlas the builder skipped
-        const std::string name = std::string(pack.FileName()) + "_" + vt::AtlasKindNames[atlasKind] +
-                                 std::to_string(i + 1) + ".png";
+        const std::string name = vt::AtlasFileName(kind, atlasKind, i + 1) + ".png";
         vt::WritePngFile(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
                          std::filesystem::path(fOutDir) / name);
         nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
