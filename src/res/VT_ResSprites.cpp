@@ -96,9 +96,10 @@ void TVTSpritePack::SetSpriteCount(int32_t aCount) {
 }
 
 void TVTSpritePack::ClearTemp() {
+  // Swapped out, not cleared: clearing keeps the memory.
   for (int32_t i = 1; i <= fRXData.Count; ++i) {
-    fRXData.RGBA[i] = {};
-    fRXData.Mask[i] = {};
+    std::vector<uint32_t>().swap(fRXData.RGBA[i]);
+    std::vector<uint8_t>().swap(fRXData.Mask[i]);
   }
 }
 

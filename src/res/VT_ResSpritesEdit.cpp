@@ -130,8 +130,8 @@ void TVTSpritePackEdit::LoadFromRXFile(const std::string& aFileName) {
     fRXData.Size[i] = rx.Size[i];
     fRXData.Pivot[i] = rx.Pivot[i];
     fRXData.Data[i] = std::move(rx.Data[i]);
-    fRXData.RGBA[i] = {};
-    fRXData.Mask[i] = {};
+    std::vector<uint32_t>().swap(fRXData.RGBA[i]);
+    std::vector<uint8_t>().swap(fRXData.Mask[i]);
     fRXData.HasMask[i] = false;
   }
   ExpandPaletteData();
@@ -314,7 +314,7 @@ void TVTSpritePackEdit::Delete(int32_t aIndex) {
 
 void TVTSpritePackEdit::ClearTemp() {
   TVTSpritePack::ClearTemp();
-  for (int32_t i = 1; i <= fRXData.Count; ++i) fRXData.Data[i] = {};
+  for (int32_t i = 1; i <= fRXData.Count; ++i) std::vector<uint8_t>().swap(fRXData.Data[i]);
 }
 
 // ---------------------------------------------------------------------------

@@ -399,6 +399,8 @@ TEST_F(RXConversion, FailedSaveLeavesTheOldFile) {
   pack.LoadFromRXFile(WriteRX({Indexed(2, 2, {27, 1, 2, 3})}));
 
   pack.ClearTemp();  // pixels gone: the save must stop before it writes anything
+  EXPECT_EQ(pack.RXData().Data[1].capacity(), 0u) << "the palette indices' memory goes back too";
+  EXPECT_EQ(pack.RXData().RGBA[1].capacity(), 0u);
   EXPECT_THROW(pack.SaveToRXXFile(target.string()), EVTAssertionFailed);
   EXPECT_EQ(ReadWholeFile(target), std::string("\1\2\3", 3));
 

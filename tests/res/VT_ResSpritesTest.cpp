@@ -344,8 +344,9 @@ TEST(SpritePack, ClearTempFreesPixelsOnly) {
   pack.LoadFromRXXFile(dir / "u.rxx", 1);
   pack.ClearTemp();
   const TRXData& d = pack.RXData();
-  EXPECT_TRUE(d.RGBA[1].empty());
-  EXPECT_TRUE(d.Mask[1].empty());
+  // The memory itself goes back, not just the elements.
+  EXPECT_EQ(d.RGBA[1].capacity(), 0u);
+  EXPECT_EQ(d.Mask[1].capacity(), 0u);
   EXPECT_EQ(d.Flag[1], 1);
   EXPECT_EQ(d.Size[1], (TVTPointW{2, 3}));
   EXPECT_TRUE(d.HasMask[1]);
