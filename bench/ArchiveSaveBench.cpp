@@ -76,11 +76,11 @@ std::vector<uint8_t> RXArchiveBytes(size_t aPixelTarget) {
       }
     pixels += size_t(w) * h;
   }
-  std::vector<uint8_t> rx(4);
+  std::vector<uint8_t> rx(4 + flags.size() + records.size());
   const int32_t count = int32_t(flags.size());
   std::memcpy(rx.data(), &count, 4);
-  rx.insert(rx.end(), flags.begin(), flags.end());
-  rx.insert(rx.end(), records.begin(), records.end());
+  std::copy(flags.begin(), flags.end(), rx.begin() + 4);
+  std::copy(records.begin(), records.end(), rx.begin() + 4 + std::ptrdiff_t(flags.size()));
   return rx;
 }
 

@@ -23,6 +23,18 @@ namespace {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// This machine's speed drifts by tens of percent from one second to the
+// next, for both sides alike; each iteration times the two sides back to
+// back, and the figure is the median of those paired ratios, with the
+// lowest and highest beside it.
+void ReportRatios(benchmark::State& aState, const std::string& aName, std::vector<double> aRatios) {
+  std::sort(aRatios.begin(), aRatios.end());
+  const size_t n = aRatios.size();
+  aState.counters[aName] = n % 2 == 1 ? aRatios[n / 2] : (aRatios[n / 2 - 1] + aRatios[n / 2]) / 2;
+  aState.counters[aName + "_min"] = aRatios.front();
+  aState.counters[aName + "_max"] = aRatios.back();
+}
+
 struct GeneratedSprite {
   uint16_t w, h;
   bool masked;
@@ -54,9 +66,9 @@ public:
   }
 };
 
-// speed_ratio: the floor's time over MakeGFX's (goal: MakeGFX <= 1.5 x the
-// floor, so speed_ratio >= 0.67). The floor packs both kinds of items and
-// copies every sprite's pixels and mask into one buffer.
+// time_ratio: MakeGFX's time over the floor's (goal <= 1.5). The floor
+// packs both kinds of items and copies every sprite's pixels and mask into
+// one buffer.
 void BM_MakeGFXDeferredVsPackAndCopy(benchmark::State& state) {
   MaxAtlasSize = 2048;
   const auto sizes = SpriteSizes(10000, 5);
@@ -67,6 +79,7 @@ void BM_MakeGFXDeferredVsPackAndCopy(benchmark::State& state) {
   std::vector<uint8_t> maskCopy(pixels);
 
   Clock::duration ours{}, floor{};
+  std::vector<double> ratios;
   for (auto _ : state) {
     auto t0 = Clock::now();
     TIndexSizeArray items, maskItems;
@@ -89,6 +102,7 @@ void BM_MakeGFXDeferredVsPackAndCopy(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(copy.data());
     benchmark::DoNotOptimize(maskCopy.data());
+    TVTCardinalArray::ReleaseRetainedMemory();  // one pack's atlases, as new
     auto t1 = Clock::now();
     pack.MakeGFX(false, 1, false);
     auto t2 = Clock::now();
@@ -96,13 +110,14 @@ void BM_MakeGFXDeferredVsPackAndCopy(benchmark::State& state) {
     TVTResSprites::ClearGameResGenTemp();
     floor += t1 - t0;
     ours += t2 - t1;
+    ratios.push_back(Seconds(t2 - t1) / Seconds(t1 - t0));
   }
   state.counters["sprites"] = double(pack.RXData().Count);
   state.counters["floor_ms"] = Seconds(floor) * 1e3 / double(state.iterations());
   state.counters["ours_ms"] = Seconds(ours) * 1e3 / double(state.iterations());
-  state.counters["time_ratio"] = Seconds(ours) / Seconds(floor);
+  ReportRatios(state, "time_ratio", ratios);
 }
-BENCHMARK(BM_MakeGFXDeferredVsPackAndCopy)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_MakeGFXDeferredVsPackAndCopy)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
 
 // Three game packs of 3,000 unit-sized sprites in a game folder.
 const std::filesystem::path& GameFolder() {
@@ -189,10 +204,12 @@ void BM_GamePhaseVsSequentialLoad(benchmark::State& state) {
   };
   sequentialLoad();  // the archives into the page cache, the allocator warmed
   Clock::duration sequential{}, direct{}, threaded{}, longestStall{};
+  std::vector<double> wholeRatios;
   for (auto _ : state) {
     auto t0 = Clock::now();
     sequentialLoad();
-    sequential += Clock::now() - t0;
+    const Clock::duration sequentialOnce = Clock::now() - t0;
+    sequential += sequentialOnce;
     t0 = Clock::now();
     directLoad();
     direct += Clock::now() - t0;
@@ -208,15 +225,17 @@ void BM_GamePhaseVsSequentialLoad(benchmark::State& state) {
         last = now;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
-      threaded += Clock::now() - t0;
+      const Clock::duration threadedOnce = Clock::now() - t0;
+      threaded += threadedOnce;
+      wholeRatios.push_back(Seconds(threadedOnce) / Seconds(sequentialOnce));
     }
   }
   state.counters["sequential_ms"] = Seconds(sequential) * 1e3 / double(state.iterations());
   state.counters["threaded_ms"] = Seconds(threaded) * 1e3 / double(state.iterations());
-  state.counters["whole_ratio"] = Seconds(threaded) / Seconds(sequential);
+  ReportRatios(state, "whole_ratio", wholeRatios);
   state.counters["direct_ratio"] = Seconds(threaded) / Seconds(direct);
   state.counters["stall_ratio"] = Seconds(longestStall) / (Seconds(sequential) / double(state.iterations()));
 }
-BENCHMARK(BM_GamePhaseVsSequentialLoad)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+BENCHMARK(BM_GamePhaseVsSequentialLoad)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
 
 }  // namespace

@@ -5,18 +5,29 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vt {
 
 // A fixed number of 32-bit values, zero when made. Texture atlases are tens
-// of megabytes that are mostly written over: a large array comes straight
-// from the system as fresh pages, which are zero already (and offered for
-// huge pages), so it costs no clearing pass of its own.
+// of megabytes, made and freed a pack at a time: a large array is mapped
+// from the system on its own (offered for huge pages), and when it is freed
+// its memory is kept (up to 256 MiB in all) for the next array of its size.
 class TVTCardinalArray {
 public:
   TVTCardinalArray() = default;
   explicit TVTCardinalArray(size_t aCount);
+  TVTCardinalArray(TVTCardinalArray&& aOther) noexcept
+      : fValues(std::move(aOther.fValues)), fCount(std::exchange(aOther.fCount, 0)) {}
+  TVTCardinalArray& operator=(TVTCardinalArray&& aOther) noexcept {
+    fValues = std::move(aOther.fValues);
+    fCount = std::exchange(aOther.fCount, 0);
+    return *this;
+  }
+
+  // Unmaps the kept memory; safe from any thread.
+  static void ReleaseRetainedMemory();
 
   uint32_t* data() { return fValues.get(); }
   const uint32_t* data() const { return fValues.get(); }
@@ -31,6 +42,7 @@ public:
 
 private:
   struct TFree {
+    size_t MappedBytes;  // 0 (value-initialised): from the allocator
     void operator()(uint32_t* aValues) const;
   };
   std::unique_ptr<uint32_t[], TFree> fValues;

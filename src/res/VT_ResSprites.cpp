@@ -950,6 +950,7 @@ void TVTResSprites::ProcessLoaderState() {
   } else {
     fGameResLoader->RXType.store(TRXType(std::stoi(fGameRXTypes[size_t(next)])), std::memory_order_relaxed);
     fGameResLoader->LoadDone.store(false, std::memory_order_release);
+    fGameResLoader->Wake();
   }
 }
 
@@ -989,6 +990,13 @@ TTGameResourceLoader::~TTGameResourceLoader() {
   WaitFor();
 }
 
+void TTGameResourceLoader::Wake() {
+  // Taking the lock orders this after the loader's last look at the flags,
+  // so the notification cannot fall between that look and its wait.
+  { const std::lock_guard lock(fWakeLock); }
+  fWakeUp.notify_one();
+}
+
 void TTGameResourceLoader::WaitFor() {
   if (fThread.joinable()) fThread.join();
 }
@@ -1003,7 +1011,11 @@ void TTGameResourceLoader::Execute() {
         fResSprites.Sprites(rt).MakeGFX(fAlphaShadows, 1, false, [this] { return TerminationRequested(); });
         LoadDone.store(true, std::memory_order_release);
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      // Polls every millisecond, and wakes at once when handed the next pack.
+      std::unique_lock lock(fWakeLock);
+      fWakeUp.wait_for(lock, std::chrono::milliseconds(1), [this] {
+        return TerminationRequested() || !LoadDone.load(std::memory_order_acquire);
+      });
     }
   } catch (...) {
     fError = std::current_exception();

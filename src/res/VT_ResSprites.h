@@ -2,11 +2,13 @@
 // Sprite packs, their static description and the RXX archive reader.
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -318,7 +320,13 @@ public:
   std::atomic<TRXType> RXType;
   std::atomic<bool> LoadDone{false};
 
-  void Terminate() { fTerminated.store(true, std::memory_order_release); }
+  void Terminate() {
+    fTerminated.store(true, std::memory_order_release);
+    Wake();
+  }
+  // Ends the loader's current millisecond of waiting at once; called after
+  // LoadDone was set back to false.
+  void Wake();
   void WaitFor();
   // The error that ended the thread body, once Failed is true.
   bool Failed() const { return fFailed.load(std::memory_order_acquire); }
@@ -333,6 +341,8 @@ private:
   std::atomic<bool> fTerminated{false};
   std::atomic<bool> fFailed{false};
   std::exception_ptr fError;
+  std::mutex fWakeLock;
+  std::condition_variable fWakeUp;
   std::thread fThread;
 };
 

@@ -26,8 +26,8 @@ using fixtures::ScratchFolder;
 using fixtures::TRGBA;
 
 std::vector<uint8_t> SolidTexels(int aCount, TRGBA aColour) {
-  std::vector<uint8_t> texels;
-  for (int i = 0; i < aCount; ++i) texels.insert(texels.end(), aColour.begin(), aColour.end());
+  std::vector<uint8_t> texels(size_t(aCount) * aColour.size());
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = aColour[i % aColour.size()];
   return texels;
 }
 
