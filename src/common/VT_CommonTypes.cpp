@@ -66,7 +66,7 @@ void* MapFresh(size_t aLength) {
 
 TVTCardinalArray::TVTCardinalArray(size_t aCount) : fCount(aCount) {
   if (aCount == 0) return;
-  if (aCount > SIZE_MAX / sizeof(uint32_t)) throw std::bad_alloc();
+  if (aCount > (SIZE_MAX - 2 * HugePage) / sizeof(uint32_t)) throw std::bad_alloc();
   const size_t bytes = aCount * sizeof(uint32_t);
   if (!IsMapped(bytes)) {
     auto* values = static_cast<uint32_t*>(std::calloc(aCount, sizeof(uint32_t)));
@@ -88,11 +88,13 @@ void TVTCardinalArray::TFree::operator()(uint32_t* aValues) const {
     std::free(aValues);
     return;
   }
+  // Marked before it is kept: once kept, another thread may take it and
+  // write, and marking then would let the kernel drop what it wrote.
+  madvise(aValues, MappedBytes, MADV_FREE);
   TRetainedMappings& r = Retained();
   {
     const std::lock_guard lock(r.Lock);
     if (r.Bytes + MappedBytes <= MaxRetainedBytes) {
-      madvise(aValues, MappedBytes, MADV_FREE);
       r.Mappings.emplace_back(aValues, MappedBytes);
       r.Bytes += MappedBytes;
       return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <utility>
 
 #include "VT_CommonTypes.h"
@@ -32,6 +33,13 @@ TEST(CardinalArray, IsZeroAndWritableAtEverySize) {
     EXPECT_EQ(values[count - 1], 2u) << count;
   }
   EXPECT_TRUE(TVTCardinalArray(0).empty());
+}
+
+// Sizes come from archives' atlas sides; one that cannot exist must fail
+// cleanly, never wrap into a small mapping.
+TEST(CardinalArray, ImpossibleSizesAreBadAlloc) {
+  for (const size_t count : {SIZE_MAX, SIZE_MAX / 4, SIZE_MAX / 8})
+    EXPECT_THROW(TVTCardinalArray{count}, std::bad_alloc) << count;
 }
 
 // Freed large arrays keep their memory for the next one of their size:
