@@ -51,11 +51,16 @@ class TVTBlockCache {
 public:
   static constexpr size_t MinBlock = size_t(16) << 10;
   static constexpr size_t MaxKept = 16;
+  // Rows, zlib's state and chunks of up to MaxChunkBytes are far smaller; a
+  // larger request comes from a damaged chunk length that libpng did not
+  // check, and gets the out-of-memory answer libpng turns into an error.
+  static constexpr size_t MaxBlock = size_t(16) << 20;
 
   ~TVTBlockCache() {
     for (void* block : fKept) std::free(block);
   }
   void* Allocate(size_t aSize) {
+    if (aSize > MaxBlock) return nullptr;
     const size_t size = aSize < MinBlock ? aSize + Header : std::bit_ceil(aSize + Header);
     for (size_t i = 0; size >= MinBlock && i < fKept.size(); ++i)
       if (SizeOf(fKept[i]) == size) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "VT_Errors.h"
+#include "VT_PNG.h"
 #include "VT_ResPalettes.h"
 #include "VT_ResSpritesEdit.h"
 
@@ -38,6 +39,16 @@ TEST(FuzzRegressions, SavedInputsFailCleanly) {
   for (const auto& entry : std::filesystem::directory_iterator(root / "palette")) {
     TVTPaletteInfo palette;
     EXPECT_NO_THROW(palette.LoadFromFile(entry.path())) << entry.path();
+    ++seen;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(root / "png")) {
+    uint16_t width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    try {
+      ReadPngFile(entry.path(), width, height, pixels, {});
+    } catch (const EVTStreamError&) {
+    }
+    EXPECT_EQ(pixels.size(), size_t(width) * height) << entry.path();
     ++seen;
   }
   EXPECT_GT(seen, 0);
