@@ -34,25 +34,9 @@ vt::TSpriteTexEntry TSpriteSource::Entry(vt::TRXType aKind, int32_t aNumber) con
   return aNumber >= 0 && size_t(aNumber) < entries.size() ? entries[size_t(aNumber)] : vt::TSpriteTexEntry{};
 }
 
-const char* const KindNames[vt::RXTypeCount] = {"trees", "houses", "units", "gui", "guimain", "custom", "tiles"};
-
-std::string KindList() {
-  std::string list;
-  for (const char* name : KindNames) list += (list.empty() ? "" : " ") + std::string(name);
-  return list;
-}
-
 std::optional<vt::TRXType> KindFromOption(const std::string& aName) {
   for (int t = 0; t < vt::RXTypeCount; ++t)
-    if (Lower(aName) == KindNames[t]) return vt::TRXType(t);
-  return std::nullopt;
-}
-
-std::optional<vt::TRXType> KindFromName(const std::filesystem::path& aArchive) {
-  std::string stem = Lower(aArchive.stem().string());
-  if (stem.size() > 2 && stem.ends_with("_a")) stem.resize(stem.size() - 2);
-  for (int t = 0; t < vt::RXTypeCount; ++t)
-    if (stem == Lower(vt::RXInfoTable[size_t(t)].FileName)) return vt::TRXType(t);
+    if (Lower(aName) == vt::RXKindNames[size_t(t)]) return vt::TRXType(t);
   return std::nullopt;
 }
 

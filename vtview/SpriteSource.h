@@ -31,13 +31,8 @@ struct TSpriteSource {
   vt::TSpriteTexEntry Entry(vt::TRXType aKind, int32_t aNumber) const;
 };
 
-// The kinds' names on the command line, in pack-kind order.
-extern const char* const KindNames[vt::RXTypeCount];
-std::string KindList();
+// The kind named on the command line (vt::RXKindNames), without regard to case.
 std::optional<vt::TRXType> KindFromOption(const std::string& aName);
-// The kind whose archive base name aArchive has, without regard to case and
-// ignoring a trailing "_a".
-std::optional<vt::TRXType> KindFromName(const std::filesystem::path& aArchive);
 
 // Whether aGame/data/Sprites holds an archive of any pack.
 bool HasSpritePacks(const std::filesystem::path& aGame);

@@ -219,7 +219,7 @@ void TfrmVtView::OpenGameFolder(const QString& aFolder, const QString& aKindOpti
     if (fLoading) return;
     std::optional<vt::TRXType> kind;
     if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
-      return FailLoading("Unknown kind '" + aKindOption + "' (kinds: " + Text(KindList()) + ")");
+      return FailLoading("Unknown kind '" + aKindOption + "' (kinds: " + Text(vt::RXKindList()) + ")");
     const std::filesystem::path game = aFolder.toStdString();
     try {
       if (!std::filesystem::is_directory(game)) return FailLoading("No such folder: " + aFolder);
@@ -253,12 +253,12 @@ void TfrmVtView::OpenArchive(const QString& aArchive, const QString& aKindOption
     if (fLoading) return;
     const std::filesystem::path archive = aArchive.toStdString();
     std::optional<vt::TRXType> kind =
-        aKindOption.isEmpty() ? KindFromName(archive) : KindFromOption(aKindOption.toStdString());
+        aKindOption.isEmpty() ? vt::RXTypeOfArchive(archive) : KindFromOption(aKindOption.toStdString());
     if (!kind && !aKindOption.isEmpty())
-      return FailLoading("Unknown kind '" + aKindOption + "' (kinds: " + Text(KindList()) + ")");
+      return FailLoading("Unknown kind '" + aKindOption + "' (kinds: " + Text(vt::RXKindList()) + ")");
     if (!kind)
       return FailLoading("Cannot tell the kind of pack from '" + Text(archive.filename().string()) +
-                         "': give --kind (" + Text(KindList()) + ")");
+                         "': give --kind (" + Text(vt::RXKindList()) + ")");
     fLoadingKind = kind;
     BeginLoading(std::make_unique<TSpriteSource>(), 1);
     StepCaption("Reading " + Text(archive.filename().string()) + " ...");
@@ -476,10 +476,10 @@ void TfrmVtView::ChooseArchive() {
   const QString archive =
       QFileDialog::getOpenFileName(this, "Open archive", {}, "Sprite archives (*.rxx *.rx *.RXX *.RX)");
   if (archive.isEmpty()) return;
-  if (KindFromName(archive.toStdString())) return OpenArchive(archive);
+  if (vt::RXTypeOfArchive(archive.toStdString())) return OpenArchive(archive);
   // Not a pack's own name: the user says which kind it holds.
   QStringList kinds;
-  for (const char* name : KindNames) kinds << name;
+  for (const char* name : vt::RXKindNames) kinds << name;
   bool chosen = false;
   const QString kind = QInputDialog::getItem(this, "Kind of pack", "The archive holds sprites of:", kinds, 0, false, &chosen);
   if (chosen) OpenArchive(archive, kind);

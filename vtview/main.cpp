@@ -32,7 +32,7 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
   const QCommandLineOption game("game", "Opens the game folder DIR, or takes an .rx archive's palettes from it.",
                                 "DIR");
   const QCommandLineOption kind("kind", "The kind of pack shown first, or that the archive holds: " +
-                                            QString::fromStdString(vtview::KindList()) + ".", "K");
+                                            QString::fromStdString(vt::RXKindList()) + ".", "K");
   const QCommandLineOption screenshot("screenshot", "Draws one frame into FILE (JPEG) and exits.", "FILE");
   const QCommandLineOption sprite("sprite", "Selects sprite N and shows it enlarged.", "N");
   const QCommandLineOption view("view", "Shows the grid, the selected sprite or the pack's atlases.",

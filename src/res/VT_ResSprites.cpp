@@ -264,6 +264,20 @@ uint8_t RoundedMean(uint64_t aSum, uint64_t aCount) {
 
 }  // namespace
 
+std::string RXKindList() {
+  std::string list;
+  for (const char* name : RXKindNames) list += (list.empty() ? "" : " ") + std::string(name);
+  return list;
+}
+
+std::optional<TRXType> RXTypeOfArchive(const std::filesystem::path& aArchive) {
+  std::string stem = LowerCase(aArchive.stem().string());
+  if (stem.size() > 2 && stem.ends_with("_a")) stem.resize(stem.size() - 2);
+  for (int t = 0; t < RXTypeCount; ++t)
+    if (stem == LowerCase(RXInfoTable[size_t(t)].FileName)) return TRXType(t);
+  return std::nullopt;
+}
+
 struct TVTStagedImage {
   int32_t index = 0;
   uint16_t width = 0, height = 0;

@@ -57,6 +57,15 @@ inline constexpr std::array<TRXInfo, RXTypeCount> RXInfoTable = {{
     {"Tileset",  false, ruMenu,   637},  // rxTiles
 }};
 
+// The kinds' names in modders' tools (--kind), in TRXType order.
+inline constexpr std::array<const char*, RXTypeCount> RXKindNames = {"trees", "houses", "units", "gui",
+                                                                     "guimain", "custom", "tiles"};
+// "trees houses ... tiles", for messages and help.
+std::string RXKindList();
+// The kind whose archive base name aArchive has, without regard to case and
+// ignoring a trailing "_a" (GUI.rxx, gui_a.rxx: rxGui).
+std::optional<TRXType> RXTypeOfArchive(const std::filesystem::path& aArchive);
+
 enum TSoftenShadowType : uint8_t { sstNone, sstOnlyShadow, sstBoth };
 
 // The sprite arrays of one pack. Sprites are numbered from 1: every array

@@ -13,9 +13,6 @@ namespace vtres {
 
 namespace {
 
-// In TRXType order.
-constexpr const char* KindNames[vt::RXTypeCount] = {"trees", "houses", "units", "gui", "guimain", "custom", "tiles"};
-
 std::string Lower(std::string aText) {
   for (char& c : aText) c = char(std::tolower(static_cast<unsigned char>(c)));
   return aText;
@@ -23,30 +20,16 @@ std::string Lower(std::string aText) {
 
 }  // namespace
 
-std::string KindList() {
-  std::string list;
-  for (const char* name : KindNames) list += (list.empty() ? "" : " ") + std::string(name);
-  return list;
-}
-
-std::optional<vt::TRXType> KindFromName(const std::filesystem::path& aArchive) {
-  std::string stem = Lower(aArchive.stem().string());
-  if (stem.size() > 2 && stem.ends_with("_a")) stem.resize(stem.size() - 2);
-  for (int t = 0; t < vt::RXTypeCount; ++t)
-    if (stem == Lower(vt::RXInfoTable[size_t(t)].FileName)) return vt::TRXType(t);
-  return std::nullopt;
-}
-
 vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames) {
   if (!aKindOption.empty()) {
     for (int t = 0; t < vt::RXTypeCount; ++t)
-      if (aKindOption == KindNames[t]) return vt::TRXType(t);
-    throw UsageError("unknown kind '" + aKindOption + "' (kinds: " + KindList() + ")");
+      if (aKindOption == vt::RXKindNames[size_t(t)]) return vt::TRXType(t);
+    throw UsageError("unknown kind '" + aKindOption + "' (kinds: " + vt::RXKindList() + ")");
   }
   for (const auto& name : aNames)
-    if (const auto kind = KindFromName(name)) return *kind;
-  throw UsageError("cannot tell the kind of pack from '" + aNames.front().string() + "': give --kind (" + KindList() +
-                   ")");
+    if (const auto kind = vt::RXTypeOfArchive(name)) return *kind;
+  throw UsageError("cannot tell the kind of pack from '" + aNames.front().string() + "': give --kind (" +
+                   vt::RXKindList() + ")");
 }
 
 std::string AsFolder(const std::string& aFolder) {

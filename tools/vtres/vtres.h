@@ -45,10 +45,6 @@ std::unique_ptr<Command> MakeAtlas();
 
 // Sprite packs on the command line: the kind of a pack, its palettes and its
 // source (an .rxx or .rx archive, or a folder of pictures).
-std::string KindList();
-// The kind whose archive name aArchive has, without regard to case and
-// ignoring a trailing "_a" (GUI.rxx, gui_a.rxx: gui).
-std::optional<vt::TRXType> KindFromName(const std::filesystem::path& aArchive);
 // aKindOption when given (a usage error if unknown), else the first of aNames
 // that names a kind; a usage error when none does.
 vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames);
