@@ -58,6 +58,8 @@ using TRGBArray = std::vector<TRGB>;
 using TEvent = std::function<void()>;
 using TUnicodeStringEvent = std::function<void(const std::u16string&)>;
 using TBooleanFuncSimple = std::function<bool()>;
+// How far long work has come: aDone of aTotal steps (sprites, as a rule).
+using TProgressEvent = std::function<void(int32_t aDone, int32_t aTotal)>;
 
 // Days since 30 December 1899; the fraction is the time of day.
 using TDateTime = double;

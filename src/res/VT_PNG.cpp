@@ -194,28 +194,27 @@ void WriteToBuffer(png_structp aPng, png_bytep aData, png_size_t aSize) {
 
 void FlushNothing(png_structp) {}
 
-bool Encode(PngSession& aSession, OutBuffer& aOut, png_uint_32 aWidth, png_uint_32 aHeight, const uint32_t* aPixels) {
+// aRows: aHeight rows of aWidth samples of aColorType, 8 bits each, one after the other.
+bool Encode(PngSession& aSession, OutBuffer& aOut, png_uint_32 aWidth, png_uint_32 aHeight, int aColorType,
+            const uint8_t* aRows) {
   png_structp png = aSession.png;
   png_infop info = aSession.info;
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &aOut, WriteToBuffer, FlushNothing);
   png_set_compression_level(png, PngWriteLevel);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_IHDR(png, info, aWidth, aHeight, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, aWidth, aHeight, 8, aColorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (png_uint_32 y = 0; y < aHeight; ++y)
-    png_write_row(png, reinterpret_cast<png_const_bytep>(aPixels + size_t(y) * aWidth));
+  const size_t rowBytes = png_get_rowbytes(png, info);
+  for (png_uint_32 y = 0; y < aHeight; ++y) png_write_row(png, aRows + size_t(y) * rowBytes);
   png_write_end(png, info);
   return true;
 }
 
-}  // namespace
-
-void WritePngFile(uint16_t aWidth, uint16_t aHeight, std::span<const uint32_t> aPixels,
+void WriteEncoded(uint16_t aWidth, uint16_t aHeight, int aColorType, const uint8_t* aRows,
                   const std::filesystem::path& aFile) {
   if (aWidth == 0 || aHeight == 0) throw EVTStreamError("'" + aFile.string() + "': a PNG cannot hold an empty picture");
-  VT_ASSERT(aPixels.size() == size_t(aWidth) * aHeight, "Pixel count does not match the picture size");
   PngSession session;
   session.writing = true;
   session.png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning, nullptr,
@@ -223,9 +222,23 @@ void WritePngFile(uint16_t aWidth, uint16_t aHeight, std::span<const uint32_t> a
   if (session.png) session.info = png_create_info_struct(session.png);
   if (!session.info) throw std::bad_alloc();
   OutBuffer out;
-  if (!Encode(session, out, aWidth, aHeight, aPixels.data()))
+  if (!Encode(session, out, aWidth, aHeight, aColorType, aRows))
     throw EVTStreamError("'" + aFile.string() + "': cannot encode the PNG (" + session.message + ")");
   WriteFileAtomically(aFile, out.data, out.size);
+}
+
+}  // namespace
+
+void WritePngFile(uint16_t aWidth, uint16_t aHeight, std::span<const uint32_t> aPixels,
+                  const std::filesystem::path& aFile) {
+  VT_ASSERT(aPixels.size() == size_t(aWidth) * aHeight, "Pixel count does not match the picture size");
+  WriteEncoded(aWidth, aHeight, PNG_COLOR_TYPE_RGBA, reinterpret_cast<const uint8_t*>(aPixels.data()), aFile);
+}
+
+void WriteGreyPngFile(uint16_t aWidth, uint16_t aHeight, std::span<const uint8_t> aSamples,
+                      const std::filesystem::path& aFile) {
+  VT_ASSERT(aSamples.size() == size_t(aWidth) * aHeight, "Sample count does not match the picture size");
+  WriteEncoded(aWidth, aHeight, PNG_COLOR_TYPE_GRAY, aSamples.data(), aFile);
 }
 
 void ReadPngFile(const std::filesystem::path& aFile, uint16_t& aWidth, uint16_t& aHeight,

@@ -27,6 +27,10 @@ inline void WritePngFile(uint16_t aWidth, uint16_t aHeight, const std::vector<ui
   WritePngFile(aWidth, aHeight, std::span<const uint32_t>(aPixels), aFile);
 }
 
+// Writes 8-bit grey samples, one byte per pixel, as WritePngFile does.
+void WriteGreyPngFile(uint16_t aWidth, uint16_t aHeight, std::span<const uint8_t> aSamples,
+                      const std::filesystem::path& aFile);
+
 // Called with the picture's size before its pixels are allocated; may raise.
 using TVTPngSizeCheck = std::function<void(uint32_t aWidth, uint32_t aHeight)>;
 

@@ -112,6 +112,7 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
   const std::filesystem::path& fileName = *found;
 
   fEndedEarly = false;
+  fLastWholeSprite = fRXData.Count;
   TVTInflateStream stream(fileName, aInflater);
   // Every read keeps the old bytes of what did not arrive, low bytes first,
   // as copying into the value's memory image does.
@@ -131,8 +132,10 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
   const int32_t last = aStartingIndex + count - 1;
   SetSpriteCount(last);
   read(fRXData.Flag.data() + aStartingIndex, size_t(count));
+  fLastWholeSprite = fEndedEarly ? aStartingIndex - 1 : last;
 
   for (int32_t i = aStartingIndex; i <= last; ++i) {
+    if ((i - aStartingIndex) % 256 == 0) ReportProgress(i - aStartingIndex, count);
     if (fRXData.Flag[i] != 1) continue;
     const TVTPointW oldSize = fRXData.Size[i];
     const TVTPoint oldPivot = fRXData.Pivot[i];
@@ -159,6 +162,7 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
       read(&hasMask, 1);
       fRXData.HasMask[i] = hasMask != 0;
       if (hasMask != 0) read(fRXData.Mask[i].data(), pixels);
+      if (fEndedEarly) fLastWholeSprite = std::min(fLastWholeSprite, i - 1);
     } catch (...) {
       // A sprite whose arrays were not sized to its new size keeps its old
       // size and pivot, so that its size always matches its pixels.
@@ -169,6 +173,23 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
       throw;
     }
   }
+  ReportProgress(count, count);
+}
+
+void TVTSpritePack::AssignSprites(TRXData aData) {
+  VT_ASSERT(aData.Count >= 0 && aData.Flag.size() == size_t(aData.Count) + 1 &&
+                aData.Size.size() == aData.Flag.size() && aData.Pivot.size() == aData.Flag.size() &&
+                aData.RGBA.size() == aData.Flag.size() && aData.Mask.size() == aData.Flag.size() &&
+                aData.HasMask.size() == aData.Flag.size(),
+            "Sprite arrays must hold Count + 1 entries");
+  aData.Data.clear();  // palette indices belong to the archive they came from
+  const int32_t count = aData.Count;
+  fRXData = std::move(aData);
+  SetSpriteCount(count);  // sizes what the pack keeps beside the arrays
+}
+
+void TVTSpritePack::ReportProgress(int32_t aDone, int32_t aTotal) const {
+  if (fOnProgress) fOnProgress(aDone, aTotal);
 }
 
 // ---------------------------------------------------------------------------
@@ -181,13 +202,6 @@ constexpr uint32_t DarkTeamColor = 0xFF101010;  // (16, 16, 16, 255)
 
 // k of the exchange file names.
 int KindNumber(TRXType aRT) { return int(aRT) + 1; }
-
-// "k_nnnn" + aSuffix, nnnn at least four digits.
-std::string ExchangeName(TRXType aRT, int32_t aIndex, const char* aSuffix) {
-  char name[32];
-  std::snprintf(name, sizeof(name), "%d_%.4d%s", KindNumber(aRT), int(aIndex), aSuffix);
-  return name;
-}
 
 std::string LowerCase(std::string aText) {
   for (char& c : aText) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -231,7 +245,26 @@ std::optional<int32_t> ReadInteger(const std::string& aText, size_t& aPos) {
   return value;
 }
 
-// Line 1 the x value, line 2 the y value.
+// Houses whose pictures keep their own colours where they carry team colour.
+bool KeepsOwnTeamColors(TRXType aRT, int32_t aIndex) {
+  return aRT == rxHouses && (aIndex < 680 || aIndex == 1657 || aIndex == 1659 || aIndex == 1681 || aIndex == 1683);
+}
+
+// Integer division rounded to the nearest, ties to even.
+uint8_t RoundedMean(uint64_t aSum, uint64_t aCount) {
+  const uint64_t q = aSum / aCount;
+  const uint64_t twiceRest = 2 * (aSum % aCount);
+  return uint8_t(q + ((twiceRest > aCount || (twiceRest == aCount && (q & 1) != 0)) ? 1 : 0));
+}
+
+}  // namespace
+
+std::string ExchangeFileName(TRXType aRT, int32_t aIndex, const char* aSuffix) {
+  char name[32];
+  std::snprintf(name, sizeof(name), "%d_%.4d%s", KindNumber(aRT), int(aIndex), aSuffix);
+  return name;
+}
+
 TVTPoint ReadPivotFile(const std::filesystem::path& aFile) {
   // A pivot file is two short lines; anything this long is not one.
   constexpr std::uintmax_t MaxPivotFileBytes = 4096;
@@ -250,19 +283,9 @@ TVTPoint ReadPivotFile(const std::filesystem::path& aFile) {
   return {*x, *y};
 }
 
-// Houses whose pictures keep their own colours where they carry team colour.
-bool KeepsOwnTeamColors(TRXType aRT, int32_t aIndex) {
-  return aRT == rxHouses && (aIndex < 680 || aIndex == 1657 || aIndex == 1659 || aIndex == 1681 || aIndex == 1683);
+std::string PivotFileText(TVTPoint aPivot) {
+  return std::to_string(aPivot.X) + "\r\n" + std::to_string(aPivot.Y) + "\r\n";
 }
-
-// Integer division rounded to the nearest, ties to even.
-uint8_t RoundedMean(uint64_t aSum, uint64_t aCount) {
-  const uint64_t q = aSum / aCount;
-  const uint64_t twiceRest = 2 * (aSum % aCount);
-  return uint8_t(q + ((twiceRest > aCount || (twiceRest == aCount && (q & 1) != 0)) ? 1 : 0));
-}
-
-}  // namespace
 
 std::string RXKindList() {
   std::string list;
@@ -342,23 +365,6 @@ TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilena
   if (const std::optional<std::filesystem::path> pivotFile = aFind(aFilename.substr(0, 6) + ".txt"))
     image.pivot = ReadPivotFile(*pivotFile);
   return image;
-}
-
-// Runs aWork(0 .. aCount - 1) on all cores; aWork must not throw.
-void ForEachParallel(size_t aCount, const std::function<void(size_t)>& aWork) {
-  std::atomic<size_t> next{0};
-  auto run = [&] {
-    for (size_t i = next++; i < aCount; i = next++) aWork(i);
-  };
-  const size_t threads = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u), aCount);
-  std::vector<std::thread> helpers;
-  try {
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
-  } catch (const std::system_error&) {
-    // no thread to spare: the ones started and this one do the work
-  }
-  run();
-  for (std::thread& t : helpers) t.join();
 }
 
 }  // namespace
@@ -450,6 +456,7 @@ void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
       CommitImage(staged[k]);
       added.push_back(std::to_string(jobs[first + k].second));
     }
+    ReportProgress(int32_t(first + count), int32_t(jobs.size()));
   }
   SoftenShadows(added);
 
@@ -468,11 +475,14 @@ void TVTSpritePack::ExportAll(const std::string& aFolder) {
   // to the caller.
   std::atomic<bool> failed{false};
   std::exception_ptr error;
-  std::mutex errorLock;
+  std::mutex errorLock, progressLock;
+  int32_t done = 0;
   ForEachParallel(size_t(std::max(fRXData.Count, 0)), [&](size_t k) {
     if (failed) return;
     try {
       ExportFullImageData(aFolder, int32_t(k) + 1);
+      const std::lock_guard lock(progressLock);
+      ReportProgress(++done, fRXData.Count);
     } catch (...) {
       const std::lock_guard lock(errorLock);
       if (!error) error = std::current_exception();
@@ -487,8 +497,8 @@ void TVTSpritePack::ExportFullImageData(const std::string& aFolder, int32_t aInd
   VT_ASSERT(aIndex >= 1 && aIndex <= fRXData.Count, "No sprite " + std::to_string(aIndex));
   // A picture of no pixels cannot be a PNG; such a sprite is left out whole.
   if (fRXData.Flag[aIndex] != 1 || fRXData.Size[aIndex].X == 0 || fRXData.Size[aIndex].Y == 0) return;
-  ExportImage(aFolder + ExchangeName(fRT, aIndex, ".png"), aIndex);
-  if (fRXData.HasMask[aIndex]) ExportMask(aFolder + ExchangeName(fRT, aIndex, "a.png"), aIndex);
+  ExportImage(aFolder + ExchangeFileName(fRT, aIndex, ".png"), aIndex);
+  if (fRXData.HasMask[aIndex]) ExportMask(aFolder + ExchangeFileName(fRT, aIndex, "a.png"), aIndex);
 
   std::vector<std::string> ownList;
   std::vector<std::string>& list = aTempList ? *aTempList : ownList;
@@ -497,7 +507,7 @@ void TVTSpritePack::ExportFullImageData(const std::string& aFolder, int32_t aInd
   list.push_back(std::to_string(fRXData.Pivot[aIndex].Y));
   std::string text;
   for (const std::string& line : list) text += line + "\r\n";
-  WriteFileAtomically(aFolder + ExchangeName(fRT, aIndex, ".txt"), text.data(), text.size());
+  WriteFileAtomically(aFolder + ExchangeFileName(fRT, aIndex, ".txt"), text.data(), text.size());
 }
 
 void TVTSpritePack::ExportImage(const std::string& aFile, int32_t aIndex) {
@@ -711,6 +721,8 @@ void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingInd
   };
 
   TIndexSizeArray items = collect(false);
+  TIndexSizeArray maskItems = collect(true);
+  aCounters.SpritesTotal = int32_t(items.size() + maskItems.size());
   uint16_t side;
   if (items.size() == 1) {
     side = 512;
@@ -730,9 +742,8 @@ void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingInd
   BuildAtlases(atlases, atlBase, aBaseFormat, aStartingIndex, aFillGFXData, aCounters);
   if (stopRequested()) return;
 
-  items = collect(true);
   atlases.clear();
-  BinPack(items, side, fPad, atlases);
+  BinPack(maskItems, side, fPad, atlases);
   if (stopRequested()) return;
   gPendingAtlases[atlMask].resize(atlases.size());
   BuildAtlases(atlases, atlMask, tf_Alpha8, aStartingIndex, aFillGFXData, aCounters);
@@ -786,12 +797,19 @@ void TVTSpritePack::BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TT
   // The deferred mode keeps every atlas anyway, so they are drawn on all
   // cores at once; the direct mode draws one at a time, each going to the
   // renderer before the next is drawn.
+  std::mutex progressLock;
+  const auto drawnOne = [&](const TBinItem& aAtlas) {
+    const std::lock_guard lock(progressLock);
+    aCounters.SpritesDone += int32_t(aAtlas.Sprites.size());
+    ReportProgress(aCounters.SpritesDone, aCounters.SpritesTotal);
+  };
   std::vector<TVTCardinalArray> drawn(aFillGFXData ? 0 : aAtlases.size());
   if (!aFillGFXData) {
     std::vector<std::exception_ptr> errors(aAtlases.size());
     ForEachParallel(aAtlases.size(), [&](size_t i) {
       try {
         if (!aAtlases[i].Sprites.empty()) drawn[i] = DrawAtlas(aAtlases[i], aKind);
+        drawnOne(aAtlases[i]);
       } catch (...) {
         errors[i] = std::current_exception();
       }
@@ -812,6 +830,7 @@ void TVTSpritePack::BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TT
     aCounters.Textures++;
     if (aFillGFXData) {
       const TVTCardinalArray pixels = DrawAtlas(atlas, aKind);
+      drawnOne(atlas);
       const uint32_t texture = TRender::GenTexture(atlas.Width, atlas.Height, pixels.data(), aFormat);
       StoreAtlasCoords(texture, atlas, aKind, fRT, *this);
       SaveAtlasToPNG(atlas.Width, atlas.Height, pixels,

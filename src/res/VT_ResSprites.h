@@ -152,6 +152,18 @@ public:
   // Whether the last LoadFromRXXFile met the end of the archive before the
   // data that its count and records promised.
   bool EndedEarly() const { return fEndedEarly; }
+  // The highest sprite number up to which the last LoadFromRXXFile read
+  // every flag and record whole: Count when nothing was missing.
+  int32_t LastWholeSprite() const { return fLastWholeSprite; }
+
+  // Replaces every sprite with aData's, whose arrays hold aData.Count + 1
+  // entries (as TRXData describes).
+  void AssignSprites(TRXData aData);
+
+  // Called as LoadFromRXXFile, OverloadFromFolder, ExportAll and MakeGFX go
+  // through the sprites; ExportAll calls it from its worker threads, one at
+  // a time. Empty (the default): no calls.
+  void SetOnProgress(TProgressEvent aOnProgress) { fOnProgress = std::move(aOnProgress); }
 
   // zlib is the reference; ISA-L inflates the same format about twice as fast.
   static constexpr TVTInflater DefaultInflater = infIsal;
@@ -224,6 +236,8 @@ private:
     int32_t Textures = 0;
     int64_t MaskBytes = 0;
     int64_t ColorBytes = 0;
+    int32_t SpritesDone = 0;   // drawn into atlases, for the progress
+    int32_t SpritesTotal = 0;
   };
   void PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingIndex, const TBooleanFuncSimple& aOnStopExecution,
                       bool aFillGFXData, TAtlasCounters& aCounters);
@@ -236,9 +250,26 @@ private:
   void SaveAtlasToPNG(uint16_t aWidth, uint16_t aHeight, const TVTCardinalArray& aPixels,
                       const std::string& aName) const;
 
+  // Reports aDone of aTotal to fOnProgress, if set.
+  void ReportProgress(int32_t aDone, int32_t aTotal) const;
+
   uint8_t fPad = 0;
   bool fEndedEarly = false;
+  int32_t fLastWholeSprite = 0;
+  TProgressEvent fOnProgress;
 };
+
+// Exchange folders, for the units that read and write them beside the pack's
+// own import and export.
+// The largest side of a picture that import takes.
+inline constexpr int32_t MaxImportSide = 1024;
+// "k_nnnn" + aSuffix, k = aRT + 1, nnnn aIndex with at least four digits.
+std::string ExchangeFileName(TRXType aRT, int32_t aIndex, const char* aSuffix);
+// A pivot file: line 1 the x value, line 2 the y value. A file that is not
+// two integers, or is far too long for them, raises EVTStreamError.
+TVTPoint ReadPivotFile(const std::filesystem::path& aFile);
+// The text of a pivot file, each line ended by CR LF.
+std::string PivotFileText(TVTPoint aPivot);
 
 // The name an atlas's picture gets: "Houses_Base3" for atlas 3 of the
 // houses' colour atlases (without the ".png").

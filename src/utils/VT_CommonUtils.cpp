@@ -1,10 +1,14 @@
 #include "VT_CommonUtils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <random>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
@@ -101,6 +105,22 @@ int32_t EngineRandom(int32_t aMax) {
     return std::uniform_int_distribution<int32_t>(0, aMax - 1)(PlatformGenerator());
   }
   return int32_t(NextSeeded() * aMax);
+}
+
+void ForEachParallel(size_t aCount, const std::function<void(size_t)>& aWork) {
+  std::atomic<size_t> next{0};
+  auto run = [&] {
+    for (size_t i = next++; i < aCount; i = next++) aWork(i);
+  };
+  const size_t threads = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u), aCount);
+  std::vector<std::thread> helpers;
+  try {
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+  } catch (const std::system_error&) {
+    // no thread to spare: the ones started and this one do the work
+  }
+  run();
+  for (std::thread& t : helpers) t.join();
 }
 
 }  // namespace vt

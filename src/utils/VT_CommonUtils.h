@@ -1,6 +1,7 @@
 #pragma once
 // The millisecond clock, RGB to HSL, the engine's seeded random generator and
 // its messages to the user.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,5 +34,9 @@ void ShowEngineMessage(const std::string& aText, const std::string& aCaption = {
 double EngineRandom();
 // An integer from 0 to aMax - 1. Each call advances the seed exactly once.
 int32_t EngineRandom(int32_t aMax);
+
+// Runs aWork(0 .. aCount - 1) on all cores, the calling thread among them;
+// aWork must not throw.
+void ForEachParallel(size_t aCount, const std::function<void(size_t)>& aWork);
 
 }  // namespace vt

@@ -58,6 +58,33 @@ TestSprite EmptySlot(uint8_t aFlag) {
   return s;
 }
 
+std::vector<TestSprite> HardToExchangeSprites() {
+  std::vector<TestSprite> sprites(10002, EmptySlot());
+  TestSprite& everyMask = sprites[0];
+  everyMask = CountingSprite(16, 16, 0, true);
+  for (uint32_t p = 0; p < 256; ++p) {
+    everyMask.mask[p] = uint8_t(p);
+    const uint32_t alpha = (p * 97) & 0xFF;  // every alpha once, in another order than the mask
+    const uint32_t rgb = p % 3 == 0 ? 0x101010u : p % 3 == 1 ? 0xFFFFFFu : (p * 0x2F4D1Bu) & 0xFFFFFF;
+    everyMask.rgba[p] = alpha << 24 | rgb;
+  }
+  everyMask.rgba[255] = 0x74243FA8u;  // (168, 63, 36, 116) under mask 255
+  TestSprite& shadow = sprites[1];
+  shadow = CountingSprite(6, 6, 0, false);
+  for (uint32_t p = 0; p < 36; ++p)
+    shadow.rgba[p] = (p / 6 + p % 6) % 2 == 0 ? 0xFF000000u : p < 12 ? 0x6F000000u : 0x00000000u;
+  sprites[2] = EmptySlot(1);
+  sprites[2].height = 3;
+  sprites[2].pivotX = 5;
+  sprites[2].pivotY = -9;
+  sprites[2].hasMask = 1;
+  sprites[3] = EmptySlot(2);
+  sprites[4] = EmptySlot(1);
+  sprites[499] = CountingSprite(5, 4, 0xC0A86324u, true);
+  sprites[10000] = CountingSprite(3, 2, 0x80FF0000u, true);
+  return sprites;
+}
+
 std::vector<uint8_t> RXXContent(const std::vector<TestSprite>& aSprites) {
   return RXXContent(aSprites, int32_t(aSprites.size()));
 }

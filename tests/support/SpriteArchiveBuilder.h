@@ -24,6 +24,15 @@ struct TestSprite {
 TestSprite CountingSprite(uint16_t aWidth, uint16_t aHeight, uint32_t aFirst, bool aWithMask);
 TestSprite EmptySlot(uint8_t aFlag = 0);
 
+// A pack of 10002 sprites that holds what a picture folder finds hard to
+// carry: sprite 1 has every mask value 0 to 255 over pixels of every alpha
+// (dark and light team colour among them); 2 a dithered shadow beside soft
+// pixels; 3 is present with a size of 0 x 3 and a mask flag; 4 has flag 2;
+// 5 is present with no pixels at all; 500 is a masked sprite (a house sprite
+// whose picture keeps its own colours); 10001 a masked sprite with a
+// five-digit number. The others are empty slots.
+std::vector<TestSprite> HardToExchangeSprites();
+
 // Uncompressed RXX content; aCount overrides the count field when given.
 std::vector<uint8_t> RXXContent(const std::vector<TestSprite>& aSprites);
 std::vector<uint8_t> RXXContent(const std::vector<TestSprite>& aSprites, int32_t aCount);

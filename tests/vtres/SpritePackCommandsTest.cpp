@@ -38,19 +38,34 @@ std::unique_ptr<vt::TVTSpritePack> LoadBack(const std::filesystem::path& aPath) 
 
 }  // namespace
 
-TEST(ExportCommand, WritesPicturesPivotsAndTheCountFile) {
+TEST(ExportCommand, WritesPicturesMasksPivotsCountAndManifest) {
   ScratchFolder dir;
   TestSprite masked = CountingSprite(2, 2, 0xFF102030, true);
   WriteFile(dir / "GUI.rxx", Deflate(RXXContent({Opaque(3, 2, 1), EmptySlot(), masked})));
-  const auto r = RunVtres({"export", (dir / "GUI.rxx").string(), (dir / "out" / "deep").string()});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out, "exported 2 sprites\n");
-  const auto out = dir / "out" / "deep";
-  for (const char* name : {"4_0001.png", "4_0001.txt", "4_0003.png", "4_0003a.png", "4_0003.txt", "4.txt"})
-    EXPECT_TRUE(Exists(out / name)) << name;
-  EXPECT_FALSE(Exists(out / "4_0002.png"));
-  EXPECT_FALSE(Exists(out / "4_0001a.png"));
-  EXPECT_EQ(vt::fixtures::ReadWholeFile(out / "4_0001.txt"), "-3\r\n7\r\n");
+  struct Case {
+    std::vector<std::string> extra;
+    std::vector<const char*> written, notWritten;
+  };
+  for (const Case& c : {Case{{}, {"4_0003m.png", "4.json"}, {"4_0003a.png"}},
+                        Case{{"--painted"}, {"4_0003a.png"}, {"4_0003m.png", "4.json"}}}) {
+    SCOPED_TRACE(c.extra.empty() ? "exchange" : "painted");
+    const auto out = dir / (c.extra.empty() ? "out" : "painted") / "deep";
+    std::vector<std::string> args = {"export", (dir / "GUI.rxx").string(), out.string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const auto r = RunVtres(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "exported 2 sprites\n");
+    EXPECT_EQ(r.err, "");
+    for (const char* name : {"4_0001.png", "4_0001.txt", "4_0003.png", "4_0003.txt", "4.txt"})
+      EXPECT_TRUE(Exists(out / name)) << name;
+    for (const char* name : c.written) EXPECT_TRUE(Exists(out / name)) << name;
+    for (const char* name : c.notWritten) EXPECT_FALSE(Exists(out / name)) << name;
+    EXPECT_FALSE(Exists(out / "4_0002.png"));
+    EXPECT_FALSE(Exists(out / "4_0001a.png"));
+    EXPECT_FALSE(Exists(out / "4_0001m.png"));
+    EXPECT_EQ(vt::fixtures::ReadWholeFile(out / "4_0001.txt"), "-3\r\n7\r\n");
+    EXPECT_EQ(vt::fixtures::ReadWholeFile(out / "4.txt"), "3\r\n");
+  }
 }
 
 TEST(ExportCommand, KindComesFromTheNameOrTheOption) {

@@ -10,7 +10,7 @@
 using vttest::RunVtres;
 
 TEST(VtresUsage, EveryCommandHasItsHelpOnStdout) {
-  for (const char* command : {"checksum", "houses", "pattern", "info", "palette", "export", "build", "atlas"})
+  for (const char* command : {"checksum", "houses", "pattern", "info", "palette", "export", "build", "atlas", "diff"})
     for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
                                                  {command, "-h"},
                                                  {command, "--bogus", "-h"},  // help wins over a wrong line
@@ -34,6 +34,7 @@ TEST(VtresUsage, OverviewListsTheCommands) {
       "  export      take a sprite pack apart into PNG pictures\n"
       "  build       put a sprite pack together into an .rxx archive\n"
       "  atlas       pack the sprites of an .rxx archive into texture atlases\n"
+      "  diff        compare two sprite packs sprite by sprite\n"
       "\nRun 'vtres COMMAND --help' for a command's arguments.\n"
       "Exit codes: 0 success, 1 data or file error, 2 usage error.\n";
   for (const char* help : {"--help", "-h", "help"}) {
@@ -84,6 +85,12 @@ TEST(VtresUsage, ErrorsAreNamedInVtresWords) {
       {{"palette"}, "palette needs exactly one FILE"},
       {{"palette", "a.bbm", "b.bbm"}, "palette needs exactly one FILE"},
       {{"palette", "--x"}, "unknown option '--x'"},
+      {{"diff"}, "diff needs A and B"},
+      {{"diff", "a.rxx"}, "diff needs A and B"},
+      {{"diff", "a.rxx", "b.rxx", "c.rxx"}, "unexpected argument 'c.rxx'"},
+      {{"diff", "a.rxx", "b.png"}, "cannot tell the format of 'b.png': give a folder, an .rxx or an .rx archive"},
+      {{"diff", "a.rxx", "b.rxx", "--kind", "castles"},
+       "unknown kind 'castles' (kinds: trees houses units gui guimain custom tiles)"},
   };
   for (const Case& c : cases) {
     const auto r = RunVtres(c.args);
@@ -92,4 +99,11 @@ TEST(VtresUsage, ErrorsAreNamedInVtresWords) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "vtres: " + c.text + "\nRun 'vtres " + c.args[0] + " --help' for usage.\n");
   }
+}
+
+TEST(VtresUsage, VersionIsOneLine) {
+  const auto r = RunVtres({"--version"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(r.out.starts_with("vtres ") && r.out.ends_with("\n") && r.out.find('\n') == r.out.size() - 1) << r.out;
+  EXPECT_EQ(r.err, "");
 }

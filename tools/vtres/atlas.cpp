@@ -44,12 +44,14 @@ public:
     Progress progress;
     vt::TVTResPalettes palettes;
     vt::TVTSpritePackEdit pack(kind, palettes);
-    progress.Step("loading " + fArchive, 0, 3);
+    pack.SetOnProgress(progress.Reporter("loading " + fArchive));
     pack.LoadFromRXXFile(vt::RequireDataFile({}, fArchive), 1);
-    progress.Step("building atlases", 1, 3);
+    pack.SetOnProgress(progress.Reporter("building atlases"));
     pack.MakeGFX(fAlphaShadows, 1, false);
+    pack.SetOnProgress({});
 
-    progress.Step("writing into " + fOutDir, 2, 3);
+    const size_t atlasCount = vt::gPendingAtlases[vt::atlBase].size() + vt::gPendingAtlases[vt::atlMask].size();
+    size_t done = 0;
     std::filesystem::create_directories(fOutDir);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     int written[vt::AtlasKindCount] = {};
@@ -70,6 +72,7 @@ public:
                         {"format", FormatNames[atlas.TexType]},
                         {"sprites", std::move(sprites)}});
         ++written[atlasKind];
+        progress.Show("writing into " + fOutDir, int64_t(++done), int64_t(atlasCount));
       }
     }
     const nlohmann::ordered_json description = {{"maxAtlasSize", vt::MaxAtlasSize},
@@ -78,7 +81,6 @@ public:
     const std::string text = JsonText(description) + "\n";
     vt::WriteFileAtomically(std::filesystem::path(fOutDir) / "atlas.json", text.data(), text.size());
     vt::TVTResSprites::ClearGameResGenTemp();
-    progress.Step("done", 3, 3);
     std::cout << "atlases " << written[vt::atlBase] << " base, " << written[vt::atlMask] << " mask\n";
     return ExitOk;
   }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "VT_Errors.h"
+#include "VT_ExchangeFolder.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -36,6 +37,8 @@ public:
     aApp.add_option("--palettes", fPalettes);
     aApp.add_option("--overload", fOverload);
     aApp.add_flag("--trim", fTrim);
+    aApp.add_flag("--soften-shadows", fSoften);
+    aApp.add_flag("--allow-truncated", fAllowTruncated);
     fDeleteOption = aApp.add_option("--delete", fDelete);
   }
 
@@ -48,9 +51,10 @@ public:
     const bool sourceIsFolder = std::filesystem::is_directory(fSource, ec);
     if (!sourceIsFolder && ArchiveKind(fSource).empty())
       throw UsageError("cannot tell the format of '" + fSource + "': give a folder, an .rxx or an .rx archive");
-    std::vector<std::filesystem::path> names = {fOut};
-    if (!sourceIsFolder) names.insert(names.begin(), fSource);
-    const vt::TRXType kind = ChooseKind(fKind, names);
+    std::vector<std::filesystem::path> names = {fOut}, folders;
+    if (sourceIsFolder) folders.push_back(fSource);
+    else names.insert(names.begin(), fSource);
+    const vt::TRXType kind = ChooseKind(fKind, names, folders);
     if (!fOverload.empty() && !std::filesystem::is_directory(fOverload, ec))
       throw vt::EVTFileError("No such folder", fOverload);
 
@@ -58,12 +62,24 @@ public:
     vt::TVTResPalettes palettes;
     LoadPalettes(palettes, fPalettes);
     vt::TVTSpritePackEdit pack(kind, palettes);
-    const int steps = 4;
-    progress.Step("loading " + fSource, 0, steps);
-    LoadSource(pack, fSource);
+    const SourceInfo source = LoadSource(pack, fSource, {fSoften, &progress});
+    if (source.endedEarly) {
+      // A pack built from it would hold the lost sprites as present and empty,
+      // and nothing after would show the damage.
+      if (!fAllowTruncated)
+        throw std::runtime_error(EndedEarlyText(fSource, source) +
+                                 "; nothing was written (--allow-truncated builds from what arrived)");
+      ReportWarning(EndedEarlyText(fSource, source) + "; they are left out");
+      for (int32_t i = source.lastWholeSprite + 1; i <= pack.RXData().Count; ++i) pack.Delete(i);
+    }
     if (!fOverload.empty()) {
-      progress.Step("overloading from " + fOverload, 1, steps);
-      pack.OverloadFromFolder(AsFolder(fOverload));
+      if (vt::HasExchangeManifest(fOverload, kind)) {
+        vt::OverloadFromExchangeFolder(pack, fOverload,
+                                       {fSoften, progress.Reporter("overloading from " + fOverload), ReportWarning});
+      } else {
+        pack.SetOnProgress(progress.Reporter("overloading from " + fOverload));
+        pack.OverloadFromFolder(AsFolder(fOverload));
+      }
     }
     for (const int32_t n : deletions)
       if (n < 1 || n > pack.RXData().Count)
@@ -72,12 +88,11 @@ public:
     for (const int32_t n : deletions) pack.Delete(n);
     int32_t trimmed = 0;
     if (fTrim) {
-      progress.Step("trimming", 2, steps);
+      progress.Show("trimming", 0, 0);
       trimmed = pack.TrimSprites();
     }
-    progress.Step("writing " + fOut, 3, steps);
+    progress.Show("writing " + fOut, 0, 0);
     pack.SaveToRXXFile(fOut);
-    progress.Step("done", steps, steps);
     std::cout << "count " << pack.RXData().Count << "\n";
     if (fTrim) std::cout << "trimmed " << trimmed << " pixels\n";
     return ExitOk;
@@ -85,7 +100,7 @@ public:
 
 private:
   std::string fSource, fOut, fKind, fPalettes, fOverload, fDelete;
-  bool fTrim = false;
+  bool fTrim = false, fSoften = false, fAllowTruncated = false;
   CLI::Option* fDeleteOption = nullptr;
 };
 

@@ -1,13 +1,29 @@
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <iostream>
 
 #include "VT_CommonClasses.h"
+#include "VT_ExchangeFolder.h"
 #include "vtres.h"
 
 namespace vtres {
 
 namespace {
+
+// The pictures that the engine's own folder import cannot read back from a
+// painted folder: it takes four-digit numbers and pictures of some pixels.
+void WarnOfWhatPaintedLoses(const vt::TRXData& aData, int32_t aLast) {
+  int32_t highNumbers = 0, withoutPixels = 0;
+  for (int32_t i = 1; i <= aLast; ++i) {
+    if (aData.Flag[i] != 1) continue;
+    if (aData.Size[i].X == 0 || aData.Size[i].Y == 0) ++withoutPixels;
+    else if (i >= 10000) ++highNumbers;
+  }
+  if (highNumbers > 0)
+    ReportWarning(std::to_string(highNumbers) +
+                  " sprites numbered from 10000 on are written but cannot be read back from a painted folder");
+  if (withoutPixels > 0)
+    ReportWarning(std::to_string(withoutPixels) + " present sprites without pixels have no picture in a painted folder");
+}
 
 class Export final : public Command {
 public:
@@ -16,6 +32,7 @@ public:
     aApp.add_option("OUTDIR", fOutDir);
     aApp.add_option("--kind", fKind);
     aApp.add_option("--palettes", fPalettes);
+    aApp.add_flag("--painted", fPainted);
   }
 
   int Run() override {
@@ -27,24 +44,41 @@ public:
     vt::TVTResPalettes palettes;
     LoadPalettes(palettes, fPalettes);
     vt::TVTSpritePackEdit pack(kind, palettes);
-    progress.Step("loading " + fArchive, 0, 2);
-    LoadSource(pack, fArchive);
-    progress.Step("exporting into " + fOutDir, 1, 2);
-    pack.ExportAll(AsFolder(fOutDir));
+    const SourceInfo source = LoadSource(pack, fArchive, {false, &progress});
+    // What arrived is exported; what did not is left out, not made up.
+    if (source.endedEarly) ReportWarning(EndedEarlyText(fArchive, source) + "; they are left out");
     const vt::TRXData& d = pack.RXData();
-    // The count file lets `vtres build OUTDIR` put the same pack together again.
-    vt::TVTMemoryStream count;
-    const std::string countLine = std::to_string(d.Count) + "\r\n";
-    count.WriteBuffer(countLine.data(), countLine.size());
-    count.SaveToFile(std::filesystem::path(fOutDir) / CountFileName(kind));
-    const auto written = std::count(d.Flag.begin() + (d.Flag.empty() ? 0 : 1), d.Flag.end(), uint8_t(1));
-    progress.Step("done", 2, 2);
+    const int32_t last = source.lastWholeSprite;
+    int32_t written = 0;
+    if (fPainted) {
+      WarnOfWhatPaintedLoses(d, last);
+      written = ExportPainted(pack, last, progress);
+    } else {
+      written = vt::ExportExchangeFolder(pack, fOutDir, last, progress.Reporter("exporting into " + fOutDir));
+    }
     std::cout << "exported " << written << " sprites\n";
     return ExitOk;
   }
 
 private:
+  // The engine's own form: painted pictures with area companions.
+  int32_t ExportPainted(vt::TVTSpritePackEdit& aPack, int32_t aLast, Progress& aProgress) {
+    const vt::TRXData& d = aPack.RXData();
+    for (int32_t i = aLast + 1; i <= d.Count; ++i) aPack.Delete(i);
+    aPack.SetOnProgress(aProgress.Reporter("exporting into " + fOutDir));
+    aPack.ExportAll(AsFolder(fOutDir));
+    // The count file lets `vtres build OUTDIR` put the same pack together again.
+    vt::TVTMemoryStream count;
+    const std::string countLine = std::to_string(d.Count) + "\r\n";
+    count.WriteBuffer(countLine.data(), countLine.size());
+    count.SaveToFile(std::filesystem::path(fOutDir) / CountFileName(aPack.RT()));
+    int32_t written = 0;
+    for (int32_t i = 1; i <= d.Count; ++i) written += d.Flag[i] == 1 && d.Size[i].X > 0 && d.Size[i].Y > 0;
+    return written;
+  }
+
   std::string fArchive, fOutDir, fKind, fPalettes;
+  bool fPainted = false;
 };
 
 }  // namespace

@@ -70,40 +70,63 @@ const CommandEntry Commands[] = {
      "'INDEX R G B' in decimal. A missing file is an error (exit 1).\n",
      MakePalette},
     {"export", "take a sprite pack apart into PNG pictures",
-     "usage: vtres export ARCHIVE OUTDIR [--kind K] [--palettes DIR]\n"
+     "usage: vtres export ARCHIVE OUTDIR [--kind K] [--palettes DIR] [--painted]\n"
      "\n"
      "Loads an .rxx archive, or an .rx archive whose palette indices are\n"
      "expanded with the game's palettes from DIR (grey ramps without it), and\n"
-     "writes every sprite into OUTDIR (created with its parents): K_NNNN.png\n"
-     "with its pixels, K_NNNNa.png with its team-colour area when it has a mask,\n"
-     "and K_NNNN.txt with its pivot (x, then y), K being the kind's number\n"
-     "(1 trees ... 7 tiles), and K.txt with the pack's count, so that\n"
-     "'vtres build OUTDIR NEW.rxx' puts the pack together again. Prints one\n"
-     "line: exported N sprites.\n"
+     "writes every sprite into OUTDIR (created with its parents), K being the\n"
+     "kind's number (1 trees ... 7 tiles) and NNNN the sprite's number, at\n"
+     "least four digits:\n"
+     "  K_NNNN.png   its pixels, its own colours with their alpha\n"
+     "  K_NNNNm.png  its team-colour mask as grey levels, when it has one\n"
+     "  K_NNNN.txt   its pivot (x, then y)\n"
+     "  K.txt        the pack's count\n"
+     "  K.json       the manifest: every sprite's number, flag and files, the\n"
+     "               sprites without pixels and the pack's kind\n"
+     "'vtres build OUTDIR NEW.rxx' puts exactly the same pack together again.\n"
+     "Prints one line: exported N sprites (the pictures written).\n"
      "\n"
-     "  --kind K      the pack's kind: trees houses units gui guimain custom tiles;\n"
-     "                by default the archive's name tells it (GUI.rxx, gui_a.rxx:\n"
-     "                gui; Tileset.rxx: tiles)\n"
-     "  --palettes DIR  the game's palette folder (data/gfx), for .rx archives\n",
+     "An .rxx archive that ends early is exported as far as it arrived, with a\n"
+     "warning; the sprites that did not arrive are left out.\n"
+     "\n"
+     "  --kind K        the pack's kind: trees houses units gui guimain custom tiles;\n"
+     "                  by default the archive's name tells it (GUI.rxx, gui_a.rxx:\n"
+     "                  gui; Tileset.rxx: tiles)\n"
+     "  --palettes DIR  the game's palette folder (data/gfx), for .rx archives\n"
+     "  --painted       write the game's own exchange form instead, for tools that\n"
+     "                  expect it: team-colour pixels painted so that K_NNNNa.png\n"
+     "                  (white where the sprite has team colour) restores them, no\n"
+     "                  manifest. Reading it back softens shadows, loses a step of\n"
+     "                  some masks and takes only four-digit numbers.\n",
      MakeExport},
     {"build", "put a sprite pack together into an .rxx archive",
      "usage: vtres build SOURCE OUT.rxx [--kind K] [--palettes DIR] [--overload DIR]\n"
-     "                   [--trim] [--delete LIST]\n"
+     "                   [--trim] [--delete LIST] [--soften-shadows] [--allow-truncated]\n"
      "\n"
      "Loads SOURCE: an .rxx archive, an .rx archive (expanded with the palettes\n"
-     "from DIR, grey ramps without it) or a folder of pictures with its count\n"
-     "file K.txt, as export writes it. Then, in this order: replaces and adds sprites from the pictures in\n"
-     "the --overload folder, marks the sprites of LIST absent, cuts fully\n"
+     "from DIR, grey ramps without it), or a folder as export writes it. A folder\n"
+     "with its manifest K.json is built exactly from it, each picture taken as it\n"
+     "is; a folder without one is read as the game reads its sprite folder (count\n"
+     "file K.txt, four-digit names, shadows softened, masks from K_NNNNm.png or\n"
+     "K_NNNNa.png). Then, in this order: replaces and adds sprites from the\n"
+     "--overload folder (either kind), marks the sprites of LIST absent, cuts fully\n"
      "transparent borders off every sprite (--trim), and writes OUT.rxx; an\n"
      "old file of that name is replaced only once the new one is complete.\n"
      "Prints 'count N' (the pack's highest sprite number) and, with --trim,\n"
      "'trimmed P pixels'.\n"
      "\n"
-     "  --kind K        as for export; by default SOURCE's or OUT's name tells it\n"
-     "  --delete LIST   sprite numbers separated by commas, each from 1 to the\n"
-     "                  pack's count\n"
+     "  --kind K           as for export; by default SOURCE's or OUT's name tells\n"
+     "                     it, or the manifest of an exchange folder\n"
+     "  --delete LIST      sprite numbers separated by commas, each from 1 to the\n"
+     "                     pack's count\n"
+     "  --soften-shadows   soften the shadows of the pictures read through a\n"
+     "                     manifest, for pictures drawn in the game's hard style\n"
+     "  --allow-truncated  build from an .rxx archive that ends early, leaving out\n"
+     "                     the sprites that did not arrive\n"
      "\n"
-     "A refused picture or number exits with 1 and leaves no new archive.\n",
+     "A refused picture or number, and an archive that ends early, exit with 1\n"
+     "and leave no new archive. A mask whose picture changed size is dropped\n"
+     "with a warning.\n",
      MakeBuild},
     {"atlas", "pack the sprites of an .rxx archive into texture atlases",
      "usage: vtres atlas ARCHIVE OUTDIR [--kind K] [--max-size N] [--alpha-shadows]\n"
@@ -124,6 +147,24 @@ const CommandEntry Commands[] = {
      "  --alpha-shadows   32-bit colour atlases for trees, houses, units and gui\n"
      "                    (16-bit otherwise)\n",
      MakeAtlas},
+    {"diff", "compare two sprite packs sprite by sprite",
+     "usage: vtres diff A B [--json] [--kind K] [--palettes DIR]\n"
+     "\n"
+     "A and B are each an .rxx or .rx archive or a folder as export writes it.\n"
+     "Compares them sprite by sprite: flag, size, pivot, mask flag, pixels and\n"
+     "mask. Prints one line per sprite that differs, 'sprite N: WHAT' (WHAT the\n"
+     "fields that differ, or added or removed), then a summary line.\n"
+     "\n"
+     "  --json          print one JSON object instead:\n"
+     "                  {\"equal\", \"countA\", \"countB\", \"changed\", \"added\",\n"
+     "                   \"removed\", \"sprites\": [{\"id\", \"change\", \"fields\"}, ...]}\n"
+     "  --kind K        as for export; needed for folders and .rx archives whose\n"
+     "                  names and manifests do not tell it\n"
+     "  --palettes DIR  the game's palette folder, for .rx archives\n"
+     "\n"
+     "Exit codes: 0 equal, 1 different, 2 a usage error or an input that cannot\n"
+     "be read.\n",
+     MakeDiff},
 };
 
 void PrintOverview(std::ostream& aOut) {
@@ -211,6 +252,10 @@ int main(int argc, char** argv) {
   const std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     PrintOverview(std::cout);
+    return ExitOk;
+  }
+  if (name == "--version") {
+    std::cout << "vtres " VTRES_VERSION "\n";
     return ExitOk;
   }
   for (const CommandEntry& c : Commands)

@@ -7,6 +7,7 @@
 
 #include "BrelUtils.h"
 #include "VT_Errors.h"
+#include "VT_ExchangeFolder.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -20,7 +21,8 @@ std::string Lower(std::string aText) {
 
 }  // namespace
 
-vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames) {
+vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames,
+                       const std::vector<std::filesystem::path>& aFolders) {
   if (!aKindOption.empty()) {
     for (int t = 0; t < vt::RXTypeCount; ++t)
       if (aKindOption == vt::RXKindNames[size_t(t)]) return vt::TRXType(t);
@@ -28,7 +30,19 @@ vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::fi
   }
   for (const auto& name : aNames)
     if (const auto kind = vt::RXTypeOfArchive(name)) return *kind;
-  throw UsageError("cannot tell the kind of pack from '" + aNames.front().string() + "': give --kind (" +
+  // An exchange folder tells its kind by its one manifest.
+  for (const auto& folder : aFolders) {
+    std::optional<vt::TRXType> found;
+    int manifests = 0;
+    for (int t = 0; t < vt::RXTypeCount; ++t)
+      if (vt::HasExchangeManifest(folder, vt::TRXType(t))) {
+        found = vt::TRXType(t);
+        ++manifests;
+      }
+    if (manifests == 1) return *found;
+  }
+  const auto& named = aNames.empty() ? aFolders.front() : aNames.front();
+  throw UsageError("cannot tell the kind of pack from '" + named.string() + "': give --kind (" +
                    vt::RXKindList() + ")");
 }
 
@@ -50,17 +64,46 @@ std::string ArchiveKind(const std::filesystem::path& aPath) {
 
 std::string CountFileName(vt::TRXType aKind) { return std::to_string(int(aKind) + 1) + ".txt"; }
 
-void LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource) {
+SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, const SourceOptions& aOptions) {
+  SourceInfo info;
+  const auto report = [&](const std::string& aWhat) {
+    return aOptions.progress ? aOptions.progress->Reporter(aWhat) : vt::TProgressEvent{};
+  };
   std::error_code ec;
   if (std::filesystem::is_directory(aSource, ec)) {
-    // Without its count file the folder would load as an empty pack.
-    vt::RequireDataFile(aSource, CountFileName(aPack.RT()));
-    return aPack.LoadFromFolder(AsFolder(aSource));
+    if (vt::HasExchangeManifest(aSource, aPack.RT())) {
+      info.manifest = true;
+      vt::LoadExchangeFolder(aPack, aSource, {aOptions.softenShadows, report("reading " + aSource), ReportWarning});
+    } else {
+      // Without its count file the folder would load as an empty pack.
+      vt::RequireDataFile(aSource, CountFileName(aPack.RT()));
+      aPack.SetOnProgress(report("reading " + aSource));
+      aPack.LoadFromFolder(AsFolder(aSource));
+      aPack.SetOnProgress({});
+    }
+    info.lastWholeSprite = aPack.RXData().Count;
+    return info;
   }
   const std::filesystem::path found = vt::RequireDataFile({}, aSource);
-  if (ArchiveKind(aSource) == ".rxx") aPack.LoadFromRXXFile(found, 1);
-  else aPack.LoadFromRXFile(found.string());
+  if (ArchiveKind(aSource) == ".rxx") {
+    aPack.SetOnProgress(report("loading " + aSource));
+    aPack.LoadFromRXXFile(found, 1);
+    aPack.SetOnProgress({});
+    info.endedEarly = aPack.EndedEarly();
+    info.lastWholeSprite = aPack.LastWholeSprite();
+  } else {
+    aPack.LoadFromRXFile(found.string());
+    info.lastWholeSprite = aPack.RXData().Count;
+  }
+  return info;
 }
+
+std::string EndedEarlyText(const std::string& aSource, const SourceInfo& aInfo) {
+  return "'" + aSource + "' ends early; sprites from " + std::to_string(aInfo.lastWholeSprite + 1) +
+         " on did not arrive";
+}
+
+void ReportWarning(const std::string& aText) { ReportError("warning: " + aText); }
 
 Progress::Progress() : fShown(isatty(STDERR_FILENO) == 1) {}
 
@@ -68,13 +111,26 @@ Progress::~Progress() {
   if (fShown && fStarted) std::cerr << "\r\033[K" << std::flush;
 }
 
-void Progress::Step(const std::string& aWhat, int aDone, int aTotal) {
+void Progress::Show(const std::string& aWhat, int64_t aDone, int64_t aTotal) {
   if (!fShown) return;
+  constexpr int64_t Width = 30;
+  const int64_t done = std::clamp<int64_t>(aDone, 0, std::max<int64_t>(aTotal, 0));
+  // Redrawn once per percent: redrawing on every sprite would cost more than
+  // the work on a fast disk.
+  const int64_t percent = aTotal > 0 ? 100 * done / aTotal : 0;
+  std::string key = aWhat + "\n" + std::to_string(percent);
+  if (fStarted && key == fLastText) return;
+  fLastText = std::move(key);
   fStarted = true;
-  constexpr int Width = 30;
-  const int filled = aTotal > 0 ? Width * std::clamp(aDone, 0, aTotal) / aTotal : 0;
+  const int64_t filled = aTotal > 0 ? Width * done / aTotal : 0;
   std::cerr << "\r\033[K[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] "
-            << aWhat << std::flush;
+            << aWhat;
+  if (aTotal > 0) std::cerr << " " << done << "/" << aTotal;
+  std::cerr << std::flush;
+}
+
+vt::TProgressEvent Progress::Reporter(const std::string& aWhat) {
+  return [this, aWhat](int32_t aDone, int32_t aTotal) { Show(aWhat, aDone, aTotal); };
 }
 
 }  // namespace vtres

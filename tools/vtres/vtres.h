@@ -42,12 +42,15 @@ std::unique_ptr<Command> MakePalette();
 std::unique_ptr<Command> MakeExport();
 std::unique_ptr<Command> MakeBuild();
 std::unique_ptr<Command> MakeAtlas();
+std::unique_ptr<Command> MakeDiff();
 
 // Sprite packs on the command line: the kind of a pack, its palettes and its
 // source (an .rxx or .rx archive, or a folder of pictures).
 // aKindOption when given (a usage error if unknown), else the first of aNames
-// that names a kind; a usage error when none does.
-vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames);
+// that names a kind, else the kind of the first of aFolders that holds the
+// manifest of one kind alone; a usage error when none does.
+vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames,
+                       const std::vector<std::filesystem::path>& aFolders = {});
 // aFolder with a trailing separator, as the engine's folder operations expect.
 std::string AsFolder(const std::string& aFolder);
 // The game's palettes from aFolder, or grey ramps when it is empty.
@@ -56,23 +59,46 @@ void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder);
 std::string ArchiveKind(const std::filesystem::path& aPath);
 // The text file of a picture folder that holds the pack's count: "4.txt" for gui.
 std::string CountFileName(vt::TRXType aKind);
-// An archive, or a folder with its count file (a missing one is an error).
-void LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource);
-
-// A bar on stderr while long work runs, only when stderr is a terminal.
+// A bar on stderr that moves with the sprites while long work runs, only when
+// stderr is a terminal.
 class Progress {
 public:
   Progress();
   ~Progress();
-  void Step(const std::string& aWhat, int aDone, int aTotal);
+  // Redraws when the text or the whole percent changes.
+  void Show(const std::string& aWhat, int64_t aDone, int64_t aTotal);
+  // A callback for the engine's loops, showing aWhat; it may be called from
+  // several threads, one at a time.
+  vt::TProgressEvent Reporter(const std::string& aWhat);
 
 private:
   bool fShown;
   bool fStarted = false;
+  std::string fLastText;  // aWhat and the percent last drawn
 };
+
+struct SourceOptions {
+  bool softenShadows = false;  // for a folder with a manifest
+  Progress* progress = nullptr;
+};
+
+// What loading a source found.
+struct SourceInfo {
+  bool endedEarly = false;  // an archive that ends before its last sprite
+  int32_t lastWholeSprite = 0;
+  bool manifest = false;    // a folder read through its manifest
+};
+
+// An archive, an exchange folder with its manifest, or a folder with its
+// count file (a missing one is an error). Warnings go to stderr.
+SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, const SourceOptions& aOptions = {});
+// The warning line for an archive that ends early.
+std::string EndedEarlyText(const std::string& aSource, const SourceInfo& aInfo);
 
 // Prints "vtres: TEXT" on stderr.
 void ReportError(const std::string& aText);
+// Prints "vtres: warning: TEXT" on stderr.
+void ReportWarning(const std::string& aText);
 
 // aValue as JSON text with a space after each ':' and ',', on one line.
 std::string JsonText(const nlohmann::ordered_json& aValue);

@@ -1,0 +1,469 @@
+#include "VT_ExchangeFolder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <exception>
+#include <fstream>
+#include <limits>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "BrelUtils.h"
+#include "VT_CommonUtils.h"
+#include "VT_Errors.h"
+#include "VT_PNG.h"
+
+namespace vt {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// The manifest nests three deep: the object, its sprite list, an entry.
+constexpr int MaxManifestDepth = 3;
+
+std::string Quoted(const std::filesystem::path& aPath) { return "'" + aPath.string() + "'"; }
+
+// How deep arrays and objects nest in aText, outside strings; the parser is
+// not asked to hold a structure deeper than a manifest can be.
+int NestingDepth(std::string_view aText) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < aText.size(); ++i) {
+    const char c = aText[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > MaxManifestDepth) break;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// Reads the manifest's values, each checked, with errors naming the manifest.
+class TManifestReader {
+public:
+  explicit TManifestReader(const std::string& aName) : fName(aName) {}
+
+  [[noreturn]] void Fail(const std::string& aWhat) const { throw EVTStreamError("'" + fName + "': " + aWhat); }
+
+  int64_t Integer(const json& aObject, const char* aKey, int64_t aLow, int64_t aHigh,
+                  std::optional<int64_t> aDefault, const std::string& aWhere) const {
+    const auto it = aObject.find(aKey);
+    if (it == aObject.end()) {
+      if (!aDefault) Fail(aWhere + "\"" + aKey + "\" is missing");
+      return *aDefault;
+    }
+    bool inRange = false;
+    int64_t value = 0;
+    if (it->is_number_unsigned()) {
+      const uint64_t u = it->get<uint64_t>();
+      inRange = u <= uint64_t(aHigh);
+      value = inRange ? int64_t(u) : 0;
+    } else if (it->is_number_integer()) {
+      value = it->get<int64_t>();
+      inRange = value >= aLow && value <= aHigh;
+    } else {
+      Fail(aWhere + "\"" + aKey + "\" is not a whole number");
+    }
+    if (!inRange || value < aLow)
+      Fail(aWhere + "\"" + aKey + "\" must lie between " + std::to_string(aLow) + " and " + std::to_string(aHigh));
+    return value;
+  }
+
+  std::string Text(const json& aObject, const char* aKey, const std::string& aWhere) const {
+    const auto it = aObject.find(aKey);
+    if (it == aObject.end()) return {};
+    if (!it->is_string()) Fail(aWhere + "\"" + aKey + "\" is not a text");
+    return it->get<std::string>();
+  }
+
+  // A file of the folder itself: nothing that could reach outside it.
+  std::string FileName(const json& aObject, const char* aKey, const std::string& aWhere) const {
+    std::string name = Text(aObject, aKey, aWhere);
+    if (!name.empty() && (name == "." || name == ".." || name.size() > 255 ||
+                          name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos))
+      Fail(aWhere + "\"" + aKey + "\" must name a file in the folder, not '" + name + "'");
+    return name;
+  }
+
+  bool Flag(const json& aObject, const char* aKey, const std::string& aWhere) const {
+    const auto it = aObject.find(aKey);
+    if (it == aObject.end()) return false;
+    if (!it->is_boolean()) Fail(aWhere + "\"" + aKey + "\" is not true or false");
+    return it->get<bool>();
+  }
+
+private:
+  std::string fName;
+};
+
+std::string ReadManifestFile(const std::filesystem::path& aFile) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(aFile, ec);
+  if (ec) throw EVTFileError("Cannot read file (" + ec.message() + ")", aFile);
+  if (size > MaxManifestBytes)
+    throw EVTStreamError(Quoted(aFile) + " is too large for a manifest (" + std::to_string(size) + " bytes, at most " +
+                         std::to_string(MaxManifestBytes) + ")");
+  std::ifstream in(aFile, std::ios::binary);
+  std::string text(size_t(size), '\0');
+  if (!in.read(text.data(), std::streamsize(size))) throw EVTFileError("Cannot read file", aFile);
+  return text;
+}
+
+// The manifest of aRT in aFolder, checked against the pack's kind.
+TExchangeManifest LoadManifest(const std::filesystem::path& aFolder, TRXType aRT) {
+  const std::optional<std::filesystem::path> file = FindDataFile(aFolder, ExchangeManifestName(aRT));
+  if (!file) throw EVTFileError("No manifest in the folder", aFolder / ExchangeManifestName(aRT));
+  TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file), file->string());
+  if (manifest.Kind != aRT)
+    throw EVTStreamError(Quoted(*file) + " describes a " + RXKindNames[manifest.Kind] + " pack, not " +
+                         RXKindNames[aRT]);
+  return manifest;
+}
+
+// One listed sprite as its files give it.
+struct TReadSprite {
+  TVTPointW Size{0, 0};
+  TVTPoint Pivot{0, 0};
+  std::vector<uint32_t> RGBA;
+  std::vector<uint8_t> Mask;
+  bool HasMask = false;
+  std::vector<std::string> Warnings;
+};
+
+TReadSprite ReadListedSprite(const std::filesystem::path& aFolder, const TExchangeEntry& aEntry) {
+  TReadSprite sprite;
+  sprite.Size = aEntry.Size;
+  sprite.Pivot = aEntry.PivotValue;
+  sprite.HasMask = aEntry.HasMask;
+  if (aEntry.Picture.empty()) return sprite;
+
+  const std::optional<std::filesystem::path> picture = FindDataFile(aFolder, aEntry.Picture);
+  if (!picture)
+    throw EVTFileError("Sprite " + std::to_string(aEntry.ID) + ": the picture named in the manifest is missing",
+                       aFolder / aEntry.Picture);
+  ReadPngFile(*picture, sprite.Size.X, sprite.Size.Y, sprite.RGBA, [&](uint32_t aWidth, uint32_t aHeight) {
+    if (aWidth > uint32_t(MaxImportSide) || aHeight > uint32_t(MaxImportSide))
+      throw EVTStreamError(Quoted(*picture) + " is " + std::to_string(aWidth) + " x " + std::to_string(aHeight) +
+                           " pixels; sprites take at most " + std::to_string(MaxImportSide) + " a side");
+  });
+  const size_t pixels = sprite.RGBA.size();
+  sprite.Mask.assign(pixels, 0);
+  sprite.HasMask = false;
+
+  if (!aEntry.Mask.empty()) {
+    const std::optional<std::filesystem::path> mask = FindDataFile(aFolder, aEntry.Mask);
+    if (!mask) {
+      sprite.Warnings.push_back(Quoted(aFolder / aEntry.Mask) + " has gone: sprite " + std::to_string(aEntry.ID) +
+                                " has no team colour");
+    } else {
+      struct OtherSize {};
+      uint16_t width = 0, height = 0;
+      std::vector<uint32_t> intensities;
+      try {
+        ReadPngFile(*mask, width, height, intensities, [&](uint32_t aWidth, uint32_t aHeight) {
+          if (aWidth != sprite.Size.X || aHeight != sprite.Size.Y) throw OtherSize{};
+        });
+        for (size_t p = 0; p < pixels; ++p) sprite.Mask[p] = uint8_t(intensities[p] & 0xFF);
+        sprite.HasMask = true;
+      } catch (const OtherSize&) {
+        sprite.Warnings.push_back(Quoted(*mask) + " is not the size of its picture " + Quoted(*picture) +
+                                  ": the mask is dropped");
+      }
+    }
+  }
+
+  if (!aEntry.Pivot.empty())
+    if (const std::optional<std::filesystem::path> pivot = FindDataFile(aFolder, aEntry.Pivot))
+      sprite.Pivot = ReadPivotFile(*pivot);
+  return sprite;
+}
+
+// "k_" and at least four digits, ".png": a picture as export names them.
+bool LooksLikePicture(const std::string& aName, TRXType aRT) {
+  const std::string prefix = std::to_string(int(aRT) + 1) + "_";
+  if (aName.size() < prefix.size() + 8 || !aName.starts_with(prefix)) return false;
+  std::string lower = aName;
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (!lower.ends_with(".png")) return false;
+  const std::string_view digits(aName.data() + prefix.size(), aName.size() - prefix.size() - 4);
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Warns of pictures in the folder that the manifest leaves out: a build
+// would otherwise drop a modder's new picture without a word.
+void WarnOfUnlistedPictures(const std::filesystem::path& aFolder, const TExchangeManifest& aManifest,
+                            const TExchangeReadOptions& aOptions) {
+  if (!aOptions.OnWarning) return;
+  std::set<std::string> listed;
+  for (const TExchangeEntry& e : aManifest.Sprites) listed.insert(e.Picture);
+  std::vector<std::string> unlisted;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (LooksLikePicture(name, aManifest.Kind) && !listed.contains(name)) unlisted.push_back(name);
+  }
+  if (unlisted.empty()) return;
+  std::sort(unlisted.begin(), unlisted.end());
+  constexpr size_t Named = 5;
+  std::string names;
+  for (size_t i = 0; i < std::min(Named, unlisted.size()); ++i) names += (i ? ", " : "") + unlisted[i];
+  if (unlisted.size() > Named) names += " and " + std::to_string(unlisted.size() - Named) + " more";
+  aOptions.OnWarning(std::to_string(unlisted.size()) + (unlisted.size() == 1 ? " picture" : " pictures") + " in " +
+                     Quoted(aFolder) + " not named in its manifest " + (unlisted.size() == 1 ? "was" : "were") +
+                     " left out: " + names);
+}
+
+// Reads every sprite the manifest lists, on all cores. Nothing of the pack
+// is touched, so that an error leaves it whole.
+std::vector<TReadSprite> ReadListedSprites(const std::filesystem::path& aFolder, const TExchangeManifest& aManifest,
+                                           const TExchangeReadOptions& aOptions) {
+  const size_t total = aManifest.Sprites.size();
+  std::vector<TReadSprite> sprites(total);
+  std::vector<std::exception_ptr> errors(total);
+  std::atomic<bool> failed{false};
+  std::mutex progressLock;
+  int32_t done = 0;
+  ForEachParallel(total, [&](size_t k) {
+    if (failed) return;
+    try {
+      sprites[k] = ReadListedSprite(aFolder, aManifest.Sprites[k]);
+      if (aOptions.OnProgress) {
+        const std::lock_guard lock(progressLock);
+        aOptions.OnProgress(++done, int32_t(total));
+      }
+    } catch (...) {
+      errors[k] = std::current_exception();
+      failed = true;
+    }
+  });
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
+  if (aOptions.OnWarning)
+    for (const TReadSprite& s : sprites)
+      for (const std::string& w : s.Warnings) aOptions.OnWarning(w);
+  WarnOfUnlistedPictures(aFolder, aManifest, aOptions);
+  return sprites;
+}
+
+void SizeArrays(TRXData& aData, int32_t aCount) {
+  const size_t length = size_t(aCount) + 1;
+  aData.Count = aCount;
+  aData.Flag.resize(length, 0);
+  aData.Size.resize(length, TVTPointW{0, 0});
+  aData.Pivot.resize(length, TVTPoint{0, 0});
+  aData.RGBA.resize(length);
+  aData.Mask.resize(length);
+  aData.HasMask.resize(length, false);
+}
+
+void PutSprite(TRXData& aData, const TExchangeEntry& aEntry, TReadSprite&& aSprite) {
+  const auto i = size_t(aEntry.ID);
+  aData.Flag[i] = aEntry.Flag;
+  aData.Size[i] = aSprite.Size;
+  aData.Pivot[i] = aSprite.Pivot;
+  aData.RGBA[i] = std::move(aSprite.RGBA);
+  aData.Mask[i] = std::move(aSprite.Mask);
+  aData.HasMask[i] = aSprite.HasMask;
+}
+
+void SoftenRead(TVTSpritePack& aPack, const TExchangeManifest& aManifest, const TExchangeReadOptions& aOptions) {
+  if (!aOptions.SoftenShadows) return;
+  std::vector<std::string> ids;
+  for (const TExchangeEntry& e : aManifest.Sprites)
+    if (!e.Picture.empty()) ids.push_back(std::to_string(e.ID));
+  aPack.SoftenShadows(ids);
+}
+
+}  // namespace
+
+std::string ExchangeManifestName(TRXType aRT) { return std::to_string(int(aRT) + 1) + ".json"; }
+
+bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT) {
+  std::error_code ec;
+  return std::filesystem::is_directory(aFolder, ec) && FindDataFile(aFolder, ExchangeManifestName(aRT)).has_value();
+}
+
+std::string ExchangeManifestText(const TExchangeManifest& aManifest) {
+  // One sprite to a line: readable, and a changed sprite is one changed line.
+  std::string text = "{\n";
+  text += "  \"format\": " + json(ExchangeFormatName).dump() + ",\n";
+  text += "  \"version\": " + std::to_string(ExchangeFormatVersion) + ",\n";
+  text += "  \"kind\": " + json(RXKindNames[aManifest.Kind]).dump() + ",\n";
+  text += "  \"count\": " + std::to_string(aManifest.Count) + ",\n";
+  text += "  \"sprites\": [";
+  for (size_t k = 0; k < aManifest.Sprites.size(); ++k) {
+    const TExchangeEntry& e = aManifest.Sprites[k];
+    json entry = {{"id", e.ID}, {"flag", e.Flag}};
+    if (!e.Picture.empty()) entry["picture"] = e.Picture;
+    if (!e.Mask.empty()) entry["mask"] = e.Mask;
+    if (!e.Pivot.empty()) entry["pivot"] = e.Pivot;
+    if (e.Picture.empty() && e.Flag == 1) {
+      entry["width"] = e.Size.X;
+      entry["height"] = e.Size.Y;
+      entry["hasMask"] = e.HasMask;
+    }
+    if (e.Flag == 1) {
+      entry["pivotX"] = e.PivotValue.X;
+      entry["pivotY"] = e.PivotValue.Y;
+    }
+    text += (k == 0 ? "\n    " : ",\n    ") + entry.dump(-1, ' ', false, json::error_handler_t::replace);
+  }
+  text += aManifest.Sprites.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return text;
+}
+
+TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::string& aName) {
+  const TManifestReader read(aName);
+  if (NestingDepth(aText) > MaxManifestDepth) read.Fail("nested deeper than a manifest is");
+  const json root = json::parse(aText.begin(), aText.end(), nullptr, false);
+  if (root.is_discarded()) read.Fail("not valid JSON");
+  if (!root.is_object()) read.Fail("not a JSON object");
+  if (read.Text(root, "format", "") != ExchangeFormatName)
+    read.Fail(std::string("not a sprite exchange manifest (\"format\" must be \"") + ExchangeFormatName + "\")");
+  const int64_t version = read.Integer(root, "version", 1, std::numeric_limits<int32_t>::max(), std::nullopt, "");
+  if (version > ExchangeFormatVersion)
+    read.Fail("manifest version " + std::to_string(version) + " is newer than this program reads (up to " +
+              std::to_string(ExchangeFormatVersion) + ")");
+
+  TExchangeManifest manifest;
+  const std::string kind = read.Text(root, "kind", "");
+  const auto known = std::find(RXKindNames.begin(), RXKindNames.end(), kind);
+  if (known == RXKindNames.end()) read.Fail("unknown pack kind '" + kind + "' (kinds: " + RXKindList() + ")");
+  manifest.Kind = TRXType(known - RXKindNames.begin());
+  manifest.Count = int32_t(read.Integer(root, "count", 0, MaxSpriteCount, std::nullopt, ""));
+
+  const auto list = root.find("sprites");
+  if (list == root.end() || !list->is_array()) read.Fail("\"sprites\" is not a list");
+  if (list->size() > size_t(manifest.Count)) read.Fail("more sprites listed than the count");
+  manifest.Sprites.reserve(list->size());
+  int32_t previous = 0;
+  for (const json& item : *list) {
+    if (!item.is_object()) read.Fail("a sprite entry is not an object");
+    TExchangeEntry e;
+    e.ID = int32_t(read.Integer(item, "id", 1, manifest.Count, std::nullopt, "sprite entry: "));
+    const std::string where = "sprite " + std::to_string(e.ID) + ": ";
+    if (e.ID <= previous) read.Fail(where + "sprites must be listed once each, by increasing number");
+    previous = e.ID;
+    e.Flag = uint8_t(read.Integer(item, "flag", 0, 255, 1, where));
+    e.Picture = read.FileName(item, "picture", where);
+    e.Mask = read.FileName(item, "mask", where);
+    e.Pivot = read.FileName(item, "pivot", where);
+    e.Size.X = uint16_t(read.Integer(item, "width", 0, UINT16_MAX, 0, where));
+    e.Size.Y = uint16_t(read.Integer(item, "height", 0, UINT16_MAX, 0, where));
+    e.PivotValue.X = int32_t(read.Integer(item, "pivotX", INT32_MIN, INT32_MAX, 0, where));
+    e.PivotValue.Y = int32_t(read.Integer(item, "pivotY", INT32_MIN, INT32_MAX, 0, where));
+    e.HasMask = read.Flag(item, "hasMask", where);
+    if (!e.Picture.empty() && e.Flag != 1) read.Fail(where + "only a present sprite (flag 1) has a picture");
+    if (e.Picture.empty() && (!e.Mask.empty() || !e.Pivot.empty()))
+      read.Fail(where + "a mask or pivot file needs a picture");
+    // Without a picture there are no pixels: such a sprite must have a side of 0.
+    if (e.Picture.empty() && e.Size.X != 0 && e.Size.Y != 0)
+      read.Fail(where + "no picture, yet a size of " + std::to_string(e.Size.X) + " x " + std::to_string(e.Size.Y));
+    manifest.Sprites.push_back(std::move(e));
+  }
+  return manifest;
+}
+
+int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::path& aFolder, int32_t aLastSprite,
+                             const TProgressEvent& aOnProgress) {
+  const TRXData& d = aPack.RXData();
+  const TRXType kind = aPack.RT();
+  const int32_t last = std::clamp(aLastSprite, 0, d.Count);
+  std::error_code ec;
+  std::filesystem::create_directories(aFolder, ec);
+  if (ec) throw EVTFileError("Cannot create the folder (" + ec.message() + ")", aFolder);
+
+  TExchangeManifest manifest;
+  manifest.Kind = kind;
+  manifest.Count = d.Count;
+  for (int32_t i = 1; i <= last; ++i) {
+    if (d.Flag[i] == 0) continue;
+    TExchangeEntry e;
+    e.ID = i;
+    e.Flag = d.Flag[i];
+    if (e.Flag == 1) e.PivotValue = d.Pivot[i];
+    if (d.Flag[i] == 1 && d.Size[i].X > 0 && d.Size[i].Y > 0) {
+      VT_ASSERT(d.RGBA[i].size() == size_t(d.Size[i].X) * d.Size[i].Y,
+                "Sprite " + std::to_string(i) + " holds no pixels to export");
+      VT_ASSERT(!d.HasMask[i] || d.Mask[i].size() == d.RGBA[i].size(),
+                "Sprite " + std::to_string(i) + " holds no mask to export");
+      e.Picture = ExchangeFileName(kind, i, ".png");
+      e.Pivot = ExchangeFileName(kind, i, ".txt");
+      if (d.HasMask[i]) e.Mask = ExchangeFileName(kind, i, "m.png");
+    } else if (d.Flag[i] == 1) {
+      e.Size = d.Size[i];
+      e.HasMask = d.HasMask[i];
+    }
+    manifest.Sprites.push_back(std::move(e));
+  }
+
+  std::vector<size_t> withPictures;
+  for (size_t k = 0; k < manifest.Sprites.size(); ++k)
+    if (!manifest.Sprites[k].Picture.empty()) withPictures.push_back(k);
+
+  // Sprites are independent; the first error stops the others.
+  std::atomic<bool> failed{false};
+  std::exception_ptr error;
+  std::mutex lock;
+  int32_t done = 0;
+  ForEachParallel(withPictures.size(), [&](size_t k) {
+    if (failed) return;
+    try {
+      const TExchangeEntry& e = manifest.Sprites[withPictures[k]];
+      const auto i = size_t(e.ID);
+      WritePngFile(d.Size[i].X, d.Size[i].Y, d.RGBA[i], aFolder / e.Picture);
+      if (!e.Mask.empty()) WriteGreyPngFile(d.Size[i].X, d.Size[i].Y, d.Mask[i], aFolder / e.Mask);
+      const std::string pivot = PivotFileText(d.Pivot[i]);
+      WriteFileAtomically(aFolder / e.Pivot, pivot.data(), pivot.size());
+      const std::lock_guard guard(lock);
+      if (aOnProgress) aOnProgress(++done, int32_t(withPictures.size()));
+    } catch (...) {
+      const std::lock_guard guard(lock);
+      if (!error) error = std::current_exception();
+      failed = true;
+    }
+  });
+  if (error) std::rethrow_exception(error);
+
+  const std::string count = std::to_string(d.Count) + "\r\n";
+  WriteFileAtomically(aFolder / (std::to_string(int(kind) + 1) + ".txt"), count.data(), count.size());
+  // Last: a folder with a manifest holds every file the manifest names.
+  const std::string text = ExchangeManifestText(manifest);
+  WriteFileAtomically(aFolder / ExchangeManifestName(kind), text.data(), text.size());
+  return int32_t(withPictures.size());
+}
+
+void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
+                        const TExchangeReadOptions& aOptions) {
+  const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT());
+  std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
+  TRXData data;
+  SizeArrays(data, manifest.Count);
+  for (size_t k = 0; k < sprites.size(); ++k) PutSprite(data, manifest.Sprites[k], std::move(sprites[k]));
+  aPack.AssignSprites(std::move(data));
+  SoftenRead(aPack, manifest, aOptions);
+}
+
+void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
+                                const TExchangeReadOptions& aOptions) {
+  const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT());
+  std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
+  TRXData data = aPack.RXData();
+  if (manifest.Count > data.Count) SizeArrays(data, manifest.Count);
+  for (size_t k = 0; k < sprites.size(); ++k) PutSprite(data, manifest.Sprites[k], std::move(sprites[k]));
+  aPack.AssignSprites(std::move(data));
+  SoftenRead(aPack, manifest, aOptions);
+}
+
+}  // namespace vt

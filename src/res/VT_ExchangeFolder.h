@@ -1,0 +1,86 @@
+#pragma once
+// The lossless exchange folder: a sprite pack as PNG pictures that hold the
+// sprites' own colours, intensity masks ("k_nnnnm.png"), pivot files and the
+// count file, with a manifest ("k.json") for what the files cannot carry:
+// every sprite number with its file names, flags, sprites without pixels and
+// the pack's kind. Exported and read back, a pack comes out as it went in.
+//
+// The pictures and masks are the ones the pack's own folder import reads, so
+// an image editor and OverloadFromFolder can use the folder as well.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VT_ResSprites.h"
+
+namespace vt {
+
+inline constexpr const char* ExchangeFormatName = "vt-sprite-exchange";
+inline constexpr int32_t ExchangeFormatVersion = 1;
+// A manifest beyond this is not one that export writes for any game pack
+// (a 20,000-sprite pack takes some 2 MiB); it is refused before it is parsed.
+inline constexpr uintmax_t MaxManifestBytes = uintmax_t(32) << 20;
+
+// One sprite of the manifest. A sprite with a picture takes its size from
+// the picture and its pivot from its pivot file; one without takes both from
+// the manifest (a present sprite without pixels has a side of 0).
+struct TExchangeEntry {
+  int32_t ID = 0;
+  uint8_t Flag = 1;
+  std::string Picture;  // file names in the folder; empty: none
+  std::string Mask;
+  std::string Pivot;
+  TVTPointW Size{0, 0};
+  TVTPoint PivotValue{0, 0};
+  bool HasMask = false;
+};
+
+struct TExchangeManifest {
+  TRXType Kind = rxCustom;
+  int32_t Count = 0;
+  std::vector<TExchangeEntry> Sprites;  // by increasing number; sprites not listed are absent
+};
+
+// "3.json" for the units.
+std::string ExchangeManifestName(TRXType aRT);
+// Whether aFolder holds a manifest for aRT.
+bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT);
+
+// The manifest's JSON text, as export writes it.
+std::string ExchangeManifestText(const TExchangeManifest& aManifest);
+// Parses and checks a manifest; aName names it in errors. Everything in it is
+// untrusted: a newer version, a kind, count, number or size out of range,
+// numbers out of order and file names that are not plain names in the
+// folder (a separator, "." or "..") raise EVTStreamError.
+TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::string& aName);
+
+// Writes sprites 1 .. aLastSprite of aPack (sprites above it are left out,
+// as if absent) into aFolder, creating it, with the count file and, last,
+// the manifest. Returns the number of pictures written.
+int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::path& aFolder, int32_t aLastSprite,
+                             const TProgressEvent& aOnProgress = {});
+
+struct TExchangeReadOptions {
+  // Soften the shadows of every sprite read, as the pack's import does.
+  bool SoftenShadows = false;
+  TProgressEvent OnProgress;
+  // Something read but not taken as it stood: a mask of another size than
+  // its picture, a mask file that has gone, a picture the manifest does not
+  // name. By default nobody hears of it.
+  std::function<void(const std::string& aText)> OnWarning;
+};
+
+// Replaces aPack's sprites with the folder's, as its manifest lists them.
+// Any error (a missing or damaged file, a bad manifest, a picture above
+// MaxImportSide a side) raises before the pack changes.
+void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
+                        const TExchangeReadOptions& aOptions = {});
+// Replaces or adds the sprites the folder's manifest lists, keeping the
+// others; the count grows to the manifest's when it is larger.
+void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
+                                const TExchangeReadOptions& aOptions = {});
+
+}  // namespace vt

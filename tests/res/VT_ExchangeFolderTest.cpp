@@ -1,0 +1,324 @@
+// The lossless exchange folder and the sprite comparison: what goes out comes
+// back, an edit changes its own sprite, and a manifest from elsewhere cannot
+// reach outside its folder or damage what is loaded.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScratchFolder.h"
+#include "SpriteArchiveBuilder.h"
+#include "VT_Errors.h"
+#include "VT_ExchangeFolder.h"
+#include "VT_PNG.h"
+#include "VT_SpriteDiff.h"
+
+using namespace vt;
+using namespace sprite_fixtures;
+using vt::fixtures::ReadWholeFile;
+using vt::fixtures::ScratchFolder;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::unique_ptr<TVTSpritePack> PackOf(const ScratchFolder& aDir, TRXType aKind, const std::vector<TestSprite>& aSprites) {
+  WriteFile(aDir / "source.rxx", Deflate(RXXContent(aSprites)));
+  auto pack = std::make_unique<TVTSpritePack>(aKind);
+  pack->LoadFromRXXFile(aDir / "source.rxx", 1);
+  return pack;
+}
+
+void WriteText(const std::filesystem::path& aFile, const std::string& aText) {
+  WriteFile(aFile, std::vector<uint8_t>(aText.begin(), aText.end()));
+}
+
+std::string Manifest(const std::string& aSprites, const std::string& aHead = R"("version": 1, "kind": "gui", "count": 3)") {
+  return R"({"format": "vt-sprite-exchange", )" + aHead + R"(, "sprites": [)" + aSprites + "]}";
+}
+
+std::string StreamErrorOf(const std::function<void()>& aCall) {
+  try {
+    aCall();
+  } catch (const EVTStreamError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+}  // namespace
+
+TEST(ExchangeFolder, WhatIsExportedIsReadBackUnchanged) {
+  ScratchFolder dir;
+  const auto pack = PackOf(dir, rxHouses, HardToExchangeSprites());
+  EXPECT_EQ(ExportExchangeFolder(*pack, dir / "out", pack->RXData().Count), 4);
+  for (const char* name : {"2_0001.png", "2_0001m.png", "2_0001.txt", "2_0002.png", "2_0500m.png", "2_10001.png",
+                           "2_10001m.png", "2_10001.txt", "2.txt", "2.json"})
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(dir / "out" / "2_0002m.png"));
+
+  TVTSpritePack back(rxHouses);
+  std::vector<std::string> warnings;
+  LoadExchangeFolder(back, dir / "out", {false, {}, [&](const std::string& aText) { warnings.push_back(aText); }});
+  const TPackComparison result = ComparePacks(pack->RXData(), back.RXData());
+  EXPECT_TRUE(result.Equal()) << (result.Sprites.empty() ? "counts" : DifferenceText(result.Sprites[0]));
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+}
+
+TEST(ExchangeFolder, SofteningIsAskedFor) {
+  ScratchFolder dir;
+  const auto pack = PackOf(dir, rxTrees, HardToExchangeSprites());
+  ExportExchangeFolder(*pack, dir / "out", pack->RXData().Count);
+  TVTSpritePack plain(rxTrees), softened(rxTrees);
+  LoadExchangeFolder(plain, dir / "out");
+  LoadExchangeFolder(softened, dir / "out", {true, {}, {}});
+  EXPECT_TRUE(ComparePacks(pack->RXData(), plain.RXData()).Equal());
+  const TPackComparison result = ComparePacks(plain.RXData(), softened.RXData());
+  // The soft pixels and the dithered shadow; the other pictures hold no shadow.
+  std::vector<std::string> changed;
+  for (const TSpriteDifference& d : result.Sprites) changed.push_back(std::to_string(d.ID) + " " + DifferenceText(d));
+  EXPECT_THAT(changed, ::testing::ElementsAre("1 pixels", "2 pixels"));
+}
+
+TEST(ExchangeFolder, AnEditedPictureChangesItsOwnSpriteOnly) {
+  ScratchFolder dir;
+  const auto pack = PackOf(dir, rxUnits, HardToExchangeSprites());
+  const auto out = dir / "out";
+  ExportExchangeFolder(*pack, out, pack->RXData().Count);
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+    int32_t sprite;
+    uint8_t fields;
+    const char* warning;  // "" for none
+  };
+  const Case cases[] = {
+      {"recoloured", [&] { WritePngFile(5, 4, std::vector<uint32_t>(20, 0xFF00FF00u), out / "3_0500.png"); }, 500,
+       sdPixels, ""},
+      {"resized", [&] { WritePngFile(2, 2, std::vector<uint32_t>(4, 0xFF0000FFu), out / "3_0500.png"); }, 500,
+       sdSize | sdMaskFlag, "is not the size of its picture"},
+      {"pivot moved", [&] { WriteText(out / "3_10001.txt", "4\r\n-2\r\n"); }, 10001, sdPivot, ""},
+      {"mask edited", [&] { WriteGreyPngFile(3, 2, std::vector<uint8_t>(6, 9), out / "3_10001m.png"); }, 10001, sdMask,
+       ""},
+      {"mask removed", [&] { std::filesystem::remove(out / "3_10001m.png"); }, 10001, sdMaskFlag, "has gone"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExportExchangeFolder(*pack, out, pack->RXData().Count);
+    c.edit();
+    TVTSpritePack back(rxUnits);
+    std::string warnings;
+    LoadExchangeFolder(back, out, {false, {}, [&](const std::string& aText) { warnings += aText; }});
+    const TPackComparison result = ComparePacks(pack->RXData(), back.RXData());
+    ASSERT_EQ(result.Sprites.size(), 1u);
+    EXPECT_EQ(result.Sprites[0].ID, c.sprite);
+    EXPECT_EQ(DifferenceText(result.Sprites[0]), DifferenceText({c.sprite, scChanged, c.fields}));
+    if (*c.warning) EXPECT_THAT(warnings, HasSubstr(c.warning));
+    else EXPECT_EQ(warnings, "");
+  }
+}
+
+TEST(ExchangeFolder, PicturesTheManifestDoesNotNameAreLeftOutWithAWarning) {
+  ScratchFolder dir;
+  const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, false)});
+  ExportExchangeFolder(*pack, dir / "out", 1);
+  WritePngFile(1, 1, {0xFF0000FFu}, dir / "out" / "4_0002.png");
+  WritePngFile(1, 1, {0xFF0000FFu}, dir / "out" / "3_0002.png");  // another kind's
+  TVTSpritePack back(rxGui);
+  std::string warnings;
+  LoadExchangeFolder(back, dir / "out", {false, {}, [&](const std::string& aText) { warnings += aText + "\n"; }});
+  EXPECT_EQ(back.RXData().Count, 1);
+  EXPECT_THAT(warnings, HasSubstr("1 picture in"));
+  EXPECT_THAT(warnings, HasSubstr("left out: 4_0002.png\n"));
+}
+
+TEST(ExchangeFolder, ProgressReachesTheTotal) {
+  ScratchFolder dir;
+  const auto pack = PackOf(dir, rxGui, HardToExchangeSprites());
+  std::pair<int32_t, int32_t> exported{0, -1}, read{0, -1};
+  ExportExchangeFolder(*pack, dir / "out", pack->RXData().Count,
+                       [&](int32_t aDone, int32_t aTotal) { exported = {aDone, aTotal}; });
+  TVTSpritePack back(rxGui);
+  LoadExchangeFolder(back, dir / "out", {false, [&](int32_t aDone, int32_t aTotal) { read = {aDone, aTotal}; }, {}});
+  EXPECT_EQ(exported, std::make_pair(4, 4));
+  EXPECT_EQ(read, std::make_pair(7, 7));  // the manifest lists the three sprites without pictures too
+}
+
+// A manifest comes with a folder from another modder: every value is checked
+// before anything is allocated or read.
+TEST(ExchangeManifest, RefusesWhatItCannotTrust) {
+  struct Case {
+    std::string text;
+    const char* error;
+  };
+  const std::string deep(100000, '[');
+  const Case cases[] = {
+      {"not json", "not valid JSON"},
+      {"[]", "not a JSON object"},
+      {R"({"format": "other", "version": 1})", "not a sprite exchange manifest"},
+      {Manifest("", R"("version": 2, "kind": "gui", "count": 3)"), "manifest version 2 is newer than this program reads"},
+      {Manifest("", R"("version": 0, "kind": "gui", "count": 3)"), "\"version\" must lie between 1"},
+      {Manifest("", R"("version": 1, "kind": "castle", "count": 3)"), "unknown pack kind 'castle'"},
+      {Manifest("", R"("version": 1, "kind": "gui", "count": 2000000000)"), "\"count\" must lie between 0 and"},
+      {Manifest("", R"("version": 1, "kind": "gui", "count": -1)"), "\"count\" must lie between 0 and"},
+      {Manifest("", R"("version": 1, "kind": "gui", "count": 1e300)"), "\"count\" is not a whole number"},
+      {Manifest("", R"("version": 1, "kind": "gui", "count": 18446744073709551615)"), "\"count\" must lie between"},
+      {Manifest(R"({"id": 4})"), "\"id\" must lie between 1 and 3"},
+      {Manifest(R"({"id": 0})"), "\"id\" must lie between 1 and 3"},
+      {Manifest(R"({"id": 2}, {"id": 2})"), "listed once each, by increasing number"},
+      {Manifest(R"({"id": 2}, {"id": 1})"), "listed once each, by increasing number"},
+      {Manifest(R"({"id": 1, "picture": "../4_0001.png"})"), "must name a file in the folder, not '../4_0001.png'"},
+      {Manifest(R"({"id": 1, "picture": "/etc/passwd"})"), "must name a file in the folder"},
+      {Manifest(R"({"id": 1, "picture": "sub/4_0001.png"})"), "must name a file in the folder"},
+      {Manifest(R"({"id": 1, "picture": "..\\x.png"})"), "must name a file in the folder"},
+      {Manifest(R"({"id": 1, "picture": ".."})"), "must name a file in the folder"},
+      {Manifest(R"({"id": 1, "picture": "a.png", "mask": "../m.png"})"), "\"mask\" must name a file in the folder"},
+      {Manifest(R"({"id": 1, "picture": "a.png", "pivot": "/tmp/p.txt"})"), "\"pivot\" must name a file in the folder"},
+      {Manifest(R"({"id": 1, "picture": 7})"), "\"picture\" is not a text"},
+      {Manifest(R"({"id": 1, "width": 70000})"), "\"width\" must lie between 0 and 65535"},
+      {Manifest(R"({"id": 1, "width": 40, "height": 40})"), "no picture, yet a size of 40 x 40"},
+      {Manifest(R"({"id": 1, "flag": 2, "picture": "a.png"})"), "only a present sprite (flag 1) has a picture"},
+      {Manifest(R"({"id": 1, "flag": 256})"), "\"flag\" must lie between 0 and 255"},
+      {Manifest(R"({"id": 1, "hasMask": 1})"), "\"hasMask\" is not true or false"},
+      {Manifest(R"({"id": 1}, {"id": 2}, {"id": 3})", R"("version": 1, "kind": "gui", "count": 2)"),
+       "more sprites listed than the count"},
+      {deep, "nested deeper than a manifest is"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 120));
+    EXPECT_THAT(StreamErrorOf([&] { ParseExchangeManifest(c.text, "4.json"); }), HasSubstr(c.error));
+  }
+}
+
+TEST(ExchangeManifest, WritesWhatItReads) {
+  TExchangeManifest manifest;
+  manifest.Kind = rxTiles;
+  manifest.Count = 12345;
+  manifest.Sprites = {{1, 1, "7_0001.png", "7_0001m.png", "7_0001.txt", {0, 0}, {-4, 9}, false},
+                      {7, 2, "", "", "", {0, 0}, {0, 0}, false},
+                      {12345, 1, "", "", "", {0, 17}, {INT32_MIN, INT32_MAX}, true}};
+  const TExchangeManifest back = ParseExchangeManifest(ExchangeManifestText(manifest), "7.json");
+  EXPECT_EQ(back.Kind, rxTiles);
+  EXPECT_EQ(back.Count, 12345);
+  ASSERT_EQ(back.Sprites.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) {
+    const TExchangeEntry &a = manifest.Sprites[k], &b = back.Sprites[k];
+    EXPECT_EQ(std::tie(a.ID, a.Flag, a.Picture, a.Mask, a.Pivot, a.HasMask),
+              std::tie(b.ID, b.Flag, b.Picture, b.Mask, b.Pivot, b.HasMask));
+    EXPECT_EQ(a.Size, b.Size);
+    EXPECT_EQ(a.PivotValue, b.PivotValue);
+  }
+}
+
+TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
+  ScratchFolder dir;
+  const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
+  const auto out = dir / "out";
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"picture gone", [&] { std::filesystem::remove(out / "4_0002.png"); }, "is missing"},
+      {"picture damaged", [&] { WriteText(out / "4_0002.png", "not a png"); }, "not a readable PNG"},
+      {"picture too large",
+       [&] { WritePngFile(1025, 1, std::vector<uint32_t>(1025, 0xFF000000u), out / "4_0002.png"); },
+       "sprites take at most 1024 a side"},
+      {"pivot damaged", [&] { WriteText(out / "4_0002.txt", "x\r\n"); }, "the pivot is not two integers"},
+      {"manifest of a newer version",
+       [&] {
+         std::string text = ReadWholeFile(out / "4.json");
+         text.replace(text.find("\"version\": 1"), 12, "\"version\": 9");
+         WriteText(out / "4.json", text);
+       },
+       "manifest version 9 is newer"},
+      {"manifest of another kind", [&] { std::filesystem::rename(out / "4.json", out / "3.json"); }, "No manifest"},
+      {"manifest too large",
+       [&] { std::filesystem::resize_file(out / "4.json", MaxManifestBytes + 1); }, "is too large for a manifest"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(out);
+    ExportExchangeFolder(*pack, out, 2);
+    c.damage();
+    const auto target = PackOf(dir, rxGui, {CountingSprite(4, 4, 7, true)});
+    try {
+      LoadExchangeFolder(*target, out);
+      ADD_FAILURE() << "read";
+    } catch (const std::exception& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.error));
+    }
+    EXPECT_EQ(target->RXData().Count, 1);
+    EXPECT_EQ(target->RXData().Size[1], (TVTPointW{4, 4}));
+  }
+}
+
+TEST(ExchangeFolder, OverloadReplacesAndAddsTheListedSpritesOnly) {
+  ScratchFolder dir;
+  const auto source = PackOf(dir, rxGui, {EmptySlot(), CountingSprite(2, 1, 0xFF00FF00, true), EmptySlot(),
+                                          CountingSprite(1, 1, 0xFF0000FF, false)});
+  ExportExchangeFolder(*source, dir / "out", 4);
+  const auto pack = PackOf(dir, rxGui, {CountingSprite(3, 3, 0xFF111111, false), CountingSprite(5, 5, 1, false)});
+  OverloadFromExchangeFolder(*pack, dir / "out");
+  const TRXData& d = pack->RXData();
+  ASSERT_EQ(d.Count, 4);
+  EXPECT_EQ(d.Size[1], (TVTPointW{3, 3}));  // not listed: kept
+  EXPECT_EQ(d.Size[2], (TVTPointW{2, 1}));
+  EXPECT_TRUE(d.HasMask[2]);
+  EXPECT_EQ(d.RGBA[4], (std::vector<uint32_t>{0xFF0000FF}));
+}
+
+TEST(SpriteComparison, NamesWhatDiffersInEachSprite) {
+  ScratchFolder dir;
+  std::vector<TestSprite> a = {CountingSprite(2, 2, 10, true), CountingSprite(2, 2, 20, true), CountingSprite(1, 1, 0, false),
+                               EmptySlot(), EmptySlot(2), CountingSprite(3, 1, 5, false)};
+  std::vector<TestSprite> b = a;
+  b[0].rgba[3] ^= 1;                           // 1: pixels
+  b[1].mask[0] ^= 1;                           // 2: mask
+  b[1].pivotX += 1;                            //    and pivot
+  b[2] = EmptySlot();                          // 3: removed
+  b[3] = CountingSprite(1, 1, 0, false);       // 4: added
+  b[4] = EmptySlot(3);                         // 5: flag 2 to 3
+  b[5] = CountingSprite(1, 3, 5, false);       // 6: size (pixels not compared)
+  b[5].pivotX = a[5].pivotX;
+  b[5].pivotY = a[5].pivotY;
+  b.push_back(EmptySlot());                    // count 7, the extra sprite absent
+  const auto packA = PackOf(dir, rxGui, a);
+  const auto packB = PackOf(dir, rxGui, b);
+  const TPackComparison result = ComparePacks(packA->RXData(), packB->RXData());
+  std::vector<std::string> lines;
+  for (const TSpriteDifference& d : result.Sprites) lines.push_back(std::to_string(d.ID) + " " + DifferenceText(d));
+  EXPECT_THAT(lines, ::testing::ElementsAre("1 pixels", "2 pivot, mask", "3 removed", "4 added", "5 flag", "6 size"));
+  EXPECT_EQ(result.CountA, 6);
+  EXPECT_EQ(result.CountB, 7);
+  EXPECT_FALSE(result.Equal());
+  EXPECT_TRUE(ComparePacks(packA->RXData(), packA->RXData()).Equal());
+
+  // Only the count differs: still not equal, as the archives differ.
+  a.push_back(EmptySlot());
+  const auto longer = PackOf(dir, rxGui, a);
+  const TPackComparison counts = ComparePacks(packA->RXData(), longer->RXData());
+  EXPECT_TRUE(counts.Sprites.empty());
+  EXPECT_FALSE(counts.Equal());
+}
+
+TEST(SpritePackLoad, LastWholeSpriteTellsWhereAShortArchiveEnds) {
+  ScratchFolder dir;
+  const std::vector<TestSprite> sprites = {CountingSprite(4, 4, 1, true), EmptySlot(), CountingSprite(4, 4, 2, true),
+                                           CountingSprite(4, 4, 3, false)};
+  const std::vector<uint8_t> content = RXXContent(sprites);
+  struct Case {
+    size_t keep;
+    int32_t lastWhole;
+  };
+  // count 4, 4 flags, then each present sprite: 12 header, 64 pixels, 1 mask flag (+16 mask)
+  for (const Case& c : {Case{content.size(), 4}, Case{content.size() - 1, 3}, Case{8 + 93 + 93, 3},
+                        Case{8 + 93 + 10, 2}, Case{8 + 93, 2}, Case{8 + 50, 0}, Case{6, 0}}) {
+    SCOPED_TRACE(c.keep);
+    WriteFile(dir / "short.rxx", Deflate(std::vector<uint8_t>(content.begin(), content.begin() + ptrdiff_t(c.keep))));
+    TVTSpritePack pack(rxGui);
+    pack.LoadFromRXXFile(dir / "short.rxx", 1);
+    EXPECT_EQ(pack.EndedEarly(), c.keep < content.size());
+    EXPECT_EQ(pack.LastWholeSprite(), c.lastWhole);
+  }
+}
