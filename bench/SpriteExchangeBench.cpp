@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "BrelUtils.h"
+#include "VT_ExchangeFolder.h"
 #include "VT_PNG.h"
 #include "VT_ResSprites.h"
 
@@ -113,8 +115,9 @@ void WriteToVector(png_structp aPng, png_bytep aData, png_size_t aSize) {
 }
 
 // libpng at its defaults, or at a zlib level; to memory when aFile is null.
-size_t LibpngWrite(const std::vector<uint32_t>& aPixels, uint16_t aW, uint16_t aH, const char* aFile, int aLevel = -1,
-                   int aFilters = -1) {
+// aGrey: aPixels holds aW x aH grey bytes.
+size_t LibpngWrite(const void* aPixels, uint16_t aW, uint16_t aH, const char* aFile, int aLevel = -1,
+                   int aFilters = -1, bool aGrey = false) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   std::vector<uint8_t> memory;
@@ -128,11 +131,11 @@ size_t LibpngWrite(const std::vector<uint32_t>& aPixels, uint16_t aW, uint16_t a
   }
   if (aLevel >= 0) png_set_compression_level(png, aLevel);
   if (aFilters >= 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, aFilters);
-  png_set_IHDR(png, info, aW, aH, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, aW, aH, 8, aGrey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (uint16_t y = 0; y < aH; ++y)
-    png_write_row(png, reinterpret_cast<png_const_bytep>(aPixels.data() + size_t(y) * aW));
+  const size_t rowBytes = size_t(aW) * (aGrey ? 1 : 4);
+  for (uint16_t y = 0; y < aH; ++y) png_write_row(png, static_cast<png_const_bytep>(aPixels) + size_t(y) * rowBytes);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   if (f) std::fclose(f);
@@ -152,6 +155,14 @@ size_t SpngWrite(const std::vector<uint32_t>& aPixels, uint16_t aW, uint16_t aH,
   std::free(buffer);
   spng_ctx_free(ctx);
   return size;
+}
+
+std::string ReadFileToString(const fs::path& aFile) {
+  std::string text(size_t(fs::file_size(aFile)), '\0');
+  std::FILE* f = std::fopen(aFile.c_str(), "rb");
+  if (!f || std::fread(text.data(), 1, text.size(), f) != text.size()) std::abort();
+  std::fclose(f);
+  return text;
 }
 
 uintmax_t PngBytes(const fs::path& aDir) {
@@ -177,9 +188,9 @@ void BM_ExportVsLibpngDefault(benchmark::State& state) {
       const Pictures& p = pictures[size_t(i) - 1];
       char name[64];
       std::snprintf(name, sizeof(name), "%s7_%.4d.png", baseDir.c_str(), int(i));
-      LibpngWrite(p.picture, p.w, p.h, name);
+      LibpngWrite(p.picture.data(), p.w, p.h, name);
       std::snprintf(name, sizeof(name), "%s7_%.4da.png", baseDir.c_str(), int(i));
-      LibpngWrite(p.area, p.w, p.h, name);
+      LibpngWrite(p.area.data(), p.w, p.h, name);
     }
     auto t1 = Clock::now();
     const_cast<BenchPack&>(pack).ExportAll(ourDir.string());
@@ -231,6 +242,85 @@ void BM_OverloadVsDecodeAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_OverloadVsDecodeAlone)->Arg(rxTiles)->Arg(rxUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// The exchange folder that vtres export writes: the sprites' own pictures and
+// grey masks on all cores, the pivot files, then the manifest. Against the
+// same pictures and masks written by libpng at its defaults on one thread;
+// speed_ratio >= 2 is the goal. manifest_share is the time that writing the
+// manifest takes, as a share of the whole export (goal <= 0.05).
+void BM_ExchangeExportVsLibpngDefault(benchmark::State& state) {
+  const BenchPack& pack = Pack();
+  const TRXData& d = pack.RXData();
+  const fs::path baseDir = fs::temp_directory_path() / "vt_bench_exchange_libpng/";
+  const fs::path ourDir = fs::temp_directory_path() / "vt_bench_exchange_ours/";
+  Clock::duration ours{}, base{}, manifest{};
+  for (auto _ : state) {
+    fs::remove_all(baseDir);
+    fs::remove_all(ourDir);
+    fs::create_directories(baseDir);
+    auto t0 = Clock::now();
+    for (int32_t i = 1; i <= SpriteCount; ++i) {
+      char name[64];
+      std::snprintf(name, sizeof(name), "%s7_%.4d.png", baseDir.c_str(), int(i));
+      LibpngWrite(d.RGBA[i].data(), d.Size[i].X, d.Size[i].Y, name);
+      std::snprintf(name, sizeof(name), "%s7_%.4dm.png", baseDir.c_str(), int(i));
+      LibpngWrite(d.Mask[i].data(), d.Size[i].X, d.Size[i].Y, name, -1, -1, true);
+    }
+    auto t1 = Clock::now();
+    ExportExchangeFolder(pack, ourDir, SpriteCount);
+    auto t2 = Clock::now();
+    // The manifest alone, as the export made and wrote it.
+    const std::string written = ReadFileToString(ourDir / ExchangeManifestName(rxTiles));
+    const TExchangeManifest parsed = ParseExchangeManifest(written, "7.json");
+    auto t3 = Clock::now();
+    const std::string text = ExchangeManifestText(parsed);
+    WriteFileAtomically(ourDir / "again.json", text.data(), text.size());
+    auto t4 = Clock::now();
+    base += t1 - t0;
+    ours += t2 - t1;
+    manifest += t4 - t3;
+  }
+  state.counters["libpng_s"] = Seconds(base) / double(state.iterations());
+  state.counters["ours_s"] = Seconds(ours) / double(state.iterations());
+  state.counters["speed_ratio"] = Seconds(base) / Seconds(ours);
+  state.counters["manifest_share"] = Seconds(manifest) / Seconds(ours);
+  fs::remove_all(baseDir);
+  fs::remove_all(ourDir);
+}
+BENCHMARK(BM_ExchangeExportVsLibpngDefault)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Reading the exchange folder back against decoding its pictures alone;
+// time_ratio <= 1.3 is the goal.
+void BM_ExchangeReadVsDecodeAlone(benchmark::State& state) {
+  const fs::path dir = fs::temp_directory_path() / "vt_bench_exchange_read/";
+  fs::remove_all(dir);
+  ExportExchangeFolder(Pack(), dir, SpriteCount);
+  std::vector<fs::path> pngs;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".png") pngs.push_back(e.path());
+  Clock::duration ours{}, base{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    for (const fs::path& p : pngs) {
+      uint16_t w, h;
+      std::vector<uint32_t> pixels;
+      ReadPngFile(p, w, h, pixels);
+      benchmark::DoNotOptimize(pixels.data());
+    }
+    auto t1 = Clock::now();
+    TVTSpritePack pack(rxTiles);
+    LoadExchangeFolder(pack, dir);
+    auto t2 = Clock::now();
+    if (pack.RXData().Count != SpriteCount) state.SkipWithError("not every sprite was read");
+    base += t1 - t0;
+    ours += t2 - t1;
+  }
+  state.counters["decode_s"] = Seconds(base) / double(state.iterations());
+  state.counters["read_s"] = Seconds(ours) / double(state.iterations());
+  state.counters["time_ratio"] = Seconds(ours) / Seconds(base);
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_ExchangeReadVsDecodeAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 // The encoders on every exported picture, to memory and single-threaded:
 // 0 libpng default, 1 libpng level 3, 2 libspng default, 3 libspng level 3.
 void BM_PngWriters(benchmark::State& state) {
@@ -242,8 +332,8 @@ void BM_PngWriters(benchmark::State& state) {
     for (const Pictures& p : pictures)
       for (const auto* pixels : {&p.picture, &p.area}) {
         switch (variant) {
-          case 0: bytes += LibpngWrite(*pixels, p.w, p.h, nullptr); break;
-          case 1: bytes += LibpngWrite(*pixels, p.w, p.h, nullptr, 3); break;
+          case 0: bytes += LibpngWrite(pixels->data(), p.w, p.h, nullptr); break;
+          case 1: bytes += LibpngWrite(pixels->data(), p.w, p.h, nullptr, 3); break;
           case 2: bytes += SpngWrite(*pixels, p.w, p.h, -1); break;
           default: bytes += SpngWrite(*pixels, p.w, p.h, 3); break;
         }
@@ -262,7 +352,7 @@ void BM_LibpngSettings(benchmark::State& state) {
     bytes = 0;
     for (const Pictures& p : pictures)
       for (const auto* pixels : {&p.picture, &p.area})
-        bytes += LibpngWrite(*pixels, p.w, p.h, nullptr, int(state.range(0)), int(state.range(1)));
+        bytes += LibpngWrite(pixels->data(), p.w, p.h, nullptr, int(state.range(0)), int(state.range(1)));
   }
   state.counters["MB"] = double(bytes) / 1e6;
 }

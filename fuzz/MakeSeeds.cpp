@@ -1,5 +1,6 @@
 // Writes the seed corpus of the fuzz targets with the test fixture builders:
-// OUTDIR/rxx/..., OUTDIR/rx/..., OUTDIR/palette/..., OUTDIR/png/..., OUTDIR/pivot/... and OUTDIR/count/...
+// OUTDIR/rxx/..., OUTDIR/rx/..., OUTDIR/palette/..., OUTDIR/png/..., OUTDIR/pivot/..., OUTDIR/count/...
+// and OUTDIR/manifest/...
 #include <iostream>
 
 #include "PngBuilder.h"
@@ -52,5 +53,18 @@ int main(int argc, char** argv) {
   const std::vector<std::string> counts = {"12\r\n", "  \t\n+7 sprites\n", "-3", "1048577", "4x"};
   for (size_t k = 0; k < counts.size(); ++k)
     WriteFile(out / "count" / ("seed" + std::to_string(k) + ".txt"), {counts[k].begin(), counts[k].end()});
+  const std::vector<std::string> manifests = {
+      R"({"format": "vt-sprite-exchange", "version": 1, "kind": "gui", "count": 0, "sprites": []})",
+      "{\n  \"format\": \"vt-sprite-exchange\",\n  \"version\": 1,\n  \"kind\": \"units\",\n  \"count\": 10002,\n"
+      "  \"sprites\": [\n"
+      "    {\"id\":1,\"flag\":1,\"picture\":\"3_0001.png\",\"mask\":\"3_0001m.png\",\"pivot\":\"3_0001.txt\","
+      "\"pivotX\":-3,\"pivotY\":7},\n"
+      "    {\"id\":3,\"flag\":1,\"width\":0,\"height\":3,\"hasMask\":true,\"pivotX\":5,\"pivotY\":-9},\n"
+      "    {\"id\":4,\"flag\":2},\n"
+      "    {\"id\":10001,\"flag\":1,\"picture\":\"3_10001.png\",\"pivot\":\"3_10001.txt\",\"pivotX\":0,\"pivotY\":0}\n"
+      "  ]\n}\n",
+  };
+  for (size_t k = 0; k < manifests.size(); ++k)
+    WriteFile(out / "manifest" / ("seed" + std::to_string(k) + ".json"), {manifests[k].begin(), manifests[k].end()});
   return 0;
 }

@@ -1,0 +1,47 @@
+// ParseExchangeManifest on any bytes: only EVTStreamError may come out; what
+// parses holds numbers in range, in order, and plain file names, and writing
+// it out and parsing again gives the same manifest.
+#include <cstdlib>
+#include <string_view>
+
+#include "VT_Errors.h"
+#include "VT_ExchangeFolder.h"
+
+namespace {
+
+bool PlainName(const std::string& aName) {
+  return aName != "." && aName != ".." && aName.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+bool SameEntries(const vt::TExchangeManifest& aA, const vt::TExchangeManifest& aB) {
+  if (aA.Kind != aB.Kind || aA.Count != aB.Count || aA.Sprites.size() != aB.Sprites.size()) return false;
+  for (size_t k = 0; k < aA.Sprites.size(); ++k) {
+    const vt::TExchangeEntry &a = aA.Sprites[k], &b = aB.Sprites[k];
+    if (a.ID != b.ID || a.Flag != b.Flag || a.Picture != b.Picture || a.Mask != b.Mask || a.Pivot != b.Pivot)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+  const std::string_view text(reinterpret_cast<const char*>(aData), aSize);
+  vt::TExchangeManifest manifest;
+  try {
+    manifest = vt::ParseExchangeManifest(text, "fuzz.json");
+  } catch (const vt::EVTStreamError&) {
+    return 0;
+  }
+  if (manifest.Count < 0 || manifest.Count > vt::MaxSpriteCount) std::abort();
+  int32_t previous = 0;
+  for (const vt::TExchangeEntry& e : manifest.Sprites) {
+    if (e.ID <= previous || e.ID > manifest.Count) std::abort();
+    if (!PlainName(e.Picture) || !PlainName(e.Mask) || !PlainName(e.Pivot)) std::abort();
+    if (e.Picture.empty() && e.Size.X != 0 && e.Size.Y != 0) std::abort();
+    previous = e.ID;
+  }
+  if (!SameEntries(manifest, vt::ParseExchangeManifest(vt::ExchangeManifestText(manifest), "again.json")))
+    std::abort();
+  return 0;
+}
