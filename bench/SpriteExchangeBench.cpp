@@ -165,6 +165,23 @@ std::string ReadFileToString(const fs::path& aFile) {
   return text;
 }
 
+std::vector<fs::path> PngsIn(const fs::path& aDir) {
+  std::vector<fs::path> pngs;
+  for (const auto& e : fs::directory_iterator(aDir))
+    if (e.path().extension() == ".png") pngs.push_back(e.path());
+  return pngs;
+}
+
+// The baseline of the folder readers: every picture decoded, one at a time.
+void DecodeAll(const std::vector<fs::path>& aPngs) {
+  for (const fs::path& p : aPngs) {
+    uint16_t w, h;
+    std::vector<uint32_t> pixels;
+    ReadPngFile(p, w, h, pixels);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+
 uintmax_t PngBytes(const fs::path& aDir) {
   uintmax_t total = 0;
   for (const auto& e : fs::directory_iterator(aDir))
@@ -214,18 +231,11 @@ void BM_OverloadVsDecodeAlone(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / "vt_bench_overload/";
   fs::remove_all(dir);
   const_cast<BenchPack&>(Pack(kind)).ExportAll(dir.string());
-  std::vector<fs::path> pngs;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().extension() == ".png") pngs.push_back(e.path());
+  const std::vector<fs::path> pngs = PngsIn(dir);
   Clock::duration ours{}, base{};
   for (auto _ : state) {
     auto t0 = Clock::now();
-    for (const fs::path& p : pngs) {
-      uint16_t w, h;
-      std::vector<uint32_t> pixels;
-      ReadPngFile(p, w, h, pixels);
-      benchmark::DoNotOptimize(pixels.data());
-    }
+    DecodeAll(pngs);
     auto t1 = Clock::now();
     TVTSpritePack pack(kind);
     pack.OverloadFromFolder(dir.string());
@@ -294,18 +304,11 @@ void BM_ExchangeReadVsDecodeAlone(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / "vt_bench_exchange_read/";
   fs::remove_all(dir);
   ExportExchangeFolder(Pack(), dir, SpriteCount);
-  std::vector<fs::path> pngs;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().extension() == ".png") pngs.push_back(e.path());
+  const std::vector<fs::path> pngs = PngsIn(dir);
   Clock::duration ours{}, base{};
   for (auto _ : state) {
     auto t0 = Clock::now();
-    for (const fs::path& p : pngs) {
-      uint16_t w, h;
-      std::vector<uint32_t> pixels;
-      ReadPngFile(p, w, h, pixels);
-      benchmark::DoNotOptimize(pixels.data());
-    }
+    DecodeAll(pngs);
     auto t1 = Clock::now();
     TVTSpritePack pack(rxTiles);
     LoadExchangeFolder(pack, dir);

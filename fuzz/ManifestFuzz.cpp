@@ -19,6 +19,12 @@ bool SameEntries(const vt::TExchangeManifest& aA, const vt::TExchangeManifest& a
     const vt::TExchangeEntry &a = aA.Sprites[k], &b = aB.Sprites[k];
     if (a.ID != b.ID || a.Flag != b.Flag || a.Picture != b.Picture || a.Mask != b.Mask || a.Pivot != b.Pivot)
       return false;
+    // What the writer leaves out: the pivot of an absent sprite, and the size
+    // and mask flag of a sprite with a picture.
+    if (a.Flag == 1 && (a.PivotValue.X != b.PivotValue.X || a.PivotValue.Y != b.PivotValue.Y)) return false;
+    if (a.Flag == 1 && a.Picture.empty() &&
+        (a.Size.X != b.Size.X || a.Size.Y != b.Size.Y || a.HasMask != b.HasMask))
+      return false;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,92 +21,195 @@ namespace vt {
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using json = nlohmann::json;
 
 // The manifest nests three deep: the object, its sprite list, an entry.
-constexpr int MaxManifestDepth = 3;
+constexpr size_t MaxManifestDepth = 3;
+// An entry has ten fields, the manifest five: a few more leave room for
+// fields of later versions, far fewer than a hostile file could pile up.
+constexpr size_t MaxFieldsPerObject = 32;
 
 std::string Quoted(const std::filesystem::path& aPath) { return "'" + aPath.string() + "'"; }
 
-// How deep arrays and objects nest in aText, outside strings; the parser is
-// not asked to hold a structure deeper than a manifest can be.
-int NestingDepth(std::string_view aText) {
-  int depth = 0, deepest = 0;
-  bool inString = false;
-  for (size_t i = 0; i < aText.size(); ++i) {
-    const char c = aText[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-      if (deepest > MaxManifestDepth) break;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
+// One value of an object's field: the manifest holds no deeper values.
+struct TScalar {
+  enum TKind : uint8_t { skNull, skSigned, skUnsigned, skFloat, skText, skBool, skStructure } Kind = skNull;
+  int64_t Signed = 0;
+  uint64_t Unsigned = 0;
+  std::string Text;
+  bool Bool = false;
+};
+using TFields = std::map<std::string, TScalar, std::less<>>;
 
-// Reads the manifest's values, each checked, with errors naming the manifest.
+// Reads checked values from an object's fields, with errors naming the manifest.
 class TManifestReader {
 public:
   explicit TManifestReader(const std::string& aName) : fName(aName) {}
 
   [[noreturn]] void Fail(const std::string& aWhat) const { throw EVTStreamError("'" + fName + "': " + aWhat); }
 
-  int64_t Integer(const json& aObject, const char* aKey, int64_t aLow, int64_t aHigh,
+  int64_t Integer(const TFields& aFields, const char* aKey, int64_t aLow, int64_t aHigh,
                   std::optional<int64_t> aDefault, const std::string& aWhere) const {
-    const auto it = aObject.find(aKey);
-    if (it == aObject.end()) {
+    const auto it = aFields.find(aKey);
+    if (it == aFields.end()) {
       if (!aDefault) Fail(aWhere + "\"" + aKey + "\" is missing");
       return *aDefault;
     }
+    const TScalar& v = it->second;
     bool inRange = false;
-    int64_t value = 0;
-    if (it->is_number_unsigned()) {
-      const uint64_t u = it->get<uint64_t>();
-      inRange = u <= uint64_t(aHigh);
-      value = inRange ? int64_t(u) : 0;
-    } else if (it->is_number_integer()) {
-      value = it->get<int64_t>();
-      inRange = value >= aLow && value <= aHigh;
-    } else {
-      Fail(aWhere + "\"" + aKey + "\" is not a whole number");
-    }
-    if (!inRange || value < aLow)
+    if (v.Kind == TScalar::skUnsigned) inRange = v.Unsigned <= uint64_t(aHigh) && int64_t(v.Unsigned) >= aLow;
+    else if (v.Kind == TScalar::skSigned) inRange = v.Signed >= aLow && v.Signed <= aHigh;
+    else Fail(aWhere + "\"" + aKey + "\" is not a whole number");
+    if (!inRange)
       Fail(aWhere + "\"" + aKey + "\" must lie between " + std::to_string(aLow) + " and " + std::to_string(aHigh));
-    return value;
+    return v.Kind == TScalar::skUnsigned ? int64_t(v.Unsigned) : v.Signed;
   }
 
-  std::string Text(const json& aObject, const char* aKey, const std::string& aWhere) const {
-    const auto it = aObject.find(aKey);
-    if (it == aObject.end()) return {};
-    if (!it->is_string()) Fail(aWhere + "\"" + aKey + "\" is not a text");
-    return it->get<std::string>();
+  std::string Text(const TFields& aFields, const char* aKey, const std::string& aWhere) const {
+    const auto it = aFields.find(aKey);
+    if (it == aFields.end()) return {};
+    if (it->second.Kind != TScalar::skText) Fail(aWhere + "\"" + aKey + "\" is not a text");
+    return it->second.Text;
   }
 
   // A file of the folder itself: nothing that could reach outside it.
-  std::string FileName(const json& aObject, const char* aKey, const std::string& aWhere) const {
-    std::string name = Text(aObject, aKey, aWhere);
+  std::string FileName(const TFields& aFields, const char* aKey, const std::string& aWhere) const {
+    std::string name = Text(aFields, aKey, aWhere);
     if (!name.empty() && (name == "." || name == ".." || name.size() > 255 ||
                           name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos))
       Fail(aWhere + "\"" + aKey + "\" must name a file in the folder, not '" + name + "'");
     return name;
   }
 
-  bool Flag(const json& aObject, const char* aKey, const std::string& aWhere) const {
-    const auto it = aObject.find(aKey);
-    if (it == aObject.end()) return false;
-    if (!it->is_boolean()) Fail(aWhere + "\"" + aKey + "\" is not true or false");
-    return it->get<bool>();
+  bool Flag(const TFields& aFields, const char* aKey, const std::string& aWhere) const {
+    const auto it = aFields.find(aKey);
+    if (it == aFields.end()) return false;
+    if (it->second.Kind != TScalar::skBool) Fail(aWhere + "\"" + aKey + "\" is not true or false");
+    return it->second.Bool;
+  }
+
+  TExchangeEntry Entry(const TFields& aFields) const {
+    TExchangeEntry e;
+    e.ID = int32_t(Integer(aFields, "id", 1, MaxSpriteCount, std::nullopt, "sprite entry: "));
+    const std::string where = "sprite " + std::to_string(e.ID) + ": ";
+    e.Flag = uint8_t(Integer(aFields, "flag", 0, 255, 1, where));
+    e.Picture = FileName(aFields, "picture", where);
+    e.Mask = FileName(aFields, "mask", where);
+    e.Pivot = FileName(aFields, "pivot", where);
+    e.Size.X = uint16_t(Integer(aFields, "width", 0, UINT16_MAX, 0, where));
+    e.Size.Y = uint16_t(Integer(aFields, "height", 0, UINT16_MAX, 0, where));
+    e.PivotValue.X = int32_t(Integer(aFields, "pivotX", INT32_MIN, INT32_MAX, 0, where));
+    e.PivotValue.Y = int32_t(Integer(aFields, "pivotY", INT32_MIN, INT32_MAX, 0, where));
+    e.HasMask = Flag(aFields, "hasMask", where);
+    if (!e.Picture.empty() && e.Flag != 1) Fail(where + "only a present sprite (flag 1) has a picture");
+    if (e.Picture.empty() && (!e.Mask.empty() || !e.Pivot.empty())) Fail(where + "a mask or pivot file needs a picture");
+    // Without a picture there are no pixels: such a sprite must have a side of 0.
+    if (e.Picture.empty() && e.Size.X != 0 && e.Size.Y != 0)
+      Fail(where + "no picture, yet a size of " + std::to_string(e.Size.X) + " x " + std::to_string(e.Size.Y));
+    return e;
   }
 
 private:
   std::string fName;
 };
+
+// Reads the manifest as it streams past: each sprite entry becomes a checked
+// TExchangeEntry at once, so memory follows the sprites listed rather than
+// the file, and nothing deeper or wider than a manifest is ever held.
+class TManifestSax final : public nlohmann::json_sax<json> {
+public:
+  explicit TManifestSax(const TManifestReader& aRead) : fRead(aRead) {}
+
+  TFields Root;
+  std::vector<TExchangeEntry> Entries;
+  bool SawSprites = false;
+
+  bool null() override { return Put({}); }
+  bool boolean(bool aValue) override { return Put({TScalar::skBool, 0, 0, {}, aValue}); }
+  bool number_integer(number_integer_t aValue) override { return Put({TScalar::skSigned, aValue, 0, {}, false}); }
+  bool number_unsigned(number_unsigned_t aValue) override { return Put({TScalar::skUnsigned, 0, aValue, {}, false}); }
+  bool number_float(number_float_t, const string_t&) override { return Put({TScalar::skFloat, 0, 0, {}, false}); }
+  bool string(string_t& aValue) override { return Put({TScalar::skText, 0, 0, std::move(aValue), false}); }
+  bool binary(binary_t&) override { return Put({TScalar::skStructure, 0, 0, {}, false}); }
+
+  bool start_object(std::size_t) override {
+    if (fDepth == 0) return Enter();
+    if (InSpriteList()) {
+      fEntry.clear();
+      return Enter();
+    }
+    fRead.Fail("nested deeper than a manifest is");
+  }
+  bool end_object() override {
+    --fDepth;
+    if (fDepth == 2) {  // an entry ends
+      if (Entries.size() >= MaxEntries())
+        fRead.Fail("more sprites listed than " + std::string(fCount ? "the count" : "a pack can hold"));
+      Entries.push_back(fRead.Entry(fEntry));
+    }
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (fDepth == 1 && fKey == "sprites") {
+      SawSprites = true;
+      return Enter();
+    }
+    fRead.Fail(fDepth == 0 ? "not a JSON object" : "nested deeper than a manifest is");
+  }
+  bool end_array() override {
+    --fDepth;
+    return true;
+  }
+  bool key(string_t& aKey) override {
+    TFields& fields = fDepth == 1 ? Root : fEntry;
+    if (fields.size() >= MaxFieldsPerObject) fRead.Fail("an object holds more fields than a manifest has");
+    fKey = std::move(aKey);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    fRead.Fail("not valid JSON");
+  }
+
+private:
+  bool Enter() {
+    if (++fDepth > MaxManifestDepth) fRead.Fail("nested deeper than a manifest is");
+    return true;
+  }
+  bool InSpriteList() const { return fDepth == 2; }
+  size_t MaxEntries() const { return fCount ? size_t(*fCount) : size_t(MaxSpriteCount); }
+
+  bool Put(TScalar aValue) {
+    if (fDepth == 0) fRead.Fail("not a JSON object");
+    if (InSpriteList()) fRead.Fail("a sprite entry is not an object");
+    TFields& fields = fDepth == 1 ? Root : fEntry;
+    if (fDepth == 1 && fKey == "count" && aValue.Kind == TScalar::skUnsigned && aValue.Unsigned <= uint64_t(MaxSpriteCount))
+      fCount = int32_t(aValue.Unsigned);
+    fields.insert_or_assign(fKey, std::move(aValue));
+    return true;
+  }
+
+  const TManifestReader& fRead;
+  size_t fDepth = 0;
+  std::string fKey;
+  TFields fEntry;
+  std::optional<int32_t> fCount;  // once read: the list may hold no more
+};
+
+// The file aName of the folder, if there is one; a link is refused, since it
+// could lead out of a folder that came from someone else.
+std::optional<std::filesystem::path> FolderFile(const std::filesystem::path& aFolder, const std::string& aName) {
+  std::optional<std::filesystem::path> file = FindDataFile(aFolder, aName);
+  std::error_code ec;
+  if (file && std::filesystem::is_symlink(std::filesystem::symlink_status(*file, ec)))
+    throw EVTStreamError(Quoted(*file) + " is a link; an exchange folder holds plain files");
+  return file;
+}
+
+void CheckPictureSize(const std::filesystem::path& aFile, uint32_t aWidth, uint32_t aHeight) {
+  if (uint64_t(aWidth) * aHeight > MaxExchangePixels)
+    throw EVTStreamError(Quoted(aFile) + " is " + std::to_string(aWidth) + " x " + std::to_string(aHeight) +
+                         " pixels; a sprite takes at most " + std::to_string(MaxExchangePixels) + " pixels");
+}
 
 std::string ReadManifestFile(const std::filesystem::path& aFile) {
   std::error_code ec;
@@ -122,7 +226,7 @@ std::string ReadManifestFile(const std::filesystem::path& aFile) {
 
 // The manifest of aRT in aFolder, checked against the pack's kind.
 TExchangeManifest LoadManifest(const std::filesystem::path& aFolder, TRXType aRT) {
-  const std::optional<std::filesystem::path> file = FindDataFile(aFolder, ExchangeManifestName(aRT));
+  const std::optional<std::filesystem::path> file = FolderFile(aFolder, ExchangeManifestName(aRT));
   if (!file) throw EVTFileError("No manifest in the folder", aFolder / ExchangeManifestName(aRT));
   TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file), file->string());
   if (manifest.Kind != aRT)
@@ -148,21 +252,18 @@ TReadSprite ReadListedSprite(const std::filesystem::path& aFolder, const TExchan
   sprite.HasMask = aEntry.HasMask;
   if (aEntry.Picture.empty()) return sprite;
 
-  const std::optional<std::filesystem::path> picture = FindDataFile(aFolder, aEntry.Picture);
+  const std::optional<std::filesystem::path> picture = FolderFile(aFolder, aEntry.Picture);
   if (!picture)
     throw EVTFileError("Sprite " + std::to_string(aEntry.ID) + ": the picture named in the manifest is missing",
                        aFolder / aEntry.Picture);
-  ReadPngFile(*picture, sprite.Size.X, sprite.Size.Y, sprite.RGBA, [&](uint32_t aWidth, uint32_t aHeight) {
-    if (aWidth > uint32_t(MaxImportSide) || aHeight > uint32_t(MaxImportSide))
-      throw EVTStreamError(Quoted(*picture) + " is " + std::to_string(aWidth) + " x " + std::to_string(aHeight) +
-                           " pixels; sprites take at most " + std::to_string(MaxImportSide) + " a side");
-  });
+  ReadPngFile(*picture, sprite.Size.X, sprite.Size.Y, sprite.RGBA,
+              [&](uint32_t aWidth, uint32_t aHeight) { CheckPictureSize(*picture, aWidth, aHeight); });
   const size_t pixels = sprite.RGBA.size();
   sprite.Mask.assign(pixels, 0);
   sprite.HasMask = false;
 
   if (!aEntry.Mask.empty()) {
-    const std::optional<std::filesystem::path> mask = FindDataFile(aFolder, aEntry.Mask);
+    const std::optional<std::filesystem::path> mask = FolderFile(aFolder, aEntry.Mask);
     if (!mask) {
       sprite.Warnings.push_back(Quoted(aFolder / aEntry.Mask) + " has gone: sprite " + std::to_string(aEntry.ID) +
                                 " has no team colour");
@@ -184,7 +285,7 @@ TReadSprite ReadListedSprite(const std::filesystem::path& aFolder, const TExchan
   }
 
   if (!aEntry.Pivot.empty())
-    if (const std::optional<std::filesystem::path> pivot = FindDataFile(aFolder, aEntry.Pivot))
+    if (const std::optional<std::filesystem::path> pivot = FolderFile(aFolder, aEntry.Pivot))
       sprite.Pivot = ReadPivotFile(*pivot);
   return sprite;
 }
@@ -256,17 +357,6 @@ std::vector<TReadSprite> ReadListedSprites(const std::filesystem::path& aFolder,
   return sprites;
 }
 
-void SizeArrays(TRXData& aData, int32_t aCount) {
-  const size_t length = size_t(aCount) + 1;
-  aData.Count = aCount;
-  aData.Flag.resize(length, 0);
-  aData.Size.resize(length, TVTPointW{0, 0});
-  aData.Pivot.resize(length, TVTPoint{0, 0});
-  aData.RGBA.resize(length);
-  aData.Mask.resize(length);
-  aData.HasMask.resize(length, false);
-}
-
 void PutSprite(TRXData& aData, const TExchangeEntry& aEntry, TReadSprite&& aSprite) {
   const auto i = size_t(aEntry.ID);
   aData.Flag[i] = aEntry.Flag;
@@ -325,10 +415,9 @@ std::string ExchangeManifestText(const TExchangeManifest& aManifest) {
 
 TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::string& aName) {
   const TManifestReader read(aName);
-  if (NestingDepth(aText) > MaxManifestDepth) read.Fail("nested deeper than a manifest is");
-  const json root = json::parse(aText.begin(), aText.end(), nullptr, false);
-  if (root.is_discarded()) read.Fail("not valid JSON");
-  if (!root.is_object()) read.Fail("not a JSON object");
+  TManifestSax sax(read);
+  json::sax_parse(aText.begin(), aText.end(), &sax);
+  const TFields& root = sax.Root;
   if (read.Text(root, "format", "") != ExchangeFormatName)
     read.Fail(std::string("not a sprite exchange manifest (\"format\" must be \"") + ExchangeFormatName + "\")");
   const int64_t version = read.Integer(root, "version", 1, std::numeric_limits<int32_t>::max(), std::nullopt, "");
@@ -342,36 +431,17 @@ TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::strin
   if (known == RXKindNames.end()) read.Fail("unknown pack kind '" + kind + "' (kinds: " + RXKindList() + ")");
   manifest.Kind = TRXType(known - RXKindNames.begin());
   manifest.Count = int32_t(read.Integer(root, "count", 0, MaxSpriteCount, std::nullopt, ""));
-
-  const auto list = root.find("sprites");
-  if (list == root.end() || !list->is_array()) read.Fail("\"sprites\" is not a list");
-  if (list->size() > size_t(manifest.Count)) read.Fail("more sprites listed than the count");
-  manifest.Sprites.reserve(list->size());
+  if (!sax.SawSprites) read.Fail("\"sprites\" is not a list");
+  if (sax.Entries.size() > size_t(manifest.Count)) read.Fail("more sprites listed than the count");
   int32_t previous = 0;
-  for (const json& item : *list) {
-    if (!item.is_object()) read.Fail("a sprite entry is not an object");
-    TExchangeEntry e;
-    e.ID = int32_t(read.Integer(item, "id", 1, manifest.Count, std::nullopt, "sprite entry: "));
-    const std::string where = "sprite " + std::to_string(e.ID) + ": ";
-    if (e.ID <= previous) read.Fail(where + "sprites must be listed once each, by increasing number");
+  for (const TExchangeEntry& e : sax.Entries) {
+    if (e.ID > manifest.Count)
+      read.Fail("sprite entry: \"id\" must lie between 1 and " + std::to_string(manifest.Count));
+    if (e.ID <= previous)
+      read.Fail("sprite " + std::to_string(e.ID) + ": sprites must be listed once each, by increasing number");
     previous = e.ID;
-    e.Flag = uint8_t(read.Integer(item, "flag", 0, 255, 1, where));
-    e.Picture = read.FileName(item, "picture", where);
-    e.Mask = read.FileName(item, "mask", where);
-    e.Pivot = read.FileName(item, "pivot", where);
-    e.Size.X = uint16_t(read.Integer(item, "width", 0, UINT16_MAX, 0, where));
-    e.Size.Y = uint16_t(read.Integer(item, "height", 0, UINT16_MAX, 0, where));
-    e.PivotValue.X = int32_t(read.Integer(item, "pivotX", INT32_MIN, INT32_MAX, 0, where));
-    e.PivotValue.Y = int32_t(read.Integer(item, "pivotY", INT32_MIN, INT32_MAX, 0, where));
-    e.HasMask = read.Flag(item, "hasMask", where);
-    if (!e.Picture.empty() && e.Flag != 1) read.Fail(where + "only a present sprite (flag 1) has a picture");
-    if (e.Picture.empty() && (!e.Mask.empty() || !e.Pivot.empty()))
-      read.Fail(where + "a mask or pivot file needs a picture");
-    // Without a picture there are no pixels: such a sprite must have a side of 0.
-    if (e.Picture.empty() && e.Size.X != 0 && e.Size.Y != 0)
-      read.Fail(where + "no picture, yet a size of " + std::to_string(e.Size.X) + " x " + std::to_string(e.Size.Y));
-    manifest.Sprites.push_back(std::move(e));
   }
+  manifest.Sprites = std::move(sax.Entries);
   return manifest;
 }
 
@@ -380,9 +450,21 @@ int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::
   const TRXData& d = aPack.RXData();
   const TRXType kind = aPack.RT();
   const int32_t last = std::clamp(aLastSprite, 0, d.Count);
+  for (int32_t i = 1; i <= last; ++i)
+    if (d.Flag[i] == 1 && (uint64_t(d.Size[i].X) * d.Size[i].Y > MaxExchangePixels || d.Size[i].X > MaxPngSide ||
+                           d.Size[i].Y > MaxPngSide))
+      throw EVTDataError("Sprite " + std::to_string(i) + " is " + std::to_string(d.Size[i].X) + " x " +
+                         std::to_string(d.Size[i].Y) + " pixels; an exchange folder takes at most " +
+                         std::to_string(MaxExchangePixels) + " pixels and " + std::to_string(MaxPngSide) +
+                         " a side");
   std::error_code ec;
   std::filesystem::create_directories(aFolder, ec);
   if (ec) throw EVTFileError("Cannot create the folder (" + ec.message() + ")", aFolder);
+  const std::filesystem::path countFile = aFolder / (std::to_string(int(kind) + 1) + ".txt");
+  for (const std::filesystem::path& old : {aFolder / ExchangeManifestName(kind), countFile}) {
+    std::filesystem::remove(old, ec);
+    if (ec) throw EVTFileError("Cannot remove the earlier export's file (" + ec.message() + ")", old);
+  }
 
   TExchangeManifest manifest;
   manifest.Kind = kind;
@@ -437,7 +519,7 @@ int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::
   if (error) std::rethrow_exception(error);
 
   const std::string count = std::to_string(d.Count) + "\r\n";
-  WriteFileAtomically(aFolder / (std::to_string(int(kind) + 1) + ".txt"), count.data(), count.size());
+  WriteFileAtomically(countFile, count.data(), count.size());
   // Last: a folder with a manifest holds every file the manifest names.
   const std::string text = ExchangeManifestText(manifest);
   WriteFileAtomically(aFolder / ExchangeManifestName(kind), text.data(), text.size());
@@ -449,7 +531,7 @@ void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFold
   const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT());
   std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
   TRXData data;
-  SizeArrays(data, manifest.Count);
+  data.SetCount(manifest.Count);
   for (size_t k = 0; k < sprites.size(); ++k) PutSprite(data, manifest.Sprites[k], std::move(sprites[k]));
   aPack.AssignSprites(std::move(data));
   SoftenRead(aPack, manifest, aOptions);
@@ -460,7 +542,7 @@ void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::pat
   const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT());
   std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
   TRXData data = aPack.RXData();
-  if (manifest.Count > data.Count) SizeArrays(data, manifest.Count);
+  if (manifest.Count > data.Count) data.SetCount(manifest.Count);
   for (size_t k = 0; k < sprites.size(); ++k) PutSprite(data, manifest.Sprites[k], std::move(sprites[k]));
   aPack.AssignSprites(std::move(data));
   SoftenRead(aPack, manifest, aOptions);

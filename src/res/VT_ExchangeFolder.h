@@ -23,6 +23,11 @@ inline constexpr int32_t ExchangeFormatVersion = 1;
 // A manifest beyond this is not one that export writes for any game pack
 // (a 20,000-sprite pack takes some 2 MiB); it is refused before it is parsed.
 inline constexpr uintmax_t MaxManifestBytes = uintmax_t(32) << 20;
+// The largest picture in an exchange folder: 64 MiB of pixels (4096 x 4096),
+// each side at most MaxPngSide. Larger sprites are refused by export before
+// anything is written, and larger pictures by the reader before their pixels
+// are allocated.
+inline constexpr uint64_t MaxExchangePixels = uint64_t(1) << 24;
 
 // One sprite of the manifest. A sprite with a picture takes its size from
 // the picture and its pivot from its pivot file; one without takes both from
@@ -59,7 +64,10 @@ TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::strin
 
 // Writes sprites 1 .. aLastSprite of aPack (sprites above it are left out,
 // as if absent) into aFolder, creating it, with the count file and, last,
-// the manifest. Returns the number of pictures written.
+// the manifest; an earlier export's manifest and count file go first, so
+// that an export that stops half way leaves no folder that builds. A sprite
+// beyond MaxExchangePixels raises EVTDataError before anything is written.
+// Returns the number of pictures written.
 int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::path& aFolder, int32_t aLastSprite,
                              const TProgressEvent& aOnProgress = {});
 
@@ -74,8 +82,8 @@ struct TExchangeReadOptions {
 };
 
 // Replaces aPack's sprites with the folder's, as its manifest lists them.
-// Any error (a missing or damaged file, a bad manifest, a picture above
-// MaxImportSide a side) raises before the pack changes.
+// Any error (a missing or damaged file, a bad manifest, a picture beyond
+// MaxExchangePixels, a file that is a link) raises before the pack changes.
 void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                         const TExchangeReadOptions& aOptions = {});
 // Replaces or adds the sprites the folder's manifest lists, keeping the

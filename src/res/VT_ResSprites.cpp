@@ -82,17 +82,21 @@ TVTSpritePack::TVTSpritePack(TRXType aRT) : fRT(aRT) {
   if (aRT == rxTiles) fPad = 1;
 }
 
-void TVTSpritePack::SetSpriteCount(int32_t aCount) {
+void TRXData::SetCount(int32_t aCount) {
   VT_ASSERT(aCount >= 0, "Sprite count must not be negative");
-  fRXData.Count = aCount;
+  Count = aCount;
   const size_t length = size_t(aCount) + 1;
-  gSpriteTex[fRT].resize(length);
-  fRXData.Flag.resize(length, 0);
-  fRXData.Size.resize(length, TVTPointW{0, 0});
-  fRXData.Pivot.resize(length, TVTPoint{0, 0});
-  fRXData.RGBA.resize(length);
-  fRXData.Mask.resize(length);
-  fRXData.HasMask.resize(length, false);
+  Flag.resize(length, 0);
+  Size.resize(length, TVTPointW{0, 0});
+  Pivot.resize(length, TVTPoint{0, 0});
+  RGBA.resize(length);
+  Mask.resize(length);
+  HasMask.resize(length, false);
+}
+
+void TVTSpritePack::SetSpriteCount(int32_t aCount) {
+  fRXData.SetCount(aCount);
+  gSpriteTex[fRT].resize(size_t(aCount) + 1);
 }
 
 void TVTSpritePack::ClearTemp() {
@@ -164,6 +168,7 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
       if (hasMask != 0) read(fRXData.Mask[i].data(), pixels);
       if (fEndedEarly) fLastWholeSprite = std::min(fLastWholeSprite, i - 1);
     } catch (...) {
+      if (fEndedEarly) fLastWholeSprite = std::min(fLastWholeSprite, i - 1);
       // A sprite whose arrays were not sized to its new size keeps its old
       // size and pivot, so that its size always matches its pixels.
       if (fRXData.RGBA[i].size() != size_t(fRXData.Size[i].X) * fRXData.Size[i].Y) {

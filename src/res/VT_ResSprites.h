@@ -80,6 +80,10 @@ struct TRXData {
   std::vector<std::vector<uint32_t>> RGBA;  // red in bits 0-7 ... alpha in bits 24-31, rows from the top
   std::vector<std::vector<uint8_t>> Mask;   // team colour: 0 none .. 255 full
   std::vector<bool> HasMask;
+
+  // Count := aCount; every array but Data gets aCount + 1 entries, keeping
+  // those below and zeroing new ones.
+  void SetCount(int32_t aCount);
 };
 
 struct TVTTexCoords {

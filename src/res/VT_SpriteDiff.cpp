@@ -15,6 +15,7 @@ uint8_t FlagOf(const TRXData& aData, int32_t aID) { return aID <= aData.Count ? 
 
 template <typename T>
 bool SameArrays(const std::vector<T>& aA, const std::vector<T>& aB, size_t aCount) {
+  if (aCount == 0) return true;  // no pixels: memcmp must not see their null pointers
   return aA.size() >= aCount && aB.size() >= aCount && std::memcmp(aA.data(), aB.data(), aCount * sizeof(T)) == 0;
 }
 

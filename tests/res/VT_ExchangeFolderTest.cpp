@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <string>
 
 #include "ScratchFolder.h"
@@ -36,6 +38,26 @@ std::string Manifest(const std::string& aSprites, const std::string& aHead = R"(
   return R"({"format": "vt-sprite-exchange", )" + aHead + R"(, "sprites": [)" + aSprites + "]}";
 }
 
+// A PNG whose header claims aWidth x aHeight, followed by data that is not.
+std::vector<uint8_t> PngClaiming(uint32_t aWidth, uint32_t aHeight) {
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const auto chunk = [&](const char* aType, std::vector<uint8_t> aData) {
+    const auto put32 = [&](uint32_t aValue) {
+      for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(aValue >> shift));
+    };
+    put32(uint32_t(aData.size()));
+    std::vector<uint8_t> typed(aType, aType + 4);
+    typed.insert(typed.end(), aData.begin(), aData.end());
+    png.insert(png.end(), typed.begin(), typed.end());
+    put32(uint32_t(crc32(0, typed.data(), uInt(typed.size()))));
+  };
+  chunk("IHDR", {uint8_t(aWidth >> 24), uint8_t(aWidth >> 16), uint8_t(aWidth >> 8), uint8_t(aWidth),
+                 uint8_t(aHeight >> 24), uint8_t(aHeight >> 16), uint8_t(aHeight >> 8), uint8_t(aHeight), 8, 6, 0, 0, 0});
+  chunk("IDAT", {1, 2, 3});
+  chunk("IEND", {});
+  return png;
+}
+
 std::string StreamErrorOf(const std::function<void()>& aCall) {
   try {
     aCall();
@@ -50,7 +72,7 @@ std::string StreamErrorOf(const std::function<void()>& aCall) {
 TEST(ExchangeFolder, WhatIsExportedIsReadBackUnchanged) {
   ScratchFolder dir;
   const auto pack = PackOf(dir, rxHouses, HardToExchangeSprites());
-  EXPECT_EQ(ExportExchangeFolder(*pack, dir / "out", pack->RXData().Count), 4);
+  EXPECT_EQ(ExportExchangeFolder(*pack, dir / "out", pack->RXData().Count), 5);
   for (const char* name : {"2_0001.png", "2_0001m.png", "2_0001.txt", "2_0002.png", "2_0500m.png", "2_10001.png",
                            "2_10001m.png", "2_10001.txt", "2.txt", "2.json"})
     EXPECT_TRUE(std::filesystem::exists(dir / "out" / name)) << name;
@@ -139,8 +161,8 @@ TEST(ExchangeFolder, ProgressReachesTheTotal) {
                        [&](int32_t aDone, int32_t aTotal) { exported = {aDone, aTotal}; });
   TVTSpritePack back(rxGui);
   LoadExchangeFolder(back, dir / "out", {false, [&](int32_t aDone, int32_t aTotal) { read = {aDone, aTotal}; }, {}});
-  EXPECT_EQ(exported, std::make_pair(4, 4));
-  EXPECT_EQ(read, std::make_pair(7, 7));  // the manifest lists the three sprites without pictures too
+  EXPECT_EQ(exported, std::make_pair(5, 5));
+  EXPECT_EQ(read, std::make_pair(8, 8));  // the manifest lists the three sprites without pictures too
 }
 
 // A manifest comes with a folder from another modder: every value is checked
@@ -150,7 +172,10 @@ TEST(ExchangeManifest, RefusesWhatItCannotTrust) {
     std::string text;
     const char* error;
   };
-  const std::string deep(100000, '[');
+  const std::string deepLists(100000, '[');
+  std::string deepObjects, wide = "{";
+  for (int i = 0; i < 100000; ++i) deepObjects += "{\"a\": ";
+  for (int i = 0; i < 200000; ++i) wide += "\"k" + std::to_string(i) + "\": 0, ";
   const Case cases[] = {
       {"not json", "not valid JSON"},
       {"[]", "not a JSON object"},
@@ -163,7 +188,7 @@ TEST(ExchangeManifest, RefusesWhatItCannotTrust) {
       {Manifest("", R"("version": 1, "kind": "gui", "count": 1e300)"), "\"count\" is not a whole number"},
       {Manifest("", R"("version": 1, "kind": "gui", "count": 18446744073709551615)"), "\"count\" must lie between"},
       {Manifest(R"({"id": 4})"), "\"id\" must lie between 1 and 3"},
-      {Manifest(R"({"id": 0})"), "\"id\" must lie between 1 and 3"},
+      {Manifest(R"({"id": 0})"), "\"id\" must lie between 1 and"},
       {Manifest(R"({"id": 2}, {"id": 2})"), "listed once each, by increasing number"},
       {Manifest(R"({"id": 2}, {"id": 1})"), "listed once each, by increasing number"},
       {Manifest(R"({"id": 1, "picture": "../4_0001.png"})"), "must name a file in the folder, not '../4_0001.png'"},
@@ -181,7 +206,15 @@ TEST(ExchangeManifest, RefusesWhatItCannotTrust) {
       {Manifest(R"({"id": 1, "hasMask": 1})"), "\"hasMask\" is not true or false"},
       {Manifest(R"({"id": 1}, {"id": 2}, {"id": 3})", R"("version": 1, "kind": "gui", "count": 2)"),
        "more sprites listed than the count"},
-      {deep, "nested deeper than a manifest is"},
+      {deepLists, "not a JSON object"},
+      {deepObjects, "nested deeper than a manifest is"},
+      {Manifest(R"({"id": 1, "width": [0]})"), "nested deeper than a manifest is"},
+      {Manifest("[1]"), "nested deeper than a manifest is"},
+      {Manifest("7"), "a sprite entry is not an object"},
+      {wide + "\"x\": 1}", "an object holds more fields than a manifest has"},
+      {R"({"format": "vt-sprite-exchange", "version": 1, "kind": "gui", "count": 3, "sprites": 4})",
+       "\"sprites\" is not a list"},
+      {Manifest(R"({"id": 1}, {"id": 2)"), "not valid JSON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 120));
@@ -221,9 +254,14 @@ TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
   const Case cases[] = {
       {"picture gone", [&] { std::filesystem::remove(out / "4_0002.png"); }, "is missing"},
       {"picture damaged", [&] { WriteText(out / "4_0002.png", "not a png"); }, "not a readable PNG"},
-      {"picture too large",
-       [&] { WritePngFile(1025, 1, std::vector<uint32_t>(1025, 0xFF000000u), out / "4_0002.png"); },
-       "sprites take at most 1024 a side"},
+      {"picture too large", [&] { WriteFile(out / "4_0002.png", PngClaiming(4097, 4096)); },
+       "4097 x 4096 pixels; a sprite takes at most 16777216 pixels"},
+      {"picture a link",
+       [&] {
+         std::filesystem::rename(out / "4_0002.png", dir / "elsewhere.png");
+         std::filesystem::create_symlink(dir / "elsewhere.png", out / "4_0002.png");
+       },
+       "is a link; an exchange folder holds plain files"},
       {"pivot damaged", [&] { WriteText(out / "4_0002.txt", "x\r\n"); }, "the pivot is not two integers"},
       {"manifest of a newer version",
        [&] {
@@ -251,6 +289,30 @@ TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
     EXPECT_EQ(target->RXData().Count, 1);
     EXPECT_EQ(target->RXData().Size[1], (TVTPointW{4, 4}));
   }
+}
+
+TEST(ExchangeFolder, AnExportThatStopsHalfWayLeavesNoFolderThatBuilds) {
+  ScratchFolder dir;
+  const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
+  ExportExchangeFolder(*pack, dir / "out", 2);
+  // A folder in the place of a picture stops the next export there.
+  std::filesystem::remove(dir / "out" / "4_0002.png");
+  std::filesystem::create_directory(dir / "out" / "4_0002.png");
+  EXPECT_THROW(ExportExchangeFolder(*pack, dir / "out", 2), EVTFileError);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out" / "4.json"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "out" / "4.txt"));
+  EXPECT_FALSE(HasExchangeManifest(dir / "out", rxGui));
+}
+
+TEST(ExchangeFolder, SpritesTooLargeForAPictureAreRefusedBeforeAnythingIsWritten) {
+  ScratchFolder dir;
+  TestSprite wide = EmptySlot(1);
+  wide.width = 16385;
+  wide.height = 1;
+  wide.rgba.assign(16385, 0xFF000000u);
+  const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), wide});
+  EXPECT_THROW(ExportExchangeFolder(*pack, dir / "out", 2), EVTDataError);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out" / "4_0001.png"));
 }
 
 TEST(ExchangeFolder, OverloadReplacesAndAddsTheListedSpritesOnly) {
@@ -300,6 +362,18 @@ TEST(SpriteComparison, NamesWhatDiffersInEachSprite) {
   const TPackComparison counts = ComparePacks(packA->RXData(), longer->RXData());
   EXPECT_TRUE(counts.Sprites.empty());
   EXPECT_FALSE(counts.Equal());
+}
+
+TEST(SpritePackLoad, AnArchiveCutInsideALargeSpriteKeepsWhatCameBefore) {
+  ScratchFolder dir;
+  std::vector<uint8_t> content = RXXContent({CountingSprite(2, 2, 1, false), CountingSprite(1100, 1000, 7, false)});
+  content.resize(content.size() - 1000);
+  WriteFile(dir / "short.rxx", Deflate(content));
+  TVTSpritePack pack(rxGui);
+  EXPECT_THROW(pack.LoadFromRXXFile(dir / "short.rxx", 1), EVTStreamError);
+  EXPECT_TRUE(pack.EndedEarly());
+  EXPECT_EQ(pack.LastWholeSprite(), 1);
+  EXPECT_EQ(pack.RXData().Size[1], (TVTPointW{2, 2}));
 }
 
 TEST(SpritePackLoad, LastWholeSpriteTellsWhereAShortArchiveEnds) {

@@ -9,7 +9,9 @@
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
+#include "VT_ExchangeFolder.h"
 #include "VT_ResSprites.h"
+#include "VT_SpriteDiff.h"
 #include "VT_ResTexts.h"
 
 using namespace vt;
@@ -53,6 +55,32 @@ TEST(SpriteExchangeThreads, ManySpritesGoOutAndComeBackWhole) {
     ASSERT_EQ(b.Pivot[i], a.Pivot[i]);
     ASSERT_EQ(b.RGBA[i], a.RGBA[i]);
   }
+}
+
+// Both folder forms on all cores, each reporting its progress from the
+// workers: the callbacks must come one at a time, and count every sprite.
+TEST(SpriteExchangeThreads, ProgressComesOneCallAtATime) {
+  constexpr int32_t Count = 700;
+  FilledPack source(Count);
+  ScratchFolder dir;
+  int calls = 0, lastDone = 0;  // plain: a call beside another is a data race
+  const TProgressEvent count = [&](int32_t aDone, int32_t) {
+    ++calls;
+    lastDone = aDone;
+  };
+  source.SetOnProgress(count);
+  source.ExportAll((dir.Path() / "painted" / "").string());
+  EXPECT_EQ(lastDone, Count);
+  EXPECT_EQ(calls, Count);
+
+  calls = 0;
+  const int32_t pictures = ExportExchangeFolder(source, dir / "exchange", Count, count);
+  EXPECT_EQ(calls, pictures);
+  calls = 0;
+  TVTSpritePack back(rxTiles);
+  LoadExchangeFolder(back, dir / "exchange", {false, count, {}});
+  EXPECT_EQ(lastDone, calls);
+  EXPECT_TRUE(ComparePacks(source.RXData(), back.RXData()).Equal());
 }
 
 // ---- The game phase on its loader thread ----

@@ -80,6 +80,7 @@ std::vector<TestSprite> HardToExchangeSprites() {
   sprites[2].hasMask = 1;
   sprites[3] = EmptySlot(2);
   sprites[4] = EmptySlot(1);
+  sprites[5] = CountingSprite(1025, 1, 0xFF203040u, false);
   sprites[499] = CountingSprite(5, 4, 0xC0A86324u, true);
   sprites[10000] = CountingSprite(3, 2, 0x80FF0000u, true);
   return sprites;

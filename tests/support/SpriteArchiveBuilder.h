@@ -28,7 +28,8 @@ TestSprite EmptySlot(uint8_t aFlag = 0);
 // carry: sprite 1 has every mask value 0 to 255 over pixels of every alpha
 // (dark and light team colour among them); 2 a dithered shadow beside soft
 // pixels; 3 is present with a size of 0 x 3 and a mask flag; 4 has flag 2;
-// 5 is present with no pixels at all; 500 is a masked sprite (a house sprite
+// 5 is present with no pixels at all; 6 is wider than the hand-drawn import
+// takes (1025 x 1); 500 is a masked sprite (a house sprite
 // whose picture keeps its own colours); 10001 a masked sprite with a
 // five-digit number. The others are empty slots.
 std::vector<TestSprite> HardToExchangeSprites();

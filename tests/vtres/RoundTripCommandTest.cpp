@@ -63,7 +63,7 @@ TEST(RoundTripCommands, ExportThenBuildGivesBackTheSameBytes) {
     const auto folder = dir / ("export" + std::to_string(kind));
     const auto exported = RunVtres({"export", S(dir / name), S(folder)});
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
-    EXPECT_EQ(exported.out, "exported 4 sprites\n");
+    EXPECT_EQ(exported.out, "exported 5 sprites\n");
     EXPECT_EQ(exported.err, "");
     const auto built = RunVtres({"build", S(folder), S(dir / "built" / name)});
     ASSERT_EQ(built.exitCode, 0) << built.err;
@@ -167,6 +167,18 @@ TEST(RoundTripCommands, ArchivesThatEndEarly) {
   EXPECT_EQ(std::count(pack.RXData().Flag.begin() + 21, pack.RXData().Flag.end(), 1), 0);
 }
 
+TEST(RoundTripCommands, AnArchiveCutInsideALargeSpriteIsExportedAsFarAsItArrived) {
+  ScratchFolder dir;
+  std::vector<uint8_t> content = RXXContent({CountingSprite(2, 2, 1, false), CountingSprite(1100, 1000, 7, false)});
+  content.resize(content.size() - 1000);
+  WriteFile(dir / "GUI.rxx", Deflate(content));
+  const auto r = RunVtres({"export", S(dir / "GUI.rxx"), S(dir / "pics")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "exported 1 sprites\n");
+  EXPECT_EQ(r.err, "vtres: warning: '" + S(dir / "GUI.rxx") +
+                       "' ends early; sprites from 2 on did not arrive; they are left out\n");
+}
+
 TEST(RoundTripCommands, DiffExitCodes) {
   ScratchFolder dir;
   WriteFile(dir / "a.rxx", Deflate(RXXContent({CountingSprite(2, 2, 1, false)})));
@@ -201,4 +213,9 @@ TEST(RoundTripCommands, DiffExitCodes) {
     EXPECT_EQ(r.out, c.out);
     EXPECT_THAT(r.err, ::testing::StartsWith(c.err));
   }
+  // Output that cannot be written is trouble, not a difference.
+  const auto full = vttest::RunProcess("/bin/sh", {"-c", "exec \"$0\" diff \"$1\" \"$1\" >/dev/full", VTRES_PATH,
+                                                   S(dir / "a.rxx")});
+  EXPECT_EQ(full.exitCode, 2);
+  EXPECT_THAT(full.err, ::testing::StartsWith("vtres: "));
 }

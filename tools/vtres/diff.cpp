@@ -91,25 +91,22 @@ public:
     const vt::TRXType kind =
         needsKind || !fKind.empty() ? ChooseKind(fKind, names, folders) : vt::RXTypeOfArchive(fA).value_or(vt::rxCustom);
 
-    vt::TPackComparison result;
-    try {
-      Progress progress;
-      vt::TVTResPalettes palettes;
-      LoadPalettes(palettes, fPalettes);
-      vt::TVTSpritePackEdit a(kind, palettes), b(kind, palettes);
-      for (auto [pack, source] : {std::pair{&a, &fA}, std::pair{&b, &fB}}) {
-        const SourceInfo info = LoadSource(*pack, *source, {false, &progress});
-        if (info.endedEarly) ReportWarning(EndedEarlyText(*source, info) + "; they count as empty");
-      }
-      result = vt::ComparePacks(a.RXData(), b.RXData(), progress.Reporter("comparing"));
-    } catch (const std::exception& e) {
-      // Exit 1 means "different": an input that cannot be read is trouble.
-      ReportError(e.what());
-      return DiffTrouble;
+    Progress progress;
+    vt::TVTResPalettes palettes;
+    LoadPalettes(palettes, fPalettes);
+    vt::TVTSpritePackEdit a(kind, palettes), b(kind, palettes);
+    for (auto [pack, source] : {std::pair{&a, &fA}, std::pair{&b, &fB}}) {
+      const SourceInfo info = LoadSource(*pack, *source, {false, &progress});
+      if (!info.endedEarly) continue;
+      ReportWarning(EndedEarlyText(*source, info) + "; they count as absent");
+      for (int32_t i = info.lastWholeSprite + 1; i <= pack->RXData().Count; ++i) pack->Delete(i);
     }
+    const vt::TPackComparison result = vt::ComparePacks(a.RXData(), b.RXData(), progress.Reporter("comparing"));
     std::cout << (fJson ? AsJson(result) : AsText(result));
     return result.Equal() ? DiffEqual : DiffDifferent;
   }
+  // Exit 1 means "different": an input that cannot be read is trouble.
+  int ErrorExit() const override { return DiffTrouble; }
 
 private:
   std::string fA, fB, fKind, fPalettes;

@@ -215,10 +215,10 @@ int Run(const CommandEntry& aEntry, const std::vector<std::string>& aArgs) {
     std::cout << aEntry.help;
     return ExitOk;
   }
+  const std::unique_ptr<Command> command = aEntry.make();
   int result = ExitOk;
   try {
     CLI::App app;
-    const std::unique_ptr<Command> command = aEntry.make();
     Parse(app, *command, aArgs);
     result = command->Run();
   } catch (const UsageError& e) {
@@ -227,12 +227,12 @@ int Run(const CommandEntry& aEntry, const std::vector<std::string>& aArgs) {
     return ExitUsage;
   } catch (const std::exception& e) {
     ReportError(e.what());
-    result = ExitDataError;
+    result = command->ErrorExit();
   }
   // Output that could not be written (a full disk, a closed pipe) is a failure.
   if (!std::cout.flush()) {
     ReportError("cannot write the output");
-    if (result == ExitOk) result = ExitDataError;
+    if (result == ExitOk || command->ErrorExit() != ExitDataError) result = command->ErrorExit();
   }
   return result;
 }

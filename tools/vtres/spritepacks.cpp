@@ -87,7 +87,13 @@ SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, 
   const std::filesystem::path found = vt::RequireDataFile({}, aSource);
   if (ArchiveKind(aSource) == ".rxx") {
     aPack.SetOnProgress(report("loading " + aSource));
-    aPack.LoadFromRXXFile(found, 1);
+    try {
+      aPack.LoadFromRXXFile(found, 1);
+    } catch (const vt::EVTStreamError&) {
+      // The archive ended inside a sprite too large to read before its data
+      // arrived: what came before it stands, as for any early end.
+      if (!aPack.EndedEarly()) throw;
+    }
     aPack.SetOnProgress({});
     info.endedEarly = aPack.EndedEarly();
     info.lastWholeSprite = aPack.LastWholeSprite();

@@ -32,6 +32,8 @@ public:
   virtual ~Command() = default;
   virtual void Declare(CLI::App& aApp) = 0;
   virtual int Run() = 0;
+  // The exit code of a data or file error, and of output that cannot be written.
+  virtual int ErrorExit() const { return ExitDataError; }
 };
 
 std::unique_ptr<Command> MakeChecksum();
