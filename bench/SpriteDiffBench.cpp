@@ -59,31 +59,30 @@ std::pair<std::filesystem::path, std::filesystem::path> Archives() {
 
 void BM_DiffVsLoadingBoth(benchmark::State& state) {
   const auto [a, b] = Archives();
+  const auto load = [&](bool aCompare) {
+    TVTSpritePack packA(rxCustom), packB(rxCustom);
+    packA.LoadFromRXXFile(a, 1);
+    packB.LoadFromRXXFile(b, 1);
+    if (aCompare && ComparePacks(packA.RXData(), packB.RXData()).Sprites.size() != 1)
+      state.SkipWithError("the one difference was not found");
+    benchmark::DoNotOptimize(packB.RXData().Count);
+  };
+  load(true);  // the first load pays for the files' pages and the allocator's growth
   Clock::duration ours{}, base{};
+  bool diffFirst = false;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    {
-      TVTSpritePack packA(rxCustom), packB(rxCustom);
-      packA.LoadFromRXXFile(a, 1);
-      packB.LoadFromRXXFile(b, 1);
-      benchmark::DoNotOptimize(packB.RXData().Count);
+    // Alternating, so that neither side always runs on memory the other just gave back.
+    for (const bool compare : {diffFirst, !diffFirst}) {
+      const auto t0 = Clock::now();
+      load(compare);
+      (compare ? ours : base) += Clock::now() - t0;
     }
-    auto t1 = Clock::now();
-    {
-      TVTSpritePack packA(rxCustom), packB(rxCustom);
-      packA.LoadFromRXXFile(a, 1);
-      packB.LoadFromRXXFile(b, 1);
-      const TPackComparison result = ComparePacks(packA.RXData(), packB.RXData());
-      if (result.Sprites.size() != 1) state.SkipWithError("the one difference was not found");
-    }
-    auto t2 = Clock::now();
-    base += t1 - t0;
-    ours += t2 - t1;
+    diffFirst = !diffFirst;
   }
   state.counters["load_s"] = Seconds(base) / double(state.iterations());
   state.counters["diff_s"] = Seconds(ours) / double(state.iterations());
   state.counters["time_ratio"] = Seconds(ours) / Seconds(base);
 }
-BENCHMARK(BM_DiffVsLoadingBoth)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DiffVsLoadingBoth)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 
 }  // namespace
