@@ -12,13 +12,8 @@ EVTFileError::EVTFileError(const std::string& aWhat, const std::filesystem::path
     : std::runtime_error(aWhat + ": " + aPath.string()), fPath(aPath) {}
 
 std::string UnitPathOf(const char* aSourceFile) {
+  // The build maps the source root away from __FILE__ (cmake/Compiling.cmake).
   std::string path = aSourceFile;
-#ifdef VT_SOURCE_ROOT
-  const std::string root = VT_SOURCE_ROOT;
-  if (path.compare(0, root.size(), root) == 0) path.erase(0, root.size());
-#endif
-  // Ninja passes paths relative to the build folder.
-  while (path.compare(0, 3, "../") == 0) path.erase(0, 3);
   const auto slash = path.find_last_of('/');
   const auto dot = path.find_last_of('.');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);

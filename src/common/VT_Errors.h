@@ -51,8 +51,8 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// "src/res/VT_ResSprites" from a __FILE__ path: relative to the source root,
-// without the extension.
+// "src/res/VT_ResSprites" from a __FILE__ path that the build gives relative
+// to the source root: the path without the extension.
 std::string UnitPathOf(const char* aSourceFile);
 
 [[noreturn]] void RaiseAssertion(const std::string& aMessage, const char* aSourceFile, int aLine);

@@ -123,7 +123,10 @@ QSurfaceFormat EnginePixelFormat() {
   format.setRedBufferSize(8);
   format.setGreenBufferSize(8);
   format.setBlueBufferSize(8);
-  format.setAlphaBufferSize(8);
+  // No alpha: nothing reads the frame's alpha back, and a compositor that
+  // honours a window's alpha would show the desktop through cleared and
+  // half-transparent pixels.
+  format.setAlphaBufferSize(0);
   format.setDepthBufferSize(16);
   format.setStencilBufferSize(8);
   format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);

@@ -89,7 +89,7 @@ void LoadGLEntryPoints(QOpenGLContext& aContext);
 // Empties gGL; the GLU library stays loaded for the process.
 void UnloadGLEntryPoints();
 
-// RGBA of 8 bits each, depth 16, stencil 8, double buffered.
+// RGB of 8 bits each without alpha, depth 16, stencil 8, double buffered.
 QSurfaceFormat EnginePixelFormat();
 
 // Gives the window aDC an OpenGL surface of aPixelFormat, or of the closest

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "BrelUtils.h"
 #include "VT_Defaults.h"
@@ -669,13 +670,9 @@ void TVTSpritePack::SoftenShadows(int32_t aID, bool aOnlyShadows) {
 
 std::array<std::vector<TPendingAtlas>, AtlasKindCount> gPendingAtlases;
 bool LogGFXStats = false;
+std::atomic<bool> gAllTilesInOneAtlas{false};
 
 namespace {
-
-// Set, never cleared, when a tiles pack fits one atlas. The menu packs are
-// built on the main thread, but nothing stops a caller from building tiles on
-// another, so the flag is atomic.
-std::atomic<bool> gAllTilesInOneAtlas{false};
 
 constexpr uint32_t BorderColor = 0xFF0000FF;  // opaque red
 constexpr int TileSide = 32;
@@ -726,6 +723,9 @@ void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingInd
   };
 
   TIndexSizeArray items = collect(false);
+  // No sprite with pixels: nothing to build, as for an empty pack. A tiles
+  // pack of none has not fitted one atlas either.
+  if (items.empty()) return;
   TIndexSizeArray maskItems = collect(true);
   aCounters.SpritesTotal = int32_t(items.size() + maskItems.size());
   uint16_t side;
@@ -972,13 +972,19 @@ void TVTResSprites::ProcessLoaderState() {
     // the set ready for another load.
     const std::exception_ptr error = fGameResLoader->Error();
     EndLoaderThread();
-    ClearGameResGenTemp();
     std::rethrow_exception(error);
   }
   if (!fGameResLoader->LoadDone.load(std::memory_order_acquire)) return;
   const TRXType rt = fGameResLoader->RXType.load(std::memory_order_relaxed);
-  GenerateAtlasTextures(rt);
-  fStepCaption(gTexts.LookupText(RXInfoTable[rt].LoadingTextID));
+  try {
+    GenerateAtlasTextures(rt);
+    fStepCaption(gTexts.LookupText(RXInfoTable[rt].LoadingTextID));
+  } catch (...) {
+    // A hand-over that fails here ends the game phase as a loader error
+    // does; taking the same atlases again would fail the same way.
+    EndLoaderThread();
+    throw;
+  }
   fSprites[rt]->ClearTemp();
   ClearGameResGenTemp();
   const int32_t next = NextGameRXTypeIndex(rt);
@@ -993,18 +999,42 @@ void TVTResSprites::ProcessLoaderState() {
 }
 
 void TVTResSprites::GenerateAtlasTextures(TRXType aRT) {
-  for (const TAtlasKind kind : {atlBase, atlMask}) {
-    const std::vector<TPendingAtlas>& atlases = gPendingAtlases[kind];
-    for (size_t i = 0; i < atlases.size(); ++i) {
-      const TPendingAtlas& atlas = atlases[i];
-      if (atlas.SpriteInfo.Sprites.empty()) continue;  // skipped by the builder
-      const uint32_t texture =
-          TRender::GenTexture(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data.data(), atlas.TexType);
-      StoreAtlasCoords(texture, atlas.SpriteInfo, kind, aRT, *fSprites[aRT]);
-      fSprites[aRT]->SaveAtlasToPNG(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
-                                    AtlasFileName(aRT, kind, i + 1));
+  // The textures the pack's sprites name now, and those made here. Whatever
+  // no sprite names once this ends, also on an error, is deleted: the
+  // textures that a reload replaces, and one made for an atlas whose
+  // coordinates could not be stored. Every kind is looked at, because a
+  // name left behind by DeleteSpriteTexture may have been handed out again.
+  std::unordered_set<uint32_t> candidates;
+  for (const TSpriteTexEntry& entry : gSpriteTex[aRT]) candidates.insert({entry.Tex.ID, entry.Alt.ID});
+  auto deleteUnnamed = [&] {
+    for (const std::vector<TSpriteTexEntry>& entries : gSpriteTex)
+      for (const TSpriteTexEntry& entry : entries) {
+        candidates.erase(entry.Tex.ID);
+        candidates.erase(entry.Alt.ID);
+      }
+    candidates.erase(0);
+    for (const uint32_t texture : candidates) TRender::DeleteTexture(texture);
+  };
+
+  try {
+    for (const TAtlasKind kind : {atlBase, atlMask}) {
+      const std::vector<TPendingAtlas>& atlases = gPendingAtlases[kind];
+      for (size_t i = 0; i < atlases.size(); ++i) {
+        const TPendingAtlas& atlas = atlases[i];
+        if (atlas.SpriteInfo.Sprites.empty()) continue;  // skipped by the builder
+        const uint32_t texture =
+            TRender::GenTexture(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data.data(), atlas.TexType);
+        candidates.insert(texture);
+        StoreAtlasCoords(texture, atlas.SpriteInfo, kind, aRT, *fSprites[aRT]);
+        fSprites[aRT]->SaveAtlasToPNG(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
+                                      AtlasFileName(aRT, kind, i + 1));
+      }
     }
+  } catch (...) {
+    deleteUnnamed();
+    throw;
   }
+  deleteUnnamed();
 }
 
 int32_t TVTResSprites::NextGameRXTypeIndex(TRXType aRT) const {
@@ -1017,7 +1047,14 @@ void TVTResSprites::EndLoaderThread() {
   fGameResLoader->Terminate();
   fGameResLoader->WaitFor();
   fGameResLoader.reset();
+  // What the stopped loader built belongs to no hand-over; left there, it
+  // would be taken for the next pack's atlases.
+  ClearGameResGenTemp();
   if (gEngineLog) gEngineLog->ThreadSafe = false;
+}
+
+bool TVTResSprites::LoaderWaiting() const {
+  return fGameResLoader && fGameResLoader->LoadDone.load(std::memory_order_acquire);
 }
 
 TTGameResourceLoader::TTGameResourceLoader(TVTResSprites& aResSprites, bool aAlphaShadows, TRXType aRxType)

@@ -118,6 +118,11 @@ struct TPendingAtlas {
 // skipped because the packer left it empty.
 extern std::array<std::vector<TPendingAtlas>, AtlasKindCount> gPendingAtlases;
 
+// Set, never cleared, when a tiles pack fits one atlas. The menu packs are
+// built on the main thread, but nothing stops a caller from building tiles on
+// another, so the flag is atomic.
+extern std::atomic<bool> gAllTilesInOneAtlas;
+
 // Log the statistics of every MakeGFX (off).
 extern bool LogGFXStats;
 
@@ -197,8 +202,9 @@ public:
   // the OpenGL context; the deferred mode only builds the pixel arrays into
   // gPendingAtlases and calls no renderer operation. aOnStopExecution, when
   // set, is asked after packing and after each kind of atlas; true skips the
-  // rest. A sprite whose pixels were freed is an assertion failure, and one
-  // numbered above 65535 raises EVTDataError.
+  // rest. A pack without a sprite of non-zero size builds nothing and
+  // leaves gPendingAtlases as it was. A sprite whose pixels were freed is an
+  // assertion failure, and one numbered above 65535 raises EVTDataError.
   void MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFillGFXData,
                const TBooleanFuncSimple& aOnStopExecution = {});
   // Deletes the textures sprite aIndex names and sets its names to 0.
@@ -307,13 +313,17 @@ public:
   void LoadMenuResources();
   // Starts the game phase (aForceReload; a running one starts over), or waits
   // for a running one to complete (not aForceReload). An error on the loader
-  // thread is raised here or from UpdateStateIdle; the loader has then ended
-  // and a new load can start.
+  // thread, or while a pack becomes textures on this one (a callback, an
+  // atlas picture), is raised here or from UpdateStateIdle; the loader has
+  // then ended and a new load can start. A pack's new textures replace its
+  // old ones, which are deleted once no sprite names them.
   void LoadGameResources(bool aAlphaShadows, bool aForceReload);
   // The main thread's share of the game phase; call it when idle.
   void UpdateStateIdle();
   bool GameResLoadCompleted() const { return fGameResLoadCompleted; }
   bool LoaderRunning() const { return fGameResLoader != nullptr; }
+  // The loader has finished a pack, which waits for UpdateStateIdle.
+  bool LoaderWaiting() const;
 
   void ClearTemp();
   static void ClearGameResGenTemp();

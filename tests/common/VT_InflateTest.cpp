@@ -69,7 +69,7 @@ TEST_P(Inflate, CutFileEndsTheStreamWithTheBytesThatArrived) {
 
 TEST_P(Inflate, DamagedDataRaises) {
   std::vector<uint8_t> badHeader = Deflate({1, 2, 3});
-  badHeader[1] ^= 0x01;  // header check bits no longer fit
+  badHeader[1] ^= 0x01;  // header check bits do not fit
   std::vector<uint8_t> badChecksum = Deflate({1, 2, 3});
   badChecksum.back() ^= 0x55;
   const std::vector<uint8_t> reservedBlock = {0x78, 0xDA, 0xFF, 0xFF};

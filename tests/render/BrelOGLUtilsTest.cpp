@@ -66,9 +66,23 @@ TEST(CreateGLContext, MakesACurrentContextOfTheEngineFormat) {
   const QSurfaceFormat format = rc->format();
   EXPECT_GE(format.depthBufferSize(), 16);
   EXPECT_GE(format.stencilBufferSize(), 8);
-  EXPECT_EQ(format.alphaBufferSize(), 8);
+  EXPECT_EQ(format.alphaBufferSize(), 0);
   EXPECT_EQ(format.swapBehavior(), QSurfaceFormat::DoubleBuffer);
   rc->doneCurrent();
+}
+
+// The frame has no alpha to show the desktop through: cleared pixels and
+// those under a half-transparent quad read back opaque.
+TEST_F(RendererTest, FrameHasNoAlpha) {
+  StartRenderer(32, 32);
+  Render->BeginFrame();
+  TRender::BindTexture(0);
+  glColor4ub(200, 100, 50, 128);
+  glBegin(GL_QUADS);
+  DrawRectVertices(0, 0, 16, 32);
+  glEnd();
+  EXPECT_EQ(PixelAt(4, 4)[3], 255);
+  EXPECT_EQ(PixelAt(24, 4)[3], 255);
 }
 
 TEST(BitmapFont, IsABoldMonospacedFaceOfTheGivenHeight) {

@@ -120,6 +120,15 @@ TEST_F(RendererTest, TextureFormatsStoreWhatTheyName) {
     std::vector<uint8_t> readBack(texels.size());
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, readBack.data());
     for (size_t i = 0; i < readBack.size(); ++i) EXPECT_NEAR(readBack[i], c.Expected[i], c.Tolerance) << "byte " << i;
+    // Sprites are drawn texel for texel: no filtering, no mipmaps, and
+    // coordinates clamped as OpenGL 1.x clamps them (GL_CLAMP).
+    for (const auto& [name, value] : {std::pair{GL_TEXTURE_MIN_FILTER, GL_NEAREST}, {GL_TEXTURE_MAG_FILTER, GL_NEAREST},
+                                      {GL_TEXTURE_WRAP_S, GL_CLAMP}, {GL_TEXTURE_WRAP_T, GL_CLAMP},
+                                      {GL_TEXTURE_MAX_LEVEL, 0}}) {
+      GLint got = -1;
+      glGetTexParameteriv(GL_TEXTURE_2D, GLenum(name), &got);
+      EXPECT_EQ(got, value) << "parameter 0x" << std::hex << name;
+    }
     TRender::DeleteTexture(texture);
   }
 }
@@ -145,7 +154,7 @@ TEST_F(RendererTest, SpriteQuadLandsOnItsPixelsIn2D) {
   EXPECT_EQ(PixelAt(17, 25), (TRGBA{56, 40, 100, 255}));
   EXPECT_EQ(PixelAt(41, 51), (TRGBA{248, 248, 100, 255}));
   for (const auto& [x, y] : {std::pair{9, 20}, {10, 19}, {42, 51}, {41, 52}})
-    EXPECT_EQ(PixelAt(x, y), (TRGBA{0, 0, 0, 0})) << x << "," << y;
+    EXPECT_EQ(PixelAt(x, y), (TRGBA{0, 0, 0, 255})) << x << "," << y;
 }
 
 TEST_F(RendererTest, The3DProjectionMirrorsLeftAndRight) {
@@ -159,7 +168,7 @@ TEST_F(RendererTest, The3DProjectionMirrorsLeftAndRight) {
   glVertex3f(0.5f, -1, -3), glVertex3f(2, -1, -3), glVertex3f(2, 1, -3), glVertex3f(0.5f, 1, -3);
   glEnd();
   EXPECT_EQ(PixelAt(16, 32), (TRGBA{255, 255, 255, 255}));
-  EXPECT_EQ(PixelAt(48, 32), (TRGBA{0, 0, 0, 0}));
+  EXPECT_EQ(PixelAt(48, 32), (TRGBA{0, 0, 0, 255}));
 }
 
 TEST_F(RendererTest, BrightnessAddsAPartOfEveryPixel) {
@@ -271,7 +280,7 @@ TEST_F(RendererTest, FakeRenderLeavesItsTextureBoundAndDrawsNothing) {
   GLfloat colour[4];
   glGetFloatv(GL_CURRENT_COLOR, colour);
   EXPECT_EQ(colour[3], 0.0f);
-  EXPECT_EQ(PixelAt(0, 0), (TRGBA{0, 0, 0, 0}));
+  EXPECT_EQ(PixelAt(0, 0), (TRGBA{0, 0, 0, 255}));
 }
 
 // Decodes a JPEG file into RGB rows, top first.

@@ -9,7 +9,7 @@
 
 using namespace vt;
 
-// Inputs that once made a loader fail badly; each must now load or raise one
+// Inputs the fuzzers saved: each must load or raise one
 // of the engine's errors, in every build (the asan preset included).
 TEST(FuzzRegressions, SavedInputsFailCleanly) {
   const std::filesystem::path root = FUZZ_REGRESSIONS_DIR;

@@ -55,6 +55,10 @@ const std::vector<ReadCase> ReadCases = {
     {"rgb8_key", {2, 1, 8, pngRGB, false, {1, 2, 3, 1, 2, 4}, {}, {0, 1, 0, 2, 0, 3}},
      {Rgba(1, 2, 3, 0), Rgba(1, 2, 4)}},
     {"rgb16", {1, 1, 16, pngRGB, false, {0xFFFF, 0x8080, 0}, {}, {}}, {Rgba(255, 128, 0)}},
+    // Scaled to 8 bits and rounded (v / 257), not cut to the high byte:
+    // every sample's low byte moves it by one.
+    {"rgba16_rounded", {1, 1, 16, pngRGBA, false, {0x12FF, 0x40F0, 0xF000, 0x70FF}, {}, {}},
+     {Rgba(0x13, 0x41, 0xEF, 0x71)}},
     {"rgba8", {2, 1, 8, pngRGBA, false, {1, 2, 3, 4, 250, 251, 252, 253}, {}, {}}, {Rgba(1, 2, 3, 4), Rgba(250, 251, 252, 253)}},
     {"rgba16_interlaced", {2, 2, 16, pngRGBA, true,
       {0xFFFF, 0, 0, 0xFFFF, 0, 0xFFFF, 0, 0x8080, 0, 0, 0xFFFF, 0, 0x8080, 0x8080, 0x8080, 0xFFFF}, {}, {}},

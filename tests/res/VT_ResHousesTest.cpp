@@ -313,8 +313,8 @@ TEST_F(ResHouses, BeastAnimReadsTheAnimalBlock) {
   EXPECT_EQ(std::memcmp(&market1Age2, &market1, sizeof market1), 0);
 }
 
-// The marketplace keeps three animal entries; beasts 4 and 5 used to read
-// past them. They are empty loops like beast 3.
+// The marketplace keeps three animal entries; beasts 4 and 5 lie past them
+// and are empty loops like beast 3.
 TEST_F(ResHouses, MarketplaceBeastsBeyondItsEntriesAreEmpty) {
   HousesDatBuilder().SaveUnder(fRoot.Path());
   const TVTResHouses houses(fRootPath);

@@ -9,6 +9,7 @@
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_CommonUtils.h"
+#include "VT_Deflate.h"
 #include "VT_Errors.h"
 #include "VT_ResSpritesEdit.h"
 
@@ -367,6 +368,35 @@ TEST_F(RXConversion, RoundTripThroughRXXKeepsEverything) {
   }
   EXPECT_TRUE(b.HasMask[141]);
   EXPECT_FALSE(b.HasMask[155]) << "indices 24 to 26 are team colour only in sprites 141 to 154 and 521 to 550";
+}
+
+// An archive larger than the compressor's piece is saved as several pieces
+// joined into one stream; the default inflater reads it back whole.
+TEST_F(RXConversion, ArchiveOfSeveralPiecesReadsBackWithTheDefaultInflater) {
+  std::vector<TestSprite> sprites;
+  for (uint8_t k = 0; k < 3; ++k) {  // 4 MiB of pixels each
+    std::vector<uint8_t> indices(1024 * 1024);
+    for (size_t p = 0; p < indices.size(); ++p) indices[p] = uint8_t((p / 61 + p % 7 * k) % 23);
+    sprites.push_back(Indexed(1024, 1024, std::move(indices), k, -k));
+  }
+  TVTSpritePackEdit pack(rxUnits, fPalettes);
+  pack.LoadFromRXFile(WriteRX(sprites));
+  ASSERT_GT(3 * size_t(4 << 20), 2 * TVTDeflatePlan{}.PieceSize);
+  pack.SaveToRXXFile((fDir / "Units.rxx").string());
+
+  TVTSpritePack back(rxUnits);
+  back.LoadFromRXXFile(fDir / "Units.rxx", 1);
+  EXPECT_FALSE(back.EndedEarly());
+  const TRXData& a = pack.RXData();
+  const TRXData& b = back.RXData();
+  ASSERT_EQ(b.Count, 3);
+  for (int32_t i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(b.Size[i], a.Size[i]);
+    EXPECT_EQ(b.Pivot[i], a.Pivot[i]);
+    EXPECT_TRUE(b.RGBA[i] == a.RGBA[i]);
+    EXPECT_TRUE(b.Mask[i] == a.Mask[i]);
+  }
 }
 
 TEST_F(RXConversion, SavingReplacesALongerFileWhole) {

@@ -209,6 +209,41 @@ TEST_F(Atlases, NothingToBuild) {
   }
 }
 
+// Sprites that all lack pixels are as no sprite: a tiles pack of them fits
+// no atlas, and no atlas side is worked out from a count of 0.
+TEST_F(Atlases, PackWhoseSpritesHaveNoPixelsBuildsNothing) {
+  struct Unset {
+    const bool saved = gAllTilesInOneAtlas.exchange(false);
+    ~Unset() { gAllTilesInOneAtlas = saved; }
+  } unset;
+  for (const TRXType rt : {rxTiles, rxHouses}) {
+    SCOPED_TRACE(int(rt));
+    TestPack pack(rt, {{0, 0}, {0, 32}, {32, 0}});
+    gPendingAtlases[atlBase].resize(3);
+    EXPECT_NO_THROW(pack.MakeGFX(false, 1, false));
+    EXPECT_NO_THROW(pack.MakeGFX(false, 1, true));
+    EXPECT_EQ(gPendingAtlases[atlBase].size(), 3u);
+    EXPECT_FALSE(TVTResSprites::AllTilesInOneAtlas());
+  }
+}
+
+// An oversize atlas is wider than high: its v coordinates are fractions of
+// its height, its u coordinates of its width.
+TEST_F(Atlases, CoordinatesOfAnAtlasWiderThanHigh) {
+  ScopedGlobal<int32_t> small(MaxAtlasSize, 256);
+  TestPack pack(rxHouses, {{300, 20}, {8, 6}});
+  pack.MakeGFX(false, 1, true);  // direct: the coordinates are stored at once
+  const TSpriteTexEntry& wide = gSpriteTex[rxHouses][1];
+  EXPECT_EQ(wide.Tex.u1, 0.0f);
+  EXPECT_EQ(wide.Tex.v1, 0.0f);
+  EXPECT_EQ(wide.Tex.u2, 300.0f / 512);
+  EXPECT_EQ(wide.Tex.v2, 20.0f / 32);
+  // The small one shares the rest of the 512 x 32 atlas.
+  const TSpriteTexEntry& small_ = gSpriteTex[rxHouses][2];
+  EXPECT_EQ(small_.Tex.u2 - small_.Tex.u1, 8.0f / 512);
+  EXPECT_EQ(small_.Tex.v2 - small_.Tex.v1, 6.0f / 32);
+}
+
 TEST_F(Atlases, SpritesWithoutPixelsOrBeyond16BitsAreRefused) {
   TestPack freed(rxHouses, {{4, 4}, {4, 4}});
   freed.Data().RGBA[2].clear();  // as ClearTemp leaves it

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <thread>
 
+#include "BrelOGLUtils.h"
 #include "ScopedGlobal.h"
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
@@ -104,8 +109,10 @@ protected:
                                sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites)));
   }
   std::unique_ptr<TVTResSprites> NewSet() {
-    return std::make_unique<TVTResSprites>([this] { ++fSteps; },
-                                           [this](const std::u16string& aText) { fCaptions.push_back(aText); });
+    return std::make_unique<TVTResSprites>([this] { ++fSteps; }, [this](const std::u16string& aText) {
+      if (aText == fFailingCaption) throw std::runtime_error("the caption cannot be shown");
+      fCaptions.push_back(aText);
+    });
   }
   // Runs the main thread's idle work until the phase completes.
   static void PumpUntilComplete(TVTResSprites& aSet) {
@@ -124,6 +131,7 @@ protected:
   ScopedGlobal<int32_t> fMaxAtlasSize{MaxAtlasSize, 256};
   int fSteps = 0;
   std::vector<std::u16string> fCaptions;
+  std::optional<std::u16string> fFailingCaption;  // the caption callback raises for this text
 };
 
 }  // namespace
@@ -201,4 +209,121 @@ TEST_F(GamePhase, LoaderErrorReachesTheMainThreadAndTheSetStaysUsable) {
   EXPECT_TRUE(set->GameResLoadCompleted());
   EXPECT_EQ(fCaptions, GameCaptions());
   EXPECT_EQ(set->Sprites(rxHouses).RXData().Count, 5);
+}
+
+// ---- Textures: what a hand-over makes, replaces and leaves behind ----
+
+namespace {
+
+// Texture names as a driver hands them out and takes them back, for the
+// main thread's glGenTextures and glDeleteTextures.
+std::set<GLuint> gLiveTextures;
+GLuint gNextTexture = 1;
+
+void FakeGenTextures(GLsizei aCount, GLuint* aNames) {
+  for (GLsizei i = 0; i < aCount; ++i) gLiveTextures.insert(aNames[i] = gNextTexture++);
+}
+
+void FakeDeleteTextures(GLsizei aCount, const GLuint* aNames) {
+  for (GLsizei i = 0; i < aCount; ++i) gLiveTextures.erase(aNames[i]);
+}
+
+class GamePhaseTextures : public GamePhase {
+protected:
+  void SetUp() override {
+    gGL.glGenTextures.Load(reinterpret_cast<void*>(&FakeGenTextures));
+    gGL.glDeleteTextures.Load(reinterpret_cast<void*>(&FakeDeleteTextures));
+    gLiveTextures.clear();
+    for (auto& entries : gSpriteTex) entries.clear();  // as in a fresh process
+  }
+  void TearDown() override { UnloadGLEntryPoints(); }
+
+  // Every texture that exists is named by a sprite, and every name a sprite
+  // holds exists.
+  static void ExpectEveryTextureNamed() {
+    std::set<GLuint> named;
+    for (const auto& entries : gSpriteTex)
+      for (const TSpriteTexEntry& entry : entries)
+        for (const uint32_t id : {entry.Tex.ID, entry.Alt.ID})
+          if (id != 0) named.insert(id);
+    EXPECT_FALSE(gLiveTextures.empty());
+    EXPECT_EQ(gLiveTextures, named);
+  }
+
+  static void WaitUntil(const std::function<bool()>& aCondition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool met = false;
+    while (!(met = aCondition()) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(met);
+  }
+};
+
+}  // namespace
+
+// A reload forced while a finished pack waits for the main thread must not
+// hand that pack's atlases to the next kind, here one with nothing to build.
+TEST_F(GamePhaseTextures, ForcedReloadDropsTheAtlasesOfAWaitingPack) {
+  sprite_fixtures::WriteFile(fDir / "data" / "Sprites" / "Trees.rxx",
+                             sprite_fixtures::Deflate(sprite_fixtures::RXXContent({})));
+  auto set = NewSet();
+  set->LoadGameResources(false, true);
+  WaitUntil([&] {
+    set->UpdateStateIdle();
+    return !fCaptions.empty();
+  });  // the trees: nothing to hand over
+  WaitUntil([&] { return set->LoaderWaiting(); });  // the houses, built and waiting
+
+  set->LoadGameResources(false, true);
+  PumpUntilComplete(*set);
+  EXPECT_TRUE(set->GameResLoadCompleted());
+  std::vector<std::u16string> expected = {gTexts.LookupText(635)};
+  for (const auto& caption : GameCaptions()) expected.push_back(caption);
+  EXPECT_EQ(fCaptions, expected);
+  EXPECT_TRUE(gSpriteTex[rxTrees].empty());
+  EXPECT_NE(gSpriteTex[rxHouses][1].Tex.ID, 0u);
+  ExpectEveryTextureNamed();
+}
+
+// An error on the main thread while a pack becomes textures ends the load as
+// the loader's own errors do; once mended, a new load completes and deletes
+// the textures it replaces.
+TEST_F(GamePhaseTextures, FailedHandOverLeavesTheSetUsable) {
+  struct Fault {
+    const char* name;
+    std::function<void()> make, mend;
+  };
+  const std::filesystem::path exportFolder = fDir.Path() / "Export";
+  const std::vector<Fault> faults = {
+      {"a caption callback raises",
+       [this] { fFailingCaption = gTexts.LookupText(634); }, [this] { fFailingCaption.reset(); }},
+      // A file where the atlas pictures' folder should go.
+      {"an atlas picture cannot be written",
+       [&] {
+         std::filesystem::remove_all(exportFolder);
+         sprite_fixtures::WriteFile(exportFolder, {1});
+       },
+       [&] { std::filesystem::remove(exportFolder); }},
+  };
+  ScopedGlobal<bool> exportTextures(ExportGenTextures, true);
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    fCaptions.clear();
+    auto set = NewSet();
+    fault.make();
+    set->LoadGameResources(false, true);
+    EXPECT_ANY_THROW(PumpUntilComplete(*set));
+    EXPECT_FALSE(set->LoaderRunning());
+    EXPECT_FALSE(set->GameResLoadCompleted());
+    EXPECT_NO_THROW(set->UpdateStateIdle());  // nothing is taken over again
+    EXPECT_TRUE(gPendingAtlases[atlBase].empty());
+
+    fault.mend();
+    fCaptions.clear();
+    set->LoadGameResources(false, true);
+    PumpUntilComplete(*set);
+    EXPECT_TRUE(set->GameResLoadCompleted());
+    EXPECT_EQ(fCaptions, GameCaptions());
+    ExpectEveryTextureNamed();
+  }
 }

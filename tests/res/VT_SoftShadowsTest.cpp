@@ -11,6 +11,7 @@
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
+#include "VT_PNG.h"
 #include "VT_ResUnits.h"
 #include "VT_SoftShadows.h"
 
@@ -289,4 +290,79 @@ TEST_F(PackSoftShadows, NumbersOutsideThePackAreRefusedBeforeAnyChange) {
   EXPECT_EQ(CentreAlpha(fTrees, 2), 255u);
   fTrees.SoftenShadows(2, true);
   EXPECT_EQ(CentreAlpha(fTrees, 2), 93u);
+}
+
+// ---- Overloading softens what it imports ----
+
+namespace {
+
+class ImportPack : public TVTSpritePack {
+public:
+  using TVTSpritePack::TVTSpritePack;
+  // Sprite aIndex of 5 x 5, as an archive would have left it.
+  void Put(int32_t aIndex, const std::vector<uint32_t>& aPixels) {
+    if (fRXData.Count < aIndex) SetSpriteCount(aIndex);
+    fRXData.Flag[aIndex] = 1;
+    fRXData.Size[aIndex] = {5, 5};
+    fRXData.RGBA[aIndex] = aPixels;
+    fRXData.Mask[aIndex].assign(aPixels.size(), 0);
+  }
+};
+
+}  // namespace
+
+// Each scan softens the sprites it imported, as their kind and number ask,
+// once: not the pack's other sprites, not those of the other scan.
+TEST(SpriteOverload, SoftensTheImportedSpritesThatAskForIt) {
+  // Dithered: a shadow (opaque black) and a figure's edge (a colour).
+  std::vector<uint32_t> checker(25, 0);
+  for (size_t i = 0; i < 25; i += 2) checker[i] = i % 4 == 0 ? 0xFF000000 : 0xFF3070B0;
+  auto softened = [&](bool aBoth) {
+    TRXData rx;
+    rx.Count = 1;
+    rx.Flag = {0, 1};
+    rx.Size = {{0, 0}, {5, 5}};
+    rx.Pivot = {{0, 0}, {0, 0}};
+    rx.RGBA = {{}, checker};
+    rx.Mask = {{}, std::vector<uint8_t>(25, 0)};
+    rx.HasMask = {false, false};
+    if (aBoth) TVTSoftShadowConverter(rx).ConvertShadows(1, false);
+    TVTSoftShadowConverter(rx).ConvertShadows(1, true);
+    return rx.RGBA[1];
+  };
+  const std::vector<uint32_t> shadow = softened(false), both = softened(true);
+  ASSERT_NE(shadow, checker);
+  ASSERT_NE(both, shadow);
+
+  struct Case {
+    TRXType kind;
+    std::vector<int32_t> folder, subfolder;
+    int32_t fromArchive;  // in the pack before, not imported
+    std::vector<std::pair<int32_t, std::vector<uint32_t>>> expected;
+  };
+  const Case cases[] = {
+      // Interface sprites 105 to 128 have shadows; 104 has none.
+      {rxGui, {104, 105}, {110}, 106, {{104, checker}, {105, shadow}, {110, shadow}, {106, checker}}},
+      // Houses 889 to 892 are dithered all over; 888 only in its shadow.
+      {rxHouses, {888, 889}, {}, 890, {{888, shadow}, {889, both}, {890, checker}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    ScratchFolder dir;
+    const std::string k = std::to_string(int(c.kind) + 1);
+    std::filesystem::create_directory(dir / k);
+    char name[16];
+    for (const int32_t id : c.folder) {
+      std::snprintf(name, sizeof(name), "%s_%04d.png", k.c_str(), int(id));
+      WritePngFile(5, 5, checker, dir / name);
+    }
+    for (const int32_t id : c.subfolder) {
+      std::snprintf(name, sizeof(name), "%s_%04d.png", k.c_str(), int(id));
+      WritePngFile(5, 5, checker, dir / k / name);
+    }
+    ImportPack pack(c.kind);
+    pack.Put(c.fromArchive, checker);
+    pack.OverloadFromFolder((dir.Path() / "").string());
+    for (const auto& [id, pixels] : c.expected) EXPECT_EQ(pack.RXData().RGBA[id], pixels) << "sprite " << id;
+  }
 }
