@@ -13,13 +13,26 @@ execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/changelog OUTPUT_FIL
   COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${changelog_gz} DESTINATION ${doc_dir})
 
-# Manual pages, compressed the same way.
-foreach(page stockwise.1 vtres.1 vtview.1)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${page})
-  execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/${page} OUTPUT_FILE ${CMAKE_BINARY_DIR}/${page}.gz
-    COMMAND_ERROR_IS_FATAL ANY)
-  install(FILES ${CMAKE_BINARY_DIR}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endforeach()
+# Manual pages, written at build time from each program's --help and
+# --version by help2man, so that the help has one source.
+find_program(HELP2MAN help2man REQUIRED)
+function(vt_manual_page target name)
+  set(page ${CMAKE_BINARY_DIR}/${target}.1.gz)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -DHELP2MAN=${HELP2MAN} -DPROGRAM=$<TARGET_FILE:${target}> "-DNAME=${name}"
+            -DOUTPUT=${page} ${ARGN} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ManPage.cmake
+    DEPENDS ${target} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ManPage.cmake
+    COMMENT "Manual page of ${target}" VERBATIM)
+  add_custom_target(${target}_manual_page ALL DEPENDS ${page})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+vt_manual_page(vtres "inspect, export, convert and rebuild sprite archives and game data" -DCOMMANDS=ON)
+if(TARGET stockwise)
+  vt_manual_page(stockwise "storehouse calculator for a medieval city-building game")
+endif()
+if(TARGET vtview)
+  vt_manual_page(vtview "sprite viewer for modders of a medieval city-building game")
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stockwise)
