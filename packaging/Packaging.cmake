@@ -45,6 +45,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the programs load at run time beside what they link, which
+# dpkg-shlibdeps adds: GLU, which the renderer opens by name for the 3-D
+# projection; the faces they draw with (the viewer's bitmap font is DejaVu
+# Sans Mono, the calculator's window font Tahoma, of which Wine ships a
+# metric-compatible face); and Mesa's drivers, without which OpenGL has no
+# renderer on most machines.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libglu1-mesa, fonts-dejavu-core, fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/stockwise/stockwise")
 # CPack indents the lines after the first and turns the empty one into " .".
