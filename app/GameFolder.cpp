@@ -20,9 +20,7 @@ std::filesystem::path DefaultGamePath() {
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../../vt_game/";
 }
 
-std::filesystem::path RememberedGamePath() {
-  return Settings().value(GameFolderKey).toString().toStdString();
-}
+std::filesystem::path RememberedGamePath() { return Settings().value(GameFolderKey).toString().toStdString(); }
 
 void RememberGamePath(const std::filesystem::path& aFolder) {
   Settings().setValue(GameFolderKey, QString::fromStdString(aFolder.string()));

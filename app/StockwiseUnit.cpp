@@ -93,9 +93,7 @@ void SetTextColor(QWidget* aWidget, const QColor& aColor) {
   aWidget->setPalette(palette);
 }
 
-void ShowErrorBox(const QString& aText) {
-  QMessageBox::critical(nullptr, TfrmStockwise::tr("Stock Wise"), aText);
-}
+void ShowErrorBox(const QString& aText) { QMessageBox::critical(nullptr, TfrmStockwise::tr("Stock Wise"), aText); }
 
 }  // namespace
 
@@ -154,8 +152,7 @@ void TfrmStockwise::CreateStorehouseBox() {
 }
 
 void TfrmStockwise::CenterOnScreen() {
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 void TfrmStockwise::FormCreate() {

@@ -59,8 +59,8 @@ void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindO
   }
 }
 
-void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOption,
-                                const std::string& aPaletteFolder, const TTexTable& aShownTex) {
+void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOption, const std::string& aPaletteFolder,
+                                const TTexTable& aShownTex) {
   if (fLoading) return;
   const std::filesystem::path archive = aArchive.toStdString();
   std::optional<vt::TRXType> kind =

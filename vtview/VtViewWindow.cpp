@@ -408,12 +408,14 @@ void TfrmVtView::ChooseArchive() {
   QStringList kinds;
   for (const char* name : vt::RXKindNames) kinds << name;
   bool chosen = false;
-  const QString kind = QInputDialog::getItem(this, tr("Kind of pack"), tr("The archive holds sprites of:"), kinds, 0, false, &chosen);
+  const QString kind =
+      QInputDialog::getItem(this, tr("Kind of pack"), tr("The archive holds sprites of:"), kinds, 0, false, &chosen);
   if (chosen) OpenArchive(archive, kind);
 }
 
 void TfrmVtView::ChooseScreenshot() {
-  const QString file = QFileDialog::getSaveFileName(this, tr("Save screenshot"), "vtview.jpg", tr("JPEG pictures (*.jpg *.jpeg)"));
+  const QString file =
+      QFileDialog::getSaveFileName(this, tr("Save screenshot"), "vtview.jpg", tr("JPEG pictures (*.jpg *.jpeg)"));
   if (file.isEmpty()) return;
   try {
     SaveScreenshot(file.toStdString());

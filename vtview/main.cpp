@@ -43,8 +43,10 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
   const QCommandLineOption version({"v", "version"}, Tr("Shows the version."));
   const QCommandLineOption game("game", Tr("Opens the game folder DIR, or takes an .rx archive's palettes from it."),
                                 "DIR");
-  const QCommandLineOption kind("kind", Tr("The kind of pack shown first, or that the archive holds: %1.")
-                                            .arg(QString::fromStdString(vt::RXKindList())), "K");
+  const QCommandLineOption kind(
+      "kind",
+      Tr("The kind of pack shown first, or that the archive holds: %1.").arg(QString::fromStdString(vt::RXKindList())),
+      "K");
   const QCommandLineOption screenshot(
       "screenshot",
       Tr("Draws one frame into FILE (JPEG) and exits, once a game folder's loading is complete. An error is one "
@@ -55,7 +57,8 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
                                 "grid|sprite|atlases");
   for (const auto* option : {&help, &version, &game, &kind, &screenshot, &sprite, &view}) parser.addOption(*option);
   parser.addPositionalArgument(
-      "ARCHIVE", Tr("A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps)."),
+      "ARCHIVE",
+      Tr("A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps)."),
       "[ARCHIVE]");
   auto usageError = [](const QString& aText) {
     std::fprintf(stderr, "vtview: %s\n", qPrintable(aText));
