@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -13,16 +12,15 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
 
-#include "BrelUtils.h"
 #include "CellImage.h"
 #include "SpinEdit.h"
 #include "VT_Defaults.h"
 #include "Versions.h"
+#include "WindowFont.h"
 
 namespace vt {
 
@@ -37,41 +35,6 @@ int32_t IconSpriteNumber(TCellGrid aGrid, int aCell) {
     case cg_Unit: return aCell <= 13 ? 141 + aCell : aCell <= 23 ? 47 + aCell : 55 + aCell;
   }
   return 0;
-}
-
-namespace {
-
-QSettings Settings() { return QSettings("stockwise", "stockwise"); }
-constexpr const char* GameFolderKey = "gameFolder";
-
-}  // namespace
-
-std::filesystem::path DefaultGamePath() {
-  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../../vt_game/";
-}
-
-std::filesystem::path RememberedGamePath() {
-  return Settings().value(GameFolderKey).toString().toStdString();
-}
-
-void RememberGamePath(const std::filesystem::path& aFolder) {
-  Settings().setValue(GameFolderKey, QString::fromStdString(aFolder.string()));
-}
-
-std::filesystem::path ChooseGamePath(const std::filesystem::path& aGameArgument,
-                                     const std::filesystem::path& aRemembered) {
-  const std::filesystem::path folder = !aGameArgument.empty() ? aGameArgument
-                                       : !aRemembered.empty() ? aRemembered
-                                                              : DefaultGamePath();
-  return folder / "";  // with a trailing separator
-}
-
-bool HasGameFiles(const std::filesystem::path& aFolder) {
-  try {
-    return FindDataFile(aFolder, "data/Sprites/GUI.rxx").has_value();
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 QImage BitmapToImage(const TVTBitmap& aBitmap) {
@@ -93,22 +56,6 @@ constexpr int ClientHeight = 478;
 constexpr int Margin = 8;
 constexpr int CellWidth = 64;
 constexpr int Gap = 8;
-
-// The window's font is Tahoma. Where it is not installed system-wide, the
-// metric-compatible face that Wine ships is registered for this process.
-QFont WindowFont() {
-  static const bool registered = [] {
-    if (QFontDatabase::hasFamily("Tahoma")) return true;
-    bool any = false;
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-      any |= QFontDatabase::addApplicationFont(file) >= 0;
-    return any;
-  }();
-  (void)registered;
-  QFont font("Tahoma");
-  font.setPixelSize(13);
-  return font;
-}
 
 int CellLeft(int aPosition) { return Margin + (CellWidth + Gap) * (aPosition % 5); }
 
@@ -146,9 +93,7 @@ void SetTextColor(QWidget* aWidget, const QColor& aColor) {
   aWidget->setPalette(palette);
 }
 
-void ShowErrorBox(const QString& aText) {
-  QMessageBox::critical(nullptr, "Stock Wise", aText);
-}
+void ShowErrorBox(const QString& aText) { QMessageBox::critical(nullptr, TfrmStockwise::tr("Stock Wise"), aText); }
 
 }  // namespace
 
@@ -159,33 +104,11 @@ TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIco
       fReportError(aReportError ? std::move(aReportError) : ShowErrorBox),
       fPaintIcon(std::move(aPaintIcon)),
       fGameArgument(std::move(aGameArgument)) {
-  setWindowTitle("frmStockwise");
-  setFixedSize(ClientWidth, ClientHeight);
-  setFont(WindowFont());
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  setAutoFillBackground(true);
-
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setGeometry(Margin, Margin, 396, ClientHeight - 2 * Margin);
-  tbsHouse = new QWidget;
-  scrlbHouse = CreateScrollBox(tbsHouse);
-  PageControl1->addTab(tbsHouse, "Houses");
-  tbsUnit = new QWidget;
-  scrlbUnit = CreateScrollBox(tbsUnit);
-  PageControl1->addTab(tbsUnit, "Units");
-  PageControl1->setCurrentIndex(0);
-  connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmStockwise::PageControl1Change);
-
-  grbStorehouse = new QGroupBox("Storehouse", this);
-  grbStorehouse->setGeometry(404, Margin, ClientWidth - 404 - Margin, ClientHeight - 2 * Margin);
-  setTabOrder(PageControl1, grbStorehouse);
-
+  CreateWindowFrame();
+  CreatePageControl();
+  CreateStorehouseBox();
   CreateActions();
-
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  CenterOnScreen();
 
   // What start-up built before an error stays; the steps after it are skipped.
   try {
@@ -195,31 +118,63 @@ TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIco
     fReportError(QString::fromUtf8(e.what()));
   } catch (...) {
     TempBitmap.reset();
-    fReportError("Start-up failed with an unknown error.");
+    fReportError(tr("Start-up failed with an unknown error."));
   }
 }
 
+void TfrmStockwise::CreateWindowFrame() {
+  setWindowTitle("frmStockwise");
+  setFixedSize(ClientWidth, ClientHeight);
+  setFont(WindowFont());
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  setAutoFillBackground(true);
+}
+
+void TfrmStockwise::CreatePageControl() {
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setGeometry(Margin, Margin, 396, ClientHeight - 2 * Margin);
+  tbsHouse = new QWidget;
+  scrlbHouse = CreateScrollBox(tbsHouse);
+  PageControl1->addTab(tbsHouse, tr("Houses"));
+  tbsUnit = new QWidget;
+  scrlbUnit = CreateScrollBox(tbsUnit);
+  PageControl1->addTab(tbsUnit, tr("Units"));
+  PageControl1->setCurrentIndex(0);
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmStockwise::PageControl1Change);
+}
+
+void TfrmStockwise::CreateStorehouseBox() {
+  grbStorehouse = new QGroupBox(tr("Storehouse"), this);
+  grbStorehouse->setGeometry(404, Margin, ClientWidth - 404 - Margin, ClientHeight - 2 * Margin);
+  setTabOrder(PageControl1, grbStorehouse);
+}
+
+void TfrmStockwise::CenterOnScreen() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+}
+
 void TfrmStockwise::FormCreate() {
-  // Where the game's data files are looked up.
-  const std::filesystem::path remembered = RememberedGamePath();
-  GamePath = ChooseGamePath(fGameArgument, remembered);
-
-  setWindowTitle(QString::fromStdString("Stock Wise (" + GameRevision + ") Beta ") +
-                 QString::fromStdU16String(GetExeVersion(true, true)));
-
+  const TGameFolderChoice game = ResolveGameFolder(fGameArgument);
+  GamePath = game.Folder;
+  SetCaption();
   LoadGame(GamePath);
-
   TempBitmap = std::make_unique<TVTBitmap>();
   CreateStorehouseGrid();
   CreateHouseGrid();
   CreateUnitGrid();
   TempBitmap.reset();
-
   PageControl1Change();
 
   // Only a folder the user named is worth a word; without a game next to the
   // program the icons are simply empty.
-  if ((!fGameArgument.empty() || !remembered.empty()) && !HasGameFiles(GamePath)) ReportMissingGame(GamePath);
+  if (game.Named && !HasGameFiles(GamePath)) ReportMissingGame(GamePath);
+}
+
+void TfrmStockwise::SetCaption() {
+  setWindowTitle(tr("Stock Wise (%1) Beta %2")
+                     .arg(QString::fromStdString(GameRevision), QString::fromStdU16String(GetExeVersion(true, true))));
 }
 
 void TfrmStockwise::LoadGame(const std::filesystem::path& aFolder) {
@@ -236,8 +191,8 @@ void TfrmStockwise::LoadGame(const std::filesystem::path& aFolder) {
 }
 
 void TfrmStockwise::ReportMissingGame(const std::filesystem::path& aFolder) {
-  fReportError(QString("No game was found in %1 (data/Sprites/GUI.rxx is missing), so the icons stay empty. "
-                       "Choose the game folder from the window's context menu.")
+  fReportError(tr("No game was found in %1 (data/Sprites/GUI.rxx is missing), so the icons stay empty. "
+                  "Choose the game folder from the window's context menu.")
                    .arg(QString::fromStdString(aFolder.string())));
 }
 
@@ -246,7 +201,7 @@ bool TfrmStockwise::UseGameFolder(const std::filesystem::path& aFolder) {
   try {
     LoadGame(folder);
   } catch (const std::exception& e) {
-    fReportError(QString("The game folder %1 cannot be used: %2")
+    fReportError(tr("The game folder %1 cannot be used: %2")
                      .arg(QString::fromStdString(folder.string()), QString::fromUtf8(e.what())));
     return false;
   }
@@ -280,11 +235,11 @@ void TfrmStockwise::CreateActions() {
     connect(action, &QAction::triggered, this, aSlot);
     return action;
   };
-  actCopyTotals = add("Copy totals", QKeySequence::Copy, &TfrmStockwise::CopyTotals);
-  actOpenPlan = add("Open plan…", QKeySequence::Open, &TfrmStockwise::OpenPlanDialog);
-  actSavePlan = add("Save plan…", QKeySequence::Save, &TfrmStockwise::SavePlanDialog);
-  actResetCounts = add("Reset counts", QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmStockwise::ResetCounts);
-  actChooseGameFolder = add("Choose game folder…", QKeySequence(), &TfrmStockwise::ChooseGameFolderDialog);
+  actCopyTotals = add(tr("Copy totals"), QKeySequence::Copy, &TfrmStockwise::CopyTotals);
+  actOpenPlan = add(tr("Open plan…"), QKeySequence::Open, &TfrmStockwise::OpenPlanDialog);
+  actSavePlan = add(tr("Save plan…"), QKeySequence::Save, &TfrmStockwise::SavePlanDialog);
+  actResetCounts = add(tr("Reset counts"), QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmStockwise::ResetCounts);
+  actChooseGameFolder = add(tr("Choose game folder…"), QKeySequence(), &TfrmStockwise::ChooseGameFolderDialog);
   auto* planSeparator = new QAction(this);
   planSeparator->setSeparator(true);
   auto* gameSeparator = new QAction(this);
@@ -330,7 +285,7 @@ bool TfrmStockwise::SavePlan(const std::filesystem::path& aFileName) {
     SavePlanFile(aFileName, CurrentPlan());
     return true;
   } catch (const std::exception& e) {
-    fReportError(QString("Cannot save the plan: %1").arg(QString::fromUtf8(e.what())));
+    fReportError(tr("Cannot save the plan: %1").arg(QString::fromUtf8(e.what())));
     return false;
   }
 }
@@ -339,12 +294,12 @@ void TfrmStockwise::ResetCounts() { ApplyPlan({}); }
 
 void TfrmStockwise::OpenPlanDialog() {
   const QString file =
-      QFileDialog::getOpenFileName(this, "Open plan", QString(), "Stock Wise plans (*.json);;All files (*)");
+      QFileDialog::getOpenFileName(this, tr("Open plan"), QString(), tr("Stock Wise plans (*.json);;All files (*)"));
   if (!file.isEmpty()) OpenPlan(file.toStdString());
 }
 
 void TfrmStockwise::SavePlanDialog() {
-  QString file = QFileDialog::getSaveFileName(this, "Save plan", QString(), "Stock Wise plans (*.json)");
+  QString file = QFileDialog::getSaveFileName(this, tr("Save plan"), QString(), tr("Stock Wise plans (*.json)"));
   if (file.isEmpty()) return;
   if (QFileInfo(file).suffix().isEmpty()) file += ".json";
   SavePlan(file.toStdString());
@@ -352,7 +307,7 @@ void TfrmStockwise::SavePlanDialog() {
 
 void TfrmStockwise::ChooseGameFolderDialog() {
   const QString folder =
-      QFileDialog::getExistingDirectory(this, "Choose game folder", QString::fromStdString(GamePath.string()));
+      QFileDialog::getExistingDirectory(this, tr("Choose game folder"), QString::fromStdString(GamePath.string()));
   if (!folder.isEmpty()) UseGameFolder(folder.toStdString());
 }
 
@@ -424,7 +379,7 @@ void TfrmStockwise::CreateStorehouseGrid() {
     // Its own background, so that the greying colour shows.
     panel->setAutoFillBackground(true);
     pnlStorehouseResource[i] = panel;
-    lblTypeStorehouseResource[i] = CreateCellLabel(panel, QString("Type: %1").arg(n), n);
+    lblTypeStorehouseResource[i] = CreateCellLabel(panel, tr("Type: %1").arg(n), n);
     lblCountStorehouseResource[i] = CreateCellLabel(panel, "0", n);
     imgStorehouseResource[i] = CreateCellImage(panel, n);
     imgStorehouseResource[i]->setToolTip(QString::fromUtf8(WareNames[i].data(), WareNames[i].size()));
@@ -469,7 +424,7 @@ void TfrmStockwise::CreateUnitGrid() {
 void TfrmStockwise::CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNumber, QFrame*& aPanel,
                                     QLabel*& aLabel, TSpinEdit*& aCount, TCellImage*& aImage) {
   aPanel = CreateCellPanel(aBox->widget(), aPos.x(), aPos.y(), 96, aTypeNumber);
-  aLabel = CreateCellLabel(aPanel, QString("Type: %1").arg(aTypeNumber), aTypeNumber);
+  aLabel = CreateCellLabel(aPanel, tr("Type: %1").arg(aTypeNumber), aTypeNumber);
   aCount = CreateCellSpinEdit(aPanel, aTypeNumber);
   aImage = CreateCellImage(aPanel, aTypeNumber);
   aImage->SetProportional(true);

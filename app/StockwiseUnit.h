@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "GameFolder.h"
 #include "StockwiseCosts.h"
 #include "StockwisePlan.h"
 #include "VT_ResSpritesEdit.h"
@@ -38,18 +39,6 @@ extern TStorehouseCounts StorehouseCounts;
 extern std::filesystem::path GamePath;
 // The bitmap each cell's icon is drawn through while the grids are built.
 extern std::unique_ptr<TVTBitmap> TempBitmap;
-
-// Where the game is looked for when nothing else is given: vt_game two levels
-// above the program's folder.
-std::filesystem::path DefaultGamePath();
-// The game folder remembered from "Choose game folder…"; empty when none.
-std::filesystem::path RememberedGamePath();
-void RememberGamePath(const std::filesystem::path& aFolder);
-// --game wins over the remembered folder, and that over the default.
-std::filesystem::path ChooseGamePath(const std::filesystem::path& aGameArgument,
-                                     const std::filesystem::path& aRemembered);
-// Whether a folder holds the game's interface sprites.
-bool HasGameFiles(const std::filesystem::path& aFolder);
 
 // The number of a cell's icon in the interface sprite pack (GUI.rxx).
 int32_t IconSpriteNumber(TCellGrid aGrid, int aCell);
@@ -123,7 +112,15 @@ public:
   const TVTSpritePackEdit* Sprites() const { return fSprites.get(); }
 
 private:
+  // The designed layout: the window itself, the page control with its two
+  // tabs, and the storehouse box.
+  void CreateWindowFrame();
+  void CreatePageControl();
+  void CreateStorehouseBox();
+  void CenterOnScreen();
+  // Start-up: fills the window from the game's files, as far as it gets.
   void FormCreate();
+  void SetCaption();
   void CreateStorehouseGrid();
   void CreateHouseGrid();
   void CreateUnitGrid();

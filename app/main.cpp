@@ -11,6 +11,8 @@
 
 namespace {
 
+QString Tr(const char* aText) { return QCoreApplication::translate("stockwise", aText); }
+
 struct TCommandLine {
   QString GameFolder;
   QString PlanFile;
@@ -20,14 +22,28 @@ struct TCommandLine {
 // work without a display. Returns the exit code when the program should stop.
 std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine& aResult) {
   QCommandLineParser parser;
-  parser.setApplicationDescription("How many wares the storehouse must hold for the houses and units you plan.");
-  const QCommandLineOption help({"h", "help"}, "Shows this help.");
-  const QCommandLineOption version({"v", "version"}, "Shows the version.");
-  const QCommandLineOption game("game", "Reads the game's palettes and icons from DIR.", "DIR");
+  parser.setApplicationDescription(
+      Tr("How many wares the storehouse must hold for the houses and units you plan.\n"
+         "\n"
+         "Type how many of each house you plan to build and each unit you plan to\n"
+         "equip (0 to 100); the window sums the wares that the storehouse must hold\n"
+         "and shows them beside the game's own icons. The window's context menu\n"
+         "copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets\n"
+         "every count (Ctrl+R) and chooses the game folder.\n"
+         "\n"
+         "The game is read from the folder given with --game, else from the one last\n"
+         "chosen in the window, else from vt_game two levels above the program: its\n"
+         "palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).\n"
+         "\n"
+         "A plan is a JSON file: {\"format\": \"stockwise-plan\", \"version\": 1,\n"
+         "\"houses\": [29 counts], \"units\": [28 counts]}."));
+  const QCommandLineOption help({"h", "help"}, Tr("Shows this help."));
+  const QCommandLineOption version({"v", "version"}, Tr("Shows the version."));
+  const QCommandLineOption game("game", Tr("Reads the game's palettes and icons from DIR."), "DIR");
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(game);
-  parser.addPositionalArgument("PLAN", "A plan saved with \"Save plan…\", opened at start.", "[PLAN]");
+  parser.addPositionalArgument("PLAN", Tr("A plan saved with \"Save plan…\", opened at start."), "[PLAN]");
   if (!parser.parse(aArguments)) {
     std::fprintf(stderr, "stockwise: %s\n", qPrintable(parser.errorText()));
     return 2;
@@ -42,7 +58,7 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
     return 0;
   }
   if (parser.positionalArguments().size() > 1) {
-    std::fputs("stockwise: give at most one plan\n", stderr);
+    std::fprintf(stderr, "stockwise: %s\n", qPrintable(Tr("give at most one plan")));
     return 2;
   }
   aResult.GameFolder = parser.value(game);

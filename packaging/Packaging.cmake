@@ -13,13 +13,26 @@ execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/changelog OUTPUT_FIL
   COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${changelog_gz} DESTINATION ${doc_dir})
 
-# Manual pages, compressed the same way.
-foreach(page stockwise.1 vtres.1 vtview.1)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${page})
-  execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/${page} OUTPUT_FILE ${CMAKE_BINARY_DIR}/${page}.gz
-    COMMAND_ERROR_IS_FATAL ANY)
-  install(FILES ${CMAKE_BINARY_DIR}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endforeach()
+# Manual pages, written at build time from each program's --help and
+# --version by help2man, so that the help has one source.
+find_program(HELP2MAN help2man REQUIRED)
+function(vt_manual_page target name)
+  set(page ${CMAKE_BINARY_DIR}/${target}.1.gz)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -DHELP2MAN=${HELP2MAN} -DPROGRAM=$<TARGET_FILE:${target}> "-DNAME=${name}"
+            -DOUTPUT=${page} ${ARGN} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ManPage.cmake
+    DEPENDS ${target} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ManPage.cmake
+    COMMENT "Manual page of ${target}" VERBATIM)
+  add_custom_target(${target}_manual_page ALL DEPENDS ${page})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+vt_manual_page(vtres "inspect, export, convert and rebuild sprite archives and game data" -DCOMMANDS=ON)
+if(TARGET stockwise)
+  vt_manual_page(stockwise "storehouse calculator for a medieval city-building game")
+endif()
+if(TARGET vtview)
+  vt_manual_page(vtview "sprite viewer for modders of a medieval city-building game")
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stockwise)
@@ -32,6 +45,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the programs load at run time beside what they link, which
+# dpkg-shlibdeps adds: GLU, which the renderer opens by name for the 3-D
+# projection; the faces they draw with (the viewer's bitmap font is DejaVu
+# Sans Mono, the calculator's window font Tahoma, of which Wine ships a
+# metric-compatible face); and Mesa's drivers, without which OpenGL has no
+# renderer on most machines.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libglu1-mesa, fonts-dejavu-core, fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/stockwise/stockwise")
 # CPack indents the lines after the first and turns the empty one into " .".

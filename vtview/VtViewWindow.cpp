@@ -46,20 +46,16 @@ void AddLoadingCaptions() {
 
 QString Text(const std::string& aText) { return QString::fromStdString(aText); }
 
-// Menu packs (3) and game packs (3), then the custom pack.
-constexpr int GameFolderSteps = 7;
-
 }  // namespace
 
 TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aReportError)) {
   if (!fReportError)
-    fReportError = [this](const QString& aMessage) { QMessageBox::critical(this, "vtview", aMessage); };
+    fReportError = [this](const QString& aMessage) { QMessageBox::critical(this, tr("vtview"), aMessage); };
   AddLoadingCaptions();
-  setWindowTitle("vtview");
+  setWindowTitle(tr("vtview"));
   BuildMenus();
   BuildControls();
-  fIdleTimer.setInterval(0);
-  connect(&fIdleTimer, &QTimer::timeout, this, &TfrmVtView::OnIdle);
+  ConnectLoader();
   // Changes are drawn at the next turn of the event loop, all at once. The
   // control's update request was seen to get lost after a long load under
   // Xvfb, leaving the window unchanged.
@@ -73,23 +69,23 @@ TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aRe
 }
 
 TfrmVtView::~TfrmVtView() {
-  // A running loader stops before the packs it fills go.
-  fLoading.reset();
-  vt::TVTResSprites::ClearGameResGenTemp();
+  // A running loader stops before the renderer, whose context its textures
+  // need, goes.
+  fLoader.reset();
   // The context goes with the renderer, and its textures with it.
   fRender.reset();
 }
 
 void TfrmVtView::BuildMenus() {
-  QMenu* file = menuBar()->addMenu("&File");
-  fOpenGameAction = file->addAction("Open &game folder…", this, &TfrmVtView::ChooseGameFolder);
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  fOpenGameAction = file->addAction(tr("Open &game folder…"), this, &TfrmVtView::ChooseGameFolder);
   fOpenGameAction->setShortcut(QKeySequence("Ctrl+G"));
-  fOpenArchiveAction = file->addAction("&Open archive…", this, &TfrmVtView::ChooseArchive);
+  fOpenArchiveAction = file->addAction(tr("&Open archive…"), this, &TfrmVtView::ChooseArchive);
   fOpenArchiveAction->setShortcut(QKeySequence::Open);
-  fScreenshotAction = file->addAction("&Save screenshot…", this, &TfrmVtView::ChooseScreenshot);
+  fScreenshotAction = file->addAction(tr("&Save screenshot…"), this, &TfrmVtView::ChooseScreenshot);
   fScreenshotAction->setShortcut(QKeySequence::Save);
   file->addSeparator();
-  file->addAction("&Quit", QKeySequence::Quit, this, &QWidget::close);
+  file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 }
 
 void TfrmVtView::BuildControls() {
@@ -104,32 +100,32 @@ void TfrmVtView::BuildControls() {
   connect(fPackBox, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
     if (aIndex >= 0) SelectPack(vt::TRXType(aIndex));
   });
-  form->addRow("&Pack:", fPackBox);
+  form->addRow(tr("&Pack:"), fPackBox);
   fViewBox = new QComboBox(panel);
-  fViewBox->addItems({"Grid", "Sprite", "Atlases"});
+  fViewBox->addItems({tr("Grid"), tr("Sprite"), tr("Atlases")});
   connect(fViewBox, &QComboBox::currentIndexChanged, this,
           [this](int aIndex) { SetViewMode(TViewMode(std::max(aIndex, 0))); });
-  form->addRow("&View:", fViewBox);
+  form->addRow(tr("&View:"), fViewBox);
   fSpriteBox = new QSpinBox(panel);
   fSpriteBox->setRange(1, 1);
   connect(fSpriteBox, &QSpinBox::valueChanged, this, [this](int aValue) { SelectSprite(aValue); });
-  form->addRow("&Sprite:", fSpriteBox);
+  form->addRow(tr("&Sprite:"), fSpriteBox);
   fZoomBox = new QSpinBox(panel);
   fZoomBox->setRange(int(MinZoom * 100), int(MaxZoom * 100));
   fZoomBox->setSingleStep(25);
   fZoomBox->setValue(100);
-  fZoomBox->setSuffix(" %");
+  fZoomBox->setSuffix(tr(" %"));
   connect(fZoomBox, &QSpinBox::valueChanged, this, [this](int aValue) {
     fState.Zoom = float(aValue) / 100;
     UpdateScrollRange();
     Invalidate();
   });
-  form->addRow("&Zoom:", fZoomBox);
+  form->addRow(tr("&Zoom:"), fZoomBox);
   fBrightnessBox = new QSpinBox(panel);
   fBrightnessBox->setRange(0, 20);
   connect(fBrightnessBox, &QSpinBox::valueChanged, this, [this](int aValue) { SetBrightness(aValue); });
-  form->addRow("&Brightness:", fBrightnessBox);
-  fTintBox = new QCheckBox("&Team colour", panel);
+  form->addRow(tr("&Brightness:"), fBrightnessBox);
+  fTintBox = new QCheckBox(tr("&Team colour"), panel);
   connect(fTintBox, &QCheckBox::toggled, this, [this](bool aOn) { SetTint(aOn, fTintColor); });
   fTintButton = new QPushButton(panel);
   connect(fTintButton, &QPushButton::clicked, this, &TfrmVtView::ChooseTintColor);
@@ -199,7 +195,7 @@ void TfrmVtView::Draw() {
 }
 
 void TfrmVtView::SaveScreenshot(const std::filesystem::path& aFile) {
-  if (!fRender) throw std::runtime_error("Nothing is drawn yet");
+  if (!fRender) throw std::runtime_error(tr("Nothing is drawn yet").toStdString());
   Draw();
   fRender->DoPrintScreen(aFile);
   fRender->EndFrame();
@@ -214,117 +210,48 @@ void TfrmVtView::RunWhenReady(std::function<void()> aAction) {
     fPending.push_back(std::move(aAction));
 }
 
+void TfrmVtView::ConnectLoader() {
+  fLoader = std::make_unique<TSourceLoader>([this] { MakeCurrent(); });
+  connect(fLoader.get(), &TSourceLoader::Started, this, &TfrmVtView::LoadingStarted);
+  connect(fLoader.get(), &TSourceLoader::StepShown, this, &TfrmVtView::StepCaption);
+  connect(fLoader.get(), &TSourceLoader::StepDone, this, &TfrmVtView::StepProgress);
+  connect(fLoader.get(), &TSourceLoader::Finished, this, &TfrmVtView::LoadingFinished);
+  connect(fLoader.get(), &TSourceLoader::Failed, this, &TfrmVtView::LoadingFailed);
+}
+
 void TfrmVtView::OpenGameFolder(const QString& aFolder, const QString& aKindOption) {
   RunWhenReady([this, aFolder, aKindOption] {
-    if (fLoading) return;
-    std::optional<vt::TRXType> kind;
-    if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
-      return FailLoading("Unknown kind '" + aKindOption + "' (kinds: " + Text(vt::RXKindList()) + ")");
-    const std::filesystem::path game = aFolder.toStdString();
-    try {
-      if (!std::filesystem::is_directory(game)) return FailLoading("No such folder: " + aFolder);
-      if (!HasSpritePacks(game))
-        return FailLoading("No sprite archives in " + Text((game / "data" / "Sprites").string()));
-    } catch (const std::exception& e) {
-      return FailLoading(Text(e.what()));
-    }
-    auto source = std::make_unique<TSpriteSource>();
-    source->Name = game.filename().empty() ? game.parent_path().filename().string() : game.filename().string();
-    source->GameFolder = aFolder.toStdString();
-    source->Set = std::make_unique<vt::TVTResSprites>(
-        [this] { StepProgress(); },
-        [this](const std::u16string& aCaption) { StepCaption(QString::fromStdU16String(aCaption)); });
-    fLoadingKind = kind;
-    BeginLoading(std::move(source), GameFolderSteps);
-    vt::EngineRootPath = std::filesystem::path(aFolder.toStdString());
-    try {
-      MakeCurrent();
-      fLoading->Set->LoadMenuResources();
-      fLoading->Set->LoadGameResources(true, true);
-      fIdleTimer.start();
-    } catch (const std::exception& e) {
-      FailLoading(Text(e.what()));
-    }
+    fLoader->OpenGameFolder(aFolder, aKindOption, fSource ? fSource->Tex : TTexTable{});
   });
 }
 
 void TfrmVtView::OpenArchive(const QString& aArchive, const QString& aKindOption) {
   RunWhenReady([this, aArchive, aKindOption] {
-    if (fLoading) return;
-    const std::filesystem::path archive = aArchive.toStdString();
-    std::optional<vt::TRXType> kind =
-        aKindOption.isEmpty() ? vt::RXTypeOfArchive(archive) : KindFromOption(aKindOption.toStdString());
-    if (!kind && !aKindOption.isEmpty())
-      return FailLoading("Unknown kind '" + aKindOption + "' (kinds: " + Text(vt::RXKindList()) + ")");
-    if (!kind)
-      return FailLoading("Cannot tell the kind of pack from '" + Text(archive.filename().string()) +
-                         "': give --kind (" + Text(vt::RXKindList()) + ")");
-    fLoadingKind = kind;
-    BeginLoading(std::make_unique<TSpriteSource>(), 1);
-    StepCaption("Reading " + Text(archive.filename().string()) + " ...");
-    try {
-      MakeCurrent();
-      std::string warning;
-      fLoading = LoadArchive(archive, *kind, fGameFolder, warning);
-      if (!warning.empty()) vt::ShowEngineMessage(warning, "Warning");
-      StepProgress();
-      FinishLoading();
-    } catch (const std::exception& e) {
-      FailLoading(Text(e.what()));
-    }
+    fLoader->OpenArchive(aArchive, aKindOption, fGameFolder, fSource ? fSource->Tex : TTexTable{});
   });
 }
 
-void TfrmVtView::BeginLoading(std::unique_ptr<TSpriteSource> aSource, int aSteps) {
-  fLoading = std::move(aSource);
-  // The shown source keeps its own copy; the new one starts from empty entries.
-  for (auto& entries : vt::gSpriteTex) entries.clear();
+void TfrmVtView::LoadingStarted(int aSteps) {
   fProgress->setRange(0, aSteps);
   fProgress->setValue(0);
   fProgress->show();
   UpdateActions();
 }
 
-void TfrmVtView::OnIdle() {
-  try {
-    MakeCurrent();
-    fLoading->Set->UpdateStateIdle();
-    if (!fLoading->Set->GameResLoadCompleted()) return;
-    fIdleTimer.stop();
-    // Neither phase loads the custom pack.
-    StepCaption("Reading " + QString(vt::RXInfoTable[vt::rxCustom].FileName) + " ...");
-    fLoading->Set->LoadSprites(vt::rxCustom, true);
-    fLoading->Set->Sprites(vt::rxCustom).MakeGFX(true, 1, true);
-    fLoading->Set->ClearTemp();
-    StepProgress();
-    FinishLoading();
-  } catch (const std::exception& e) {
-    FailLoading(Text(e.what()));
-  }
-}
-
-void TfrmVtView::FinishLoading() {
-  fLoading->Tex = vt::gSpriteTex;
+void TfrmVtView::LoadingFinished() {
+  std::unique_ptr<TSpriteSource> source = fLoader->TakeSource();
   MakeCurrent();
   if (fSource) DeleteTextures(fSource->Tex);
-  fSource = std::move(fLoading);
+  fSource = std::move(source);
   if (!fSource->GameFolder.empty()) fGameFolder = fSource->GameFolder;
   fProgress->hide();
   fCaption->setText(Text(fSource->Name));
   UpdateActions();
-  ShowSource(fLoadingKind);
+  ShowSource(fLoader->Kind());
   emit OpenFinished(true);
 }
 
-void TfrmVtView::FailLoading(const QString& aMessage) {
-  fIdleTimer.stop();
-  if (fLoading) {
-    fLoading.reset();  // stops a running loader
-    vt::TVTResSprites::ClearGameResGenTemp();
-    MakeCurrent();
-    DeleteTextures(vt::gSpriteTex);
-    vt::gSpriteTex = fSource ? fSource->Tex : TTexTable{};
-  }
+void TfrmVtView::LoadingFailed(const QString& aMessage) {
   fProgress->hide();
   fCaption->setText(fSource ? Text(fSource->Name) : QString());
   UpdateActions();
@@ -340,7 +267,7 @@ void TfrmVtView::StepCaption(const QString& aCaption) {
 void TfrmVtView::StepProgress() { fProgress->setValue(fProgress->value() + 1); }
 
 void TfrmVtView::ShowSource(std::optional<vt::TRXType> aKind) {
-  setWindowTitle(Text(fSource->Name) + " – vtview");
+  setWindowTitle(tr("%1 – vtview").arg(Text(fSource->Name)));
   UpdatePackList();
   vt::TRXType kind = vt::rxTrees;
   if (aKind) {
@@ -426,22 +353,22 @@ void TfrmVtView::SetBrightness(int aValue) {
 void TfrmVtView::UpdateDetails() {
   const vt::TRXData* pack = fSource ? &fSource->Data(fState.Kind) : nullptr;
   if (pack == nullptr || pack->Count == 0) {
-    fDetails->setText("No sprites");
+    fDetails->setText(tr("No sprites"));
     return;
   }
   const auto i = size_t(fState.Sprite);
   if (pack->Flag[i] == 0) {
-    fDetails->setText(QString("Sprite %1 of %2\nEmpty slot").arg(fState.Sprite).arg(pack->Count));
+    fDetails->setText(tr("Sprite %1 of %2\nEmpty slot").arg(fState.Sprite).arg(pack->Count));
     return;
   }
-  fDetails->setText(QString("Sprite %1 of %2\nSize: %3 × %4\nPivot: %5, %6\nMask: %7")
+  fDetails->setText(tr("Sprite %1 of %2\nSize: %3 × %4\nPivot: %5, %6\nMask: %7")
                         .arg(fState.Sprite)
                         .arg(pack->Count)
                         .arg(pack->Size[i].X)
                         .arg(pack->Size[i].Y)
                         .arg(pack->Pivot[i].X)
                         .arg(pack->Pivot[i].Y)
-                        .arg(pack->HasMask[i] ? "yes" : "no"));
+                        .arg(pack->HasMask[i] ? tr("yes") : tr("no")));
 }
 
 void TfrmVtView::UpdateScrollRange() {
@@ -454,8 +381,8 @@ void TfrmVtView::UpdateScrollRange() {
 }
 
 void TfrmVtView::UpdateActions() {
-  fOpenGameAction->setEnabled(!fLoading);
-  fOpenArchiveAction->setEnabled(!fLoading);
+  fOpenGameAction->setEnabled(!Loading());
+  fOpenArchiveAction->setEnabled(!Loading());
   fScreenshotAction->setEnabled(fRender != nullptr);
 }
 
@@ -468,25 +395,27 @@ void TfrmVtView::OnWheel(QWheelEvent& aEvent) {
 }
 
 void TfrmVtView::ChooseGameFolder() {
-  const QString folder = QFileDialog::getExistingDirectory(this, "Open game folder");
+  const QString folder = QFileDialog::getExistingDirectory(this, tr("Open game folder"));
   if (!folder.isEmpty()) OpenGameFolder(folder);
 }
 
 void TfrmVtView::ChooseArchive() {
   const QString archive =
-      QFileDialog::getOpenFileName(this, "Open archive", {}, "Sprite archives (*.rxx *.rx *.RXX *.RX)");
+      QFileDialog::getOpenFileName(this, tr("Open archive"), {}, tr("Sprite archives (*.rxx *.rx *.RXX *.RX)"));
   if (archive.isEmpty()) return;
   if (vt::RXTypeOfArchive(archive.toStdString())) return OpenArchive(archive);
   // Not a pack's own name: the user says which kind it holds.
   QStringList kinds;
   for (const char* name : vt::RXKindNames) kinds << name;
   bool chosen = false;
-  const QString kind = QInputDialog::getItem(this, "Kind of pack", "The archive holds sprites of:", kinds, 0, false, &chosen);
+  const QString kind =
+      QInputDialog::getItem(this, tr("Kind of pack"), tr("The archive holds sprites of:"), kinds, 0, false, &chosen);
   if (chosen) OpenArchive(archive, kind);
 }
 
 void TfrmVtView::ChooseScreenshot() {
-  const QString file = QFileDialog::getSaveFileName(this, "Save screenshot", "vtview.jpg", "JPEG pictures (*.jpg *.jpeg)");
+  const QString file =
+      QFileDialog::getSaveFileName(this, tr("Save screenshot"), "vtview.jpg", tr("JPEG pictures (*.jpg *.jpeg)"));
   if (file.isEmpty()) return;
   try {
     SaveScreenshot(file.toStdString());
@@ -496,7 +425,7 @@ void TfrmVtView::ChooseScreenshot() {
 }
 
 void TfrmVtView::ChooseTintColor() {
-  const QColor color = QColorDialog::getColor(fTintColor, this, "Team colour");
+  const QColor color = QColorDialog::getColor(fTintColor, this, tr("Team colour"));
   if (color.isValid()) SetTint(true, color);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "SourceLoader.h"
 #include "SpriteDrawing.h"
 #include "SpriteSource.h"
 
@@ -46,7 +47,7 @@ public:
   // sets it too.
   void SetPaletteFolder(const QString& aFolder) { fGameFolder = aFolder.toStdString(); }
 
-  bool Loading() const { return fLoading != nullptr; }
+  bool Loading() const { return fLoader->Busy(); }
   const TSpriteSource* Source() const { return fSource.get(); }
   const TViewState& State() const { return fState; }
   void SelectPack(vt::TRXType aKind);
@@ -73,10 +74,10 @@ private:
   void StartRenderer();
   void MakeCurrent();
   void RunWhenReady(std::function<void()> aAction);
-  void BeginLoading(std::unique_ptr<TSpriteSource> aSource, int aSteps);
-  void OnIdle();
-  void FinishLoading();
-  void FailLoading(const QString& aMessage);
+  void ConnectLoader();
+  void LoadingStarted(int aSteps);
+  void LoadingFinished();
+  void LoadingFailed(const QString& aMessage);
   void StepCaption(const QString& aCaption);
   void StepProgress();
   void ShowSource(std::optional<vt::TRXType> aKind);
@@ -96,11 +97,9 @@ private:
   std::unique_ptr<vt::TRender> fRender;
   std::vector<std::function<void()>> fPending;
   std::unique_ptr<TSpriteSource> fSource;
-  std::unique_ptr<TSpriteSource> fLoading;
-  std::optional<vt::TRXType> fLoadingKind;
+  std::unique_ptr<TSourceLoader> fLoader;
   // Strings: copying a path into another trips UBSan inside libstdc++ 12.
   std::string fGameFolder;
-  QTimer fIdleTimer;
   QTimer fFrameTimer;
   TViewState fState;
   uint8_t fBrightness = 0;

@@ -13,6 +13,8 @@
 
 namespace {
 
+QString Tr(const char* aText) { return QCoreApplication::translate("vtview", aText); }
+
 struct TCommandLine {
   QString Archive;
   QString GameFolder;
@@ -26,19 +28,38 @@ struct TCommandLine {
 // work without a display. Returns the exit code when the program should stop.
 std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine& aResult) {
   QCommandLineParser parser;
-  parser.setApplicationDescription("Shows the sprites of a game folder's packs or of one sprite archive.");
-  const QCommandLineOption help({"h", "help"}, "Shows this help.");
-  const QCommandLineOption version({"v", "version"}, "Shows the version.");
-  const QCommandLineOption game("game", "Opens the game folder DIR, or takes an .rx archive's palettes from it.",
+  parser.setApplicationDescription(
+      Tr("Shows the sprites of a game folder's packs or of one sprite archive.\n"
+         "\n"
+         "A zoomable grid of a pack's sprites, one sprite enlarged with its pivot as\n"
+         "a cross and its team-colour area tinted in a colour of your choice, and the\n"
+         "pack's texture atlases with each sprite outlined in red.\n"
+         "\n"
+         "A game folder is read as the game reads it: the menu packs first, then the\n"
+         "game packs on a loader thread, with the steps in the status bar. The File\n"
+         "menu opens a game folder (Ctrl+G) or an archive (Ctrl+O) and saves a\n"
+         "screenshot (Ctrl+S). Ctrl and the mouse wheel zoom."));
+  const QCommandLineOption help({"h", "help"}, Tr("Shows this help."));
+  const QCommandLineOption version({"v", "version"}, Tr("Shows the version."));
+  const QCommandLineOption game("game", Tr("Opens the game folder DIR, or takes an .rx archive's palettes from it."),
                                 "DIR");
-  const QCommandLineOption kind("kind", "The kind of pack shown first, or that the archive holds: " +
-                                            QString::fromStdString(vt::RXKindList()) + ".", "K");
-  const QCommandLineOption screenshot("screenshot", "Draws one frame into FILE (JPEG) and exits.", "FILE");
-  const QCommandLineOption sprite("sprite", "Selects sprite N and shows it enlarged.", "N");
-  const QCommandLineOption view("view", "Shows the grid, the selected sprite or the pack's atlases.",
+  const QCommandLineOption kind(
+      "kind",
+      Tr("The kind of pack shown first, or that the archive holds: %1.").arg(QString::fromStdString(vt::RXKindList())),
+      "K");
+  const QCommandLineOption screenshot(
+      "screenshot",
+      Tr("Draws one frame into FILE (JPEG) and exits, once a game folder's loading is complete. An error is one "
+         "line on standard error and exit status 1."),
+      "FILE");
+  const QCommandLineOption sprite("sprite", Tr("Selects sprite N and shows it enlarged."), "N");
+  const QCommandLineOption view("view", Tr("Shows the grid, the selected sprite or the pack's atlases."),
                                 "grid|sprite|atlases");
   for (const auto* option : {&help, &version, &game, &kind, &screenshot, &sprite, &view}) parser.addOption(*option);
-  parser.addPositionalArgument("ARCHIVE", "A sprite archive (.rxx, or .rx) to open.", "[ARCHIVE]");
+  parser.addPositionalArgument(
+      "ARCHIVE",
+      Tr("A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps)."),
+      "[ARCHIVE]");
   auto usageError = [](const QString& aText) {
     std::fprintf(stderr, "vtview: %s\n", qPrintable(aText));
     return 2;
@@ -53,7 +74,7 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
     std::printf("vtview %s\n", VTVIEW_VERSION);
     return 0;
   }
-  if (parser.positionalArguments().size() > 1) return usageError("give at most one archive");
+  if (parser.positionalArguments().size() > 1) return usageError(Tr("give at most one archive"));
   if (!parser.positionalArguments().isEmpty()) aResult.Archive = parser.positionalArguments().front();
   aResult.GameFolder = parser.value(game);
   aResult.Kind = parser.value(kind);
@@ -61,17 +82,17 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
   if (parser.isSet(sprite)) {
     bool ok = false;
     const int number = parser.value(sprite).toInt(&ok);
-    if (!ok || number < 1) return usageError("--sprite needs a sprite number from 1");
+    if (!ok || number < 1) return usageError(Tr("--sprite needs a sprite number from 1"));
     aResult.Sprite = number;
     aResult.View = vtview::TViewMode::Sprite;
   }
   if (parser.isSet(view)) {
     const int mode = QStringList{"grid", "sprite", "atlases"}.indexOf(parser.value(view));
-    if (mode < 0) return usageError("--view takes grid, sprite or atlases");
+    if (mode < 0) return usageError(Tr("--view takes grid, sprite or atlases"));
     aResult.View = vtview::TViewMode(mode);
   }
   if (!aResult.Screenshot.isEmpty() && aResult.Archive.isEmpty() && aResult.GameFolder.isEmpty())
-    return usageError("--screenshot needs an archive or --game DIR");
+    return usageError(Tr("--screenshot needs an archive or --game DIR"));
   return std::nullopt;
 }
 
@@ -115,7 +136,7 @@ int main(int argc, char* argv[]) {
       &window, &vtview::TfrmVtView::OpenFinished, &window,
       [&](bool aOpened) {
         if (aOpened && commandLine.Sprite && !window.SelectSprite(*commandLine.Sprite)) {
-          PrintError(QString("No sprite %1 in the pack").arg(*commandLine.Sprite));
+          PrintError(Tr("No sprite %1 in the pack").arg(*commandLine.Sprite));
           aOpened = false;
         }
         if (aOpened && commandLine.View) window.SetViewMode(*commandLine.View);

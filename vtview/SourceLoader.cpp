@@ -1,0 +1,134 @@
+#include "SourceLoader.h"
+
+#include <exception>
+
+#include "VT_CommonUtils.h"
+#include "VT_Defaults.h"
+
+namespace vtview {
+
+namespace {
+
+QString Text(const std::string& aText) { return QString::fromStdString(aText); }
+
+// Menu packs (3) and game packs (3), then the custom pack.
+constexpr int GameFolderSteps = 7;
+
+}  // namespace
+
+TSourceLoader::TSourceLoader(std::function<void()> aMakeCurrent, QObject* aParent)
+    : QObject(aParent), fMakeCurrent(std::move(aMakeCurrent)) {
+  fIdleTimer.setInterval(0);
+  connect(&fIdleTimer, &QTimer::timeout, this, &TSourceLoader::OnIdle);
+}
+
+TSourceLoader::~TSourceLoader() {
+  fLoading.reset();
+  vt::TVTResSprites::ClearGameResGenTemp();
+}
+
+void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindOption, const TTexTable& aShownTex) {
+  if (fLoading) return;
+  std::optional<vt::TRXType> kind;
+  if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
+    return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Text(vt::RXKindList())));
+  const std::filesystem::path game = aFolder.toStdString();
+  try {
+    if (!std::filesystem::is_directory(game)) return Fail(tr("No such folder: %1").arg(aFolder));
+    if (!HasSpritePacks(game))
+      return Fail(tr("No sprite archives in %1").arg(Text((game / "data" / "Sprites").string())));
+  } catch (const std::exception& e) {
+    return Fail(Text(e.what()));
+  }
+  auto source = std::make_unique<TSpriteSource>();
+  source->Name = game.filename().empty() ? game.parent_path().filename().string() : game.filename().string();
+  source->GameFolder = aFolder.toStdString();
+  source->Set = std::make_unique<vt::TVTResSprites>(
+      [this] { emit StepDone(); },
+      [this](const std::u16string& aCaption) { emit StepShown(QString::fromStdU16String(aCaption)); });
+  fKind = kind;
+  Begin(std::move(source), GameFolderSteps, aShownTex);
+  vt::EngineRootPath = std::filesystem::path(aFolder.toStdString());
+  try {
+    fMakeCurrent();
+    fLoading->Set->LoadMenuResources();
+    fLoading->Set->LoadGameResources(true, true);
+    fIdleTimer.start();
+  } catch (const std::exception& e) {
+    Fail(Text(e.what()));
+  }
+}
+
+void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOption, const std::string& aPaletteFolder,
+                                const TTexTable& aShownTex) {
+  if (fLoading) return;
+  const std::filesystem::path archive = aArchive.toStdString();
+  std::optional<vt::TRXType> kind =
+      aKindOption.isEmpty() ? vt::RXTypeOfArchive(archive) : KindFromOption(aKindOption.toStdString());
+  if (!kind && !aKindOption.isEmpty())
+    return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Text(vt::RXKindList())));
+  if (!kind)
+    return Fail(tr("Cannot tell the kind of pack from '%1': give --kind (%2)")
+                    .arg(Text(archive.filename().string()), Text(vt::RXKindList())));
+  fKind = kind;
+  Begin(std::make_unique<TSpriteSource>(), 1, aShownTex);
+  emit StepShown(tr("Reading %1 ...").arg(Text(archive.filename().string())));
+  try {
+    fMakeCurrent();
+    std::string warning;
+    fLoading = LoadArchive(archive, *kind, aPaletteFolder, warning);
+    if (!warning.empty()) vt::ShowEngineMessage(warning, "Warning");
+    emit StepDone();
+    Finish();
+  } catch (const std::exception& e) {
+    Fail(Text(e.what()));
+  }
+}
+
+std::unique_ptr<TSpriteSource> TSourceLoader::TakeSource() { return std::move(fLoaded); }
+
+void TSourceLoader::Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps, const TTexTable& aShownTex) {
+  fLoading = std::move(aSource);
+  fShownTex = aShownTex;
+  // The shown source keeps its own copy; the new one starts from empty entries.
+  for (auto& entries : vt::gSpriteTex) entries.clear();
+  emit Started(aSteps);
+}
+
+void TSourceLoader::OnIdle() {
+  try {
+    fMakeCurrent();
+    fLoading->Set->UpdateStateIdle();
+    if (!fLoading->Set->GameResLoadCompleted()) return;
+    fIdleTimer.stop();
+    // Neither phase loads the custom pack.
+    emit StepShown(tr("Reading %1 ...").arg(QString(vt::RXInfoTable[vt::rxCustom].FileName)));
+    fLoading->Set->LoadSprites(vt::rxCustom, true);
+    fLoading->Set->Sprites(vt::rxCustom).MakeGFX(true, 1, true);
+    fLoading->Set->ClearTemp();
+    emit StepDone();
+    Finish();
+  } catch (const std::exception& e) {
+    Fail(Text(e.what()));
+  }
+}
+
+void TSourceLoader::Finish() {
+  fLoading->Tex = vt::gSpriteTex;
+  fLoaded = std::move(fLoading);
+  emit Finished();
+}
+
+void TSourceLoader::Fail(const QString& aMessage) {
+  fIdleTimer.stop();
+  if (fLoading) {
+    fLoading.reset();  // stops a running loader
+    vt::TVTResSprites::ClearGameResGenTemp();
+    fMakeCurrent();
+    DeleteTextures(vt::gSpriteTex);
+    vt::gSpriteTex = fShownTex;
+  }
+  emit Failed(aMessage);
+}
+
+}  // namespace vtview

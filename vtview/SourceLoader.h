@@ -1,0 +1,67 @@
+#pragma once
+// Loads the source the viewer shows next: a game folder's packs, through the
+// engine's loader thread and the main thread's idle turns, or one archive at
+// once. It reports the steps, their captions, and the end through signals;
+// the window shows them.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "SpriteSource.h"
+
+namespace vtview {
+
+class TSourceLoader : public QObject {
+  Q_OBJECT
+
+public:
+  // aMakeCurrent makes the renderer's context current: the packs' atlases
+  // become textures as they load.
+  explicit TSourceLoader(std::function<void()> aMakeCurrent, QObject* aParent = nullptr);
+  // A running loader stops before the packs it fills go.
+  ~TSourceLoader() override;
+
+  // Both do nothing while a load runs. aKindOption chooses the pack shown
+  // first (and an archive's kind); empty: from the archive's name. aShownTex
+  // is the texture table of the source on show, put back in the engine's
+  // global table when the load fails. An .rx archive takes the palettes of
+  // aPaletteFolder.
+  void OpenGameFolder(const QString& aFolder, const QString& aKindOption, const TTexTable& aShownTex);
+  void OpenArchive(const QString& aArchive, const QString& aKindOption, const std::string& aPaletteFolder,
+                   const TTexTable& aShownTex);
+
+  bool Busy() const { return fLoading != nullptr; }
+  // The pack to show first, as the open asked; empty: the source's first.
+  std::optional<vt::TRXType> Kind() const { return fKind; }
+  // After Finished: the loaded source, with its copy of the texture entries.
+  std::unique_ptr<TSpriteSource> TakeSource();
+
+signals:
+  // A load of aSteps steps began.
+  void Started(int aSteps);
+  void StepShown(const QString& aCaption);
+  void StepDone();
+  // The source is ready for TakeSource.
+  void Finished();
+  // Nothing was loaded; whatever the load made is gone.
+  void Failed(const QString& aMessage);
+
+private:
+  void Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps, const TTexTable& aShownTex);
+  void OnIdle();
+  void Finish();
+  void Fail(const QString& aMessage);
+
+  std::function<void()> fMakeCurrent;
+  std::unique_ptr<TSpriteSource> fLoading;
+  std::unique_ptr<TSpriteSource> fLoaded;
+  std::optional<vt::TRXType> fKind;
+  TTexTable fShownTex;
+  QTimer fIdleTimer;
+};
+
+}  // namespace vtview
