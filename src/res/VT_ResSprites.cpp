@@ -836,7 +836,7 @@ void TVTSpritePack::BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TT
     if (aFillGFXData) {
       const TVTCardinalArray pixels = DrawAtlas(atlas, aKind);
       drawnOne(atlas);
-      const uint32_t texture = TRender::GenTexture(atlas.Width, atlas.Height, pixels.data(), aFormat);
+      const uint32_t texture = SinkGenTexture(atlas.Width, atlas.Height, pixels.data(), aFormat);
       StoreAtlasCoords(texture, atlas, aKind, fRT, *this);
       SaveAtlasToPNG(atlas.Width, atlas.Height, pixels,
                      AtlasFileName(fRT, aKind, aStartingIndex + i));
@@ -871,7 +871,7 @@ void StoreAtlasCoords(uint32_t aTexture, const TBinItem& aAtlas, TAtlasKind aKin
     }
   }
   // The texture just stored, also for a team-colour atlas.
-  if (!aAtlas.Sprites.empty()) TRender::FakeRender(aTexture);
+  if (!aAtlas.Sprites.empty()) SinkFakeRender(aTexture);
 }
 
 void TVTSpritePack::SaveAtlasToPNG(uint16_t aWidth, uint16_t aHeight, const TVTCardinalArray& aPixels,
@@ -885,8 +885,8 @@ void TVTSpritePack::SaveAtlasToPNG(uint16_t aWidth, uint16_t aHeight, const TVTC
 void TVTSpritePack::DeleteSpriteTexture(int32_t aIndex) {
   CheckSpriteIndex(aIndex);
   TSpriteTexEntry& entry = gSpriteTex[fRT][size_t(aIndex)];
-  if (entry.Tex.ID != 0) TRender::DeleteTexture(entry.Tex.ID);
-  if (entry.Alt.ID != 0) TRender::DeleteTexture(entry.Alt.ID);
+  if (entry.Tex.ID != 0) SinkDeleteTexture(entry.Tex.ID);
+  if (entry.Alt.ID != 0) SinkDeleteTexture(entry.Alt.ID);
   entry.Tex.ID = 0;
   entry.Alt.ID = 0;
 }
@@ -1013,7 +1013,7 @@ void TVTResSprites::GenerateAtlasTextures(TRXType aRT) {
         candidates.erase(entry.Alt.ID);
       }
     candidates.erase(0);
-    for (const uint32_t texture : candidates) TRender::DeleteTexture(texture);
+    for (const uint32_t texture : candidates) SinkDeleteTexture(texture);
   };
 
   try {
@@ -1023,7 +1023,7 @@ void TVTResSprites::GenerateAtlasTextures(TRXType aRT) {
         const TPendingAtlas& atlas = atlases[i];
         if (atlas.SpriteInfo.Sprites.empty()) continue;  // skipped by the builder
         const uint32_t texture =
-            TRender::GenTexture(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data.data(), atlas.TexType);
+            SinkGenTexture(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data.data(), atlas.TexType);
         candidates.insert(texture);
         StoreAtlasCoords(texture, atlas.SpriteInfo, kind, aRT, *fSprites[aRT]);
         fSprites[aRT]->SaveAtlasToPNG(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
