@@ -1,5 +1,9 @@
 #pragma once
 // Sprite packs, their static description and the RXX archive reader.
+// Implemented one job per file: VT_ResSprites.cpp (the pack and RXX reading),
+// VT_ResSpritesExchange.cpp (PNG exchange), VT_ResSpritesShadows.cpp (soft
+// shadows), VT_ResSpritesAtlas.cpp (atlases) and VT_ResSpritesLoader.cpp (the
+// resource set and its loader thread).
 #include <array>
 #include <atomic>
 #include <condition_variable>
