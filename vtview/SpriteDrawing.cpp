@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "VT_Render.h"
+
 namespace vtview {
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "BrelUtils.h"
 #include "VT_Errors.h"
+#include "VT_Render.h"
 #include "VT_ResSpritesEdit.h"
 
 namespace vtview {

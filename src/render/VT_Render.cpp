@@ -86,6 +86,20 @@ bool EncodeJpeg(std::FILE* aFile, const uint32_t* aTexels, uint32_t aWidth, uint
   return true;
 }
 
+// The sprite atlases' way to the renderer's texture operations.
+class TRenderTextureSink final : public TVTTextureSink {
+public:
+  uint32_t GenTexture(uint16_t aWidth, uint16_t aHeight, const void* aData, TTexFormat aFormat) override {
+    return TRender::GenTexture(aWidth, aHeight, aData, aFormat);
+  }
+  void DeleteTexture(uint32_t aTexture) override { TRender::DeleteTexture(aTexture); }
+  void FakeRender(uint32_t aTexture) override { TRender::FakeRender(aTexture); }
+};
+
+TRenderTextureSink gRenderTextureSink;
+// Renderers with a render control, alive: the sink stays while one is.
+int gSinkRenderers = 0;
+
 }  // namespace
 
 TRender::TRender(TVTRenderControl* aRenderControl, int32_t ScreenX, int32_t ScreenY, bool aVSync)
@@ -121,10 +135,13 @@ TRender::TRender(TVTRenderControl* aRenderControl, int32_t ScreenX, int32_t Scre
 
   SetVSync(aVSync);
   Resize(ScreenX, ScreenY);
+  if (gSinkRenderers++ == 0) SetTextureSink(&gRenderTextureSink);
 }
 
 TRender::~TRender() {
-  if (!fBlind) fRenderControl->DestroyRenderContext();
+  if (fBlind) return;
+  if (--gSinkRenderers == 0 && TextureSink() == &gRenderTextureSink) SetTextureSink(nullptr);
+  fRenderControl->DestroyRenderContext();
 }
 
 void TRender::Resize(int32_t aWidth, int32_t aHeight) {

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "VT_TextureSink.h"
+
 namespace vt {
 
 class TVTRenderControl;
 
-// How a texture is stored; its data is always 4 bytes per texel, RGBA.
-enum TTexFormat : uint8_t { tf_RGB5A1, tf_RGBA8, tf_Alpha8 };
 enum TRenderMode : uint8_t { rm2D, rm3D };
 
 // The texture last bound by TRender::BindTexture, shared by all renderers.
@@ -21,7 +21,8 @@ extern uint32_t LastBoundTexture;
 class TRender {
 public:
   // Starts OpenGL on aRenderControl, which must outlive the renderer; none
-  // makes a blind renderer.
+  // makes a blind renderer. While a renderer with a control lives, it is
+  // the texture sink of the sprite atlases.
   TRender(TVTRenderControl* aRenderControl, int32_t ScreenX, int32_t ScreenY, bool aVSync);
   ~TRender();
   TRender(const TRender&) = delete;

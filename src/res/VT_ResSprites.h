@@ -1,5 +1,9 @@
 #pragma once
 // Sprite packs, their static description and the RXX archive reader.
+// Implemented one job per file: VT_ResSprites.cpp (the pack and RXX reading),
+// VT_ResSpritesExchange.cpp (PNG exchange), VT_ResSpritesShadows.cpp (soft
+// shadows), VT_ResSpritesAtlas.cpp (atlases) and VT_ResSpritesLoader.cpp (the
+// resource set and its loader thread).
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -20,7 +24,7 @@
 #include "VT_Inflate.h"
 #include "VT_Pics.h"
 #include "VT_Points.h"
-#include "VT_Render.h"
+#include "VT_TextureSink.h"
 
 namespace vt {
 
@@ -198,9 +202,10 @@ public:
   TRGBArray GetSpriteColors(uint8_t aCount) const;
 
   // Texture atlases of sprites aStartingIndex .. Count. The direct mode
-  // (aFillGFXData) makes textures at once and must run on the thread that owns
-  // the OpenGL context; the deferred mode only builds the pixel arrays into
-  // gPendingAtlases and calls no renderer operation. aOnStopExecution, when
+  // (aFillGFXData) makes textures at once through the texture sink, on the
+  // thread that owns it (without a sink every texture name is 0); the
+  // deferred mode only builds the pixel arrays into gPendingAtlases and
+  // calls no sink operation. aOnStopExecution, when
   // set, is asked after packing and after each kind of atlas; true skips the
   // rest. A pack without a sprite of non-zero size builds nothing and
   // leaves gPendingAtlases as it was. A sprite whose pixels were freed is an
@@ -286,8 +291,8 @@ std::string PivotFileText(TVTPoint aPivot);
 std::string AtlasFileName(TRXType aRT, TAtlasKind aKind, size_t aNumber);
 
 // Stores each sprite's texture name and coordinates in the atlas: Tex and its
-// pixel size for atlBase, Alt for atlMask; then lets the driver take the
-// texture in (FakeRender).
+// pixel size for atlBase, Alt for atlMask; then lets the texture sink's
+// driver take the texture in (FakeRender).
 void StoreAtlasCoords(uint32_t aTexture, const TBinItem& aAtlas, TAtlasKind aKind, TRXType aPackKind,
                       TVTSpritePack& aPack);
 

@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "BrelOGLUtils.h"
 #include "ScopedGlobal.h"
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
@@ -18,6 +17,7 @@
 #include "VT_ResSprites.h"
 #include "VT_SpriteDiff.h"
 #include "VT_ResTexts.h"
+#include "VT_TextureSink.h"
 
 using namespace vt;
 using vt::fixtures::ScratchFolder;
@@ -216,32 +216,34 @@ TEST_F(GamePhase, LoaderErrorReachesTheMainThreadAndTheSetStaysUsable) {
 namespace {
 
 // Texture names as a driver hands them out and takes them back, for the
-// main thread's glGenTextures and glDeleteTextures.
-std::set<GLuint> gLiveTextures;
-GLuint gNextTexture = 1;
+// main thread's hand-overs.
+std::set<uint32_t> gLiveTextures;
+uint32_t gNextTexture = 1;
 
-void FakeGenTextures(GLsizei aCount, GLuint* aNames) {
-  for (GLsizei i = 0; i < aCount; ++i) gLiveTextures.insert(aNames[i] = gNextTexture++);
-}
-
-void FakeDeleteTextures(GLsizei aCount, const GLuint* aNames) {
-  for (GLsizei i = 0; i < aCount; ++i) gLiveTextures.erase(aNames[i]);
-}
+class FakeDriver : public TVTTextureSink {
+public:
+  uint32_t GenTexture(uint16_t, uint16_t, const void*, TTexFormat) override {
+    gLiveTextures.insert(gNextTexture);
+    return gNextTexture++;
+  }
+  void DeleteTexture(uint32_t aTexture) override { gLiveTextures.erase(aTexture); }
+  void FakeRender(uint32_t) override {}
+};
 
 class GamePhaseTextures : public GamePhase {
 protected:
   void SetUp() override {
-    gGL.glGenTextures.Load(reinterpret_cast<void*>(&FakeGenTextures));
-    gGL.glDeleteTextures.Load(reinterpret_cast<void*>(&FakeDeleteTextures));
+    fBefore = TextureSink();
+    SetTextureSink(&fDriver);
     gLiveTextures.clear();
     for (auto& entries : gSpriteTex) entries.clear();  // as in a fresh process
   }
-  void TearDown() override { UnloadGLEntryPoints(); }
+  void TearDown() override { SetTextureSink(fBefore); }
 
   // Every texture that exists is named by a sprite, and every name a sprite
   // holds exists.
   static void ExpectEveryTextureNamed() {
-    std::set<GLuint> named;
+    std::set<uint32_t> named;
     for (const auto& entries : gSpriteTex)
       for (const TSpriteTexEntry& entry : entries)
         for (const uint32_t id : {entry.Tex.ID, entry.Alt.ID})
@@ -257,6 +259,9 @@ protected:
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(met);
   }
+
+  FakeDriver fDriver;
+  TVTTextureSink* fBefore = nullptr;
 };
 
 }  // namespace
