@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -226,29 +227,36 @@ void BM_ExportVsLibpngDefault(benchmark::State& state) {
 BENCHMARK(BM_ExportVsLibpngDefault)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // time_ratio <= 1.3 is the goal.
-void BM_OverloadVsDecodeAlone(benchmark::State& state) {
-  const TRXType kind = TRXType(state.range(0));
-  const fs::path dir = fs::temp_directory_path() / "vt_bench_overload/";
-  fs::remove_all(dir);
-  const_cast<BenchPack&>(Pack(kind)).ExportAll(dir.string());
-  const std::vector<fs::path> pngs = PngsIn(dir);
+// Times aRead (a folder reader filling a pack of aKind) against decoding the
+// folder's pictures alone, each iteration both; time_ratio is read / decode.
+void TimeAgainstDecoding(benchmark::State& state, const fs::path& aDir, TRXType aKind,
+                         const std::function<void(TVTSpritePack&)>& aRead) {
+  const std::vector<fs::path> pngs = PngsIn(aDir);
   Clock::duration ours{}, base{};
   for (auto _ : state) {
     auto t0 = Clock::now();
     DecodeAll(pngs);
     auto t1 = Clock::now();
-    TVTSpritePack pack(kind);
-    pack.OverloadFromFolder(dir.string());
+    TVTSpritePack pack(aKind);
+    aRead(pack);
     auto t2 = Clock::now();
-    if (pack.RXData().Count != SpriteCount) state.SkipWithError("not every sprite was imported");
+    if (pack.RXData().Count != SpriteCount) state.SkipWithError("not every sprite was read");
     base += t1 - t0;
     ours += t2 - t1;
   }
   state.counters["decode_s"] = Seconds(base) / double(state.iterations());
-  state.counters["overload_s"] = Seconds(ours) / double(state.iterations());
+  state.counters["read_s"] = Seconds(ours) / double(state.iterations());
   state.counters["time_ratio"] = Seconds(ours) / Seconds(base);
-  state.SetLabel(kind == rxTiles ? "tiles, no shadows" : "units, every shadow converted");
+  fs::remove_all(aDir);
+}
+
+void BM_OverloadVsDecodeAlone(benchmark::State& state) {
+  const TRXType kind = TRXType(state.range(0));
+  const fs::path dir = fs::temp_directory_path() / "vt_bench_overload/";
   fs::remove_all(dir);
+  const_cast<BenchPack&>(Pack(kind)).ExportAll(dir.string());
+  state.SetLabel(kind == rxTiles ? "tiles, no shadows" : "units, every shadow converted");
+  TimeAgainstDecoding(state, dir, kind, [&](TVTSpritePack& aPack) { aPack.OverloadFromFolder(dir.string()); });
 }
 BENCHMARK(BM_OverloadVsDecodeAlone)->Arg(rxTiles)->Arg(rxUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -304,23 +312,7 @@ void BM_ExchangeReadVsDecodeAlone(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / "vt_bench_exchange_read/";
   fs::remove_all(dir);
   ExportExchangeFolder(Pack(), dir, SpriteCount);
-  const std::vector<fs::path> pngs = PngsIn(dir);
-  Clock::duration ours{}, base{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    DecodeAll(pngs);
-    auto t1 = Clock::now();
-    TVTSpritePack pack(rxTiles);
-    LoadExchangeFolder(pack, dir);
-    auto t2 = Clock::now();
-    if (pack.RXData().Count != SpriteCount) state.SkipWithError("not every sprite was read");
-    base += t1 - t0;
-    ours += t2 - t1;
-  }
-  state.counters["decode_s"] = Seconds(base) / double(state.iterations());
-  state.counters["read_s"] = Seconds(ours) / double(state.iterations());
-  state.counters["time_ratio"] = Seconds(ours) / Seconds(base);
-  fs::remove_all(dir);
+  TimeAgainstDecoding(state, dir, rxTiles, [&](TVTSpritePack& aPack) { LoadExchangeFolder(aPack, dir); });
 }
 BENCHMARK(BM_ExchangeReadVsDecodeAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
