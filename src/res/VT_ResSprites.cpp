@@ -12,7 +12,7 @@
 
 namespace vt {
 
-std::array<std::vector<TSpriteTexEntry>, RXTypeCount> gSpriteTex;
+TSpriteTexTable gSpriteTex;
 
 namespace {
 
@@ -81,7 +81,12 @@ void TRXData::SetCount(int32_t aCount) {
 
 void TVTSpritePack::SetSpriteCount(int32_t aCount) {
   fRXData.SetCount(aCount);
-  gSpriteTex[fRT].resize(size_t(aCount) + 1);
+  (*fTexTable)[fRT].resize(size_t(aCount) + 1);
+}
+
+void TVTSpritePack::SetTexTable(TSpriteTexTable& aTable) {
+  fTexTable = &aTable;
+  if (fRXData.Count > 0) aTable[fRT].resize(size_t(fRXData.Count) + 1);
 }
 
 void TVTSpritePack::ClearTemp() {

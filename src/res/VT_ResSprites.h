@@ -134,7 +134,9 @@ extern bool LogGFXStats;
 struct TVTStagedImage;
 
 // Per pack kind, indexed by sprite number; resized with the pack.
-extern std::array<std::vector<TSpriteTexEntry>, RXTypeCount> gSpriteTex;
+using TSpriteTexTable = std::array<std::vector<TSpriteTexEntry>, RXTypeCount>;
+// The table of every pack and resource set that is given no other.
+extern TSpriteTexTable gSpriteTex;
 
 class TVTSpritePack {
 public:
@@ -148,6 +150,11 @@ public:
   void SetPadding(uint8_t aPad) { fPad = aPad; }
   TRXType RT() const { return fRT; }
   const TRXData& RXData() const { return fRXData; }
+  // The table that holds the pack's textures: gSpriteTex unless another is
+  // given. The table must outlive the pack; its entry for the pack's kind
+  // is sized to the pack at once.
+  TSpriteTexTable& TexTable() const { return *fTexTable; }
+  void SetTexTable(TSpriteTexTable& aTable);
 
   // Frees the pixels and masks of sprites 1..Count; flags, sizes, pivots and
   // mask flags stay.
@@ -235,7 +242,7 @@ protected:
   void CommitImage(TVTStagedImage& aImage);
   void ScanFolder(const std::filesystem::path& aFolder);
 
-  // Count := aCount; every per-sprite array (and this kind's gSpriteTex entry)
+  // Count := aCount; every per-sprite array (and this kind's TexTable entry)
   // gets aCount + 1 entries, keeping those below and zeroing new ones.
   virtual void SetSpriteCount(int32_t aCount);
   // An assertion failure naming aID unless 1 <= aID <= Count.
@@ -269,6 +276,7 @@ private:
   void ReportProgress(int32_t aDone, int32_t aTotal) const;
 
   uint8_t fPad = 0;
+  TSpriteTexTable* fTexTable = &gSpriteTex;
   bool fEndedEarly = false;
   int32_t fLastWholeSprite = 0;
   TProgressEvent fOnProgress;
@@ -290,7 +298,8 @@ std::string PivotFileText(TVTPoint aPivot);
 // houses' colour atlases (without the ".png").
 std::string AtlasFileName(TRXType aRT, TAtlasKind aKind, size_t aNumber);
 
-// Stores each sprite's texture name and coordinates in the atlas: Tex and its
+// Stores each sprite's texture name and coordinates in the atlas, in aPack's
+// TexTable: Tex and its
 // pixel size for atlBase, Alt for atlMask; then lets the texture sink's
 // driver take the texture in (FakeRender).
 void StoreAtlasCoords(uint32_t aTexture, const TBinItem& aAtlas, TAtlasKind aKind, TRXType aPackKind,
@@ -311,6 +320,11 @@ public:
   TVTResSprites& operator=(const TVTResSprites&) = delete;
 
   bool AlphaShadows() const { return fAlphaShadows; }
+  // The table that holds the textures of every pack of the set: gSpriteTex
+  // unless another is given. It must outlive the set, and it is not changed
+  // while the loader runs (an assertion failure).
+  TSpriteTexTable& TexTable() const { return *fTexTable; }
+  void SetTexTable(TSpriteTexTable& aTable);
   TVTSpritePack& Sprites(TRXType aRT) { return *fSprites[aRT]; }
   static const char* FileName(TRXType aRX) { return RXInfoTable[aRX].FileName; }
 
@@ -354,6 +368,7 @@ private:
   void ProcessLoaderState();
 
   bool fAlphaShadows = false;
+  TSpriteTexTable* fTexTable = &gSpriteTex;
   std::array<std::unique_ptr<TVTSpritePack>, RXTypeCount> fSprites;
   TEvent fStepProgress;
   TUnicodeStringEvent fStepCaption;

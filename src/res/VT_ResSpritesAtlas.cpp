@@ -203,7 +203,7 @@ std::string AtlasFileName(TRXType aRT, TAtlasKind aKind, size_t aNumber) {
 
 void StoreAtlasCoords(uint32_t aTexture, const TBinItem& aAtlas, TAtlasKind aKind, TRXType aPackKind,
                       TVTSpritePack& aPack) {
-  std::vector<TSpriteTexEntry>& entries = gSpriteTex[aPackKind];
+  std::vector<TSpriteTexEntry>& entries = aPack.TexTable()[aPackKind];
   const TRXData& data = aPack.RXData();
   const double W = aAtlas.Width, H = aAtlas.Height;
   for (const TBinItem::TSprite& s : aAtlas.Sprites) {
@@ -235,7 +235,7 @@ void TVTSpritePack::SaveAtlasToPNG(uint16_t aWidth, uint16_t aHeight, const TVTC
 
 void TVTSpritePack::DeleteSpriteTexture(int32_t aIndex) {
   CheckSpriteIndex(aIndex);
-  TSpriteTexEntry& entry = gSpriteTex[fRT][size_t(aIndex)];
+  TSpriteTexEntry& entry = (*fTexTable)[fRT][size_t(aIndex)];
   if (entry.Tex.ID != 0) SinkDeleteTexture(entry.Tex.ID);
   if (entry.Alt.ID != 0) SinkDeleteTexture(entry.Alt.ID);
   entry.Tex.ID = 0;

@@ -9,6 +9,7 @@
 
 #include "BrelUtils.h"
 #include "VT_Defaults.h"
+#include "VT_Errors.h"
 #include "VT_Log.h"
 #include "VT_ResTexts.h"
 
@@ -24,6 +25,12 @@ TVTResSprites::TVTResSprites(TEvent aStepProgress, TUnicodeStringEvent aStepCapt
 
 TVTResSprites::~TVTResSprites() {
   if (fGameResLoader) EndLoaderThread();
+}
+
+void TVTResSprites::SetTexTable(TSpriteTexTable& aTable) {
+  VT_ASSERT(!fGameResLoader, "The texture table cannot change while the loader runs");
+  fTexTable = &aTable;
+  for (auto& pack : fSprites) pack->SetTexTable(aTable);
 }
 
 bool TVTResSprites::AllTilesInOneAtlas() { return gAllTilesInOneAtlas; }
@@ -123,12 +130,13 @@ void TVTResSprites::GenerateAtlasTextures(TRXType aRT) {
   // The textures the pack's sprites name now, and those made here. Whatever
   // no sprite names once this ends, also on an error, is deleted: the
   // textures that a reload replaces, and one made for an atlas whose
-  // coordinates could not be stored. Every kind is looked at, because a
-  // name left behind by DeleteSpriteTexture may have been handed out again.
+  // coordinates could not be stored. Every kind of the set's table is
+  // looked at, because a name left behind by DeleteSpriteTexture may have
+  // been handed out again.
   std::unordered_set<uint32_t> candidates;
-  for (const TSpriteTexEntry& entry : gSpriteTex[aRT]) candidates.insert({entry.Tex.ID, entry.Alt.ID});
+  for (const TSpriteTexEntry& entry : (*fTexTable)[aRT]) candidates.insert({entry.Tex.ID, entry.Alt.ID});
   auto deleteUnnamed = [&] {
-    for (const std::vector<TSpriteTexEntry>& entries : gSpriteTex)
+    for (const std::vector<TSpriteTexEntry>& entries : *fTexTable)
       for (const TSpriteTexEntry& entry : entries) {
         candidates.erase(entry.Tex.ID);
         candidates.erase(entry.Alt.ID);

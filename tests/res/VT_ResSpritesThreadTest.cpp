@@ -332,3 +332,38 @@ TEST_F(GamePhaseTextures, FailedHandOverLeavesTheSetUsable) {
     ExpectEveryTextureNamed();
   }
 }
+
+// Two sets, each with a table of its own, load one after the other: each
+// keeps its textures in its table, a reload replaces only its own, and the
+// global table stays empty.
+TEST_F(GamePhaseTextures, SetsWithTablesOfTheirOwnKeepTheirTexturesApart) {
+  TSpriteTexTable first, second;
+  auto one = NewSet();
+  auto two = NewSet();
+  one->SetTexTable(first);
+  two->SetTexTable(second);
+  for (TVTResSprites* set : {one.get(), two.get(), one.get()}) {
+    set->LoadGameResources(false, true);
+    PumpUntilComplete(*set);
+    ASSERT_TRUE(set->GameResLoadCompleted());
+  }
+  std::set<uint32_t> named[2];
+  for (int n = 0; n < 2; ++n)
+    for (const auto& entries : n == 0 ? first : second)
+      for (const TSpriteTexEntry& entry : entries)
+        for (const uint32_t id : {entry.Tex.ID, entry.Alt.ID})
+          if (id != 0) named[n].insert(id);
+  EXPECT_FALSE(named[0].empty());
+  EXPECT_FALSE(named[1].empty());
+  for (const uint32_t id : named[0]) EXPECT_EQ(named[1].count(id), 0u) << "texture " << id;
+  std::set<uint32_t> both = named[0];
+  both.insert(named[1].begin(), named[1].end());
+  EXPECT_EQ(gLiveTextures, both);  // the first set's reload deleted what it replaced
+  for (const auto& entries : gSpriteTex) EXPECT_TRUE(entries.empty());
+  EXPECT_THROW(
+      {
+        one->LoadGameResources(false, true);
+        one->SetTexTable(gSpriteTex);
+      },
+      EVTAssertionFailed);
+}

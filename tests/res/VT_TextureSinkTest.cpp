@@ -106,3 +106,24 @@ TEST_F(SinkTextures, WithoutASinkAtlasesNameNoTextureButKeepTheirPlaces) {
   }
   pack.DeleteSpriteTexture(1);  // nothing to delete it with
 }
+
+// A pack given a table of its own keeps its textures there and leaves the
+// global table alone, also when it deletes them.
+TEST_F(SinkTextures, APackWithItsOwnTableLeavesTheGlobalOneAlone) {
+  RecordingSink sink;
+  const Installed installed(&sink);
+  gSpriteTex[rxHouses].assign(4, TSpriteTexEntry{{7, 0, 0, 1, 1}, {7, 0, 0, 1, 1}, 40, 40});
+  const std::vector<TSpriteTexEntry> global = gSpriteTex[rxHouses];
+  TSpriteTexTable own;
+  HousesPack pack;
+  pack.SetTexTable(own);
+  EXPECT_EQ(own[rxHouses].size(), 4u);  // sized to the pack at once
+  pack.MakeGFX(false, 1, true);
+  for (int32_t i = 1; i <= 3; ++i) EXPECT_GE(own[rxHouses][size_t(i)].Tex.ID, 101u) << "sprite " << i;
+  const uint32_t colourOf1 = own[rxHouses][1].Tex.ID;
+  pack.DeleteSpriteTexture(1);
+  EXPECT_EQ(sink.deleted, (std::vector<uint32_t>{colourOf1}));
+  EXPECT_EQ(own[rxHouses][1].Tex.ID, 0u);
+  ASSERT_EQ(gSpriteTex[rxHouses].size(), global.size());
+  for (size_t i = 0; i < global.size(); ++i) EXPECT_EQ(gSpriteTex[rxHouses][i].Tex.ID, 7u) << "entry " << i;
+}
