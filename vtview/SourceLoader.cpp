@@ -27,7 +27,7 @@ TSourceLoader::~TSourceLoader() {
   vt::TVTResSprites::ClearGameResGenTemp();
 }
 
-void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindOption, const TTexTable& aShownTex) {
+void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindOption) {
   if (fLoading) return;
   std::optional<vt::TRXType> kind;
   if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
@@ -46,8 +46,9 @@ void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindO
   source->Set = std::make_unique<vt::TVTResSprites>(
       [this] { emit StepDone(); },
       [this](const std::u16string& aCaption) { emit StepShown(QString::fromStdU16String(aCaption)); });
+  source->Set->SetTexTable(source->Tex);
   fKind = kind;
-  Begin(std::move(source), GameFolderSteps, aShownTex);
+  Begin(std::move(source), GameFolderSteps);
   vt::EngineRootPath = std::filesystem::path(aFolder.toStdString());
   try {
     fMakeCurrent();
@@ -59,8 +60,7 @@ void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindO
   }
 }
 
-void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOption, const std::string& aPaletteFolder,
-                                const TTexTable& aShownTex) {
+void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOption, const std::string& aPaletteFolder) {
   if (fLoading) return;
   const std::filesystem::path archive = aArchive.toStdString();
   std::optional<vt::TRXType> kind =
@@ -71,7 +71,7 @@ void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOpt
     return Fail(tr("Cannot tell the kind of pack from '%1': give --kind (%2)")
                     .arg(Text(archive.filename().string()), Text(vt::RXKindList())));
   fKind = kind;
-  Begin(std::make_unique<TSpriteSource>(), 1, aShownTex);
+  Begin(std::make_unique<TSpriteSource>(), 1);
   emit StepShown(tr("Reading %1 ...").arg(Text(archive.filename().string())));
   try {
     fMakeCurrent();
@@ -87,11 +87,8 @@ void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOpt
 
 std::unique_ptr<TSpriteSource> TSourceLoader::TakeSource() { return std::move(fLoaded); }
 
-void TSourceLoader::Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps, const TTexTable& aShownTex) {
+void TSourceLoader::Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps) {
   fLoading = std::move(aSource);
-  fShownTex = aShownTex;
-  // The shown source keeps its own copy; the new one starts from empty entries.
-  for (auto& entries : vt::gSpriteTex) entries.clear();
   emit Started(aSteps);
 }
 
@@ -114,7 +111,6 @@ void TSourceLoader::OnIdle() {
 }
 
 void TSourceLoader::Finish() {
-  fLoading->Tex = vt::gSpriteTex;
   fLoaded = std::move(fLoading);
   emit Finished();
 }
@@ -122,11 +118,11 @@ void TSourceLoader::Finish() {
 void TSourceLoader::Fail(const QString& aMessage) {
   fIdleTimer.stop();
   if (fLoading) {
-    fLoading.reset();  // stops a running loader
+    const std::unique_ptr<TSpriteSource> failed = std::move(fLoading);
+    failed->Set.reset();  // stops a running loader
     vt::TVTResSprites::ClearGameResGenTemp();
     fMakeCurrent();
-    DeleteTextures(vt::gSpriteTex);
-    vt::gSpriteTex = fShownTex;
+    DeleteTextures(failed->Tex);
   }
   emit Failed(aMessage);
 }

@@ -26,18 +26,16 @@ public:
   ~TSourceLoader() override;
 
   // Both do nothing while a load runs. aKindOption chooses the pack shown
-  // first (and an archive's kind); empty: from the archive's name. aShownTex
-  // is the texture table of the source on show, put back in the engine's
-  // global table when the load fails. An .rx archive takes the palettes of
-  // aPaletteFolder.
-  void OpenGameFolder(const QString& aFolder, const QString& aKindOption, const TTexTable& aShownTex);
-  void OpenArchive(const QString& aArchive, const QString& aKindOption, const std::string& aPaletteFolder,
-                   const TTexTable& aShownTex);
+  // first (and an archive's kind); empty: from the archive's name. An .rx
+  // archive takes the palettes of aPaletteFolder. The source's packs keep
+  // their textures in its own table, so the source on show stays whole.
+  void OpenGameFolder(const QString& aFolder, const QString& aKindOption);
+  void OpenArchive(const QString& aArchive, const QString& aKindOption, const std::string& aPaletteFolder);
 
   bool Busy() const { return fLoading != nullptr; }
   // The pack to show first, as the open asked; empty: the source's first.
   std::optional<vt::TRXType> Kind() const { return fKind; }
-  // After Finished: the loaded source, with its copy of the texture entries.
+  // After Finished: the loaded source, with its texture entries.
   std::unique_ptr<TSpriteSource> TakeSource();
 
 signals:
@@ -51,7 +49,7 @@ signals:
   void Failed(const QString& aMessage);
 
 private:
-  void Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps, const TTexTable& aShownTex);
+  void Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps);
   void OnIdle();
   void Finish();
   void Fail(const QString& aMessage);
@@ -60,7 +58,6 @@ private:
   std::unique_ptr<TSpriteSource> fLoading;
   std::unique_ptr<TSpriteSource> fLoaded;
   std::optional<vt::TRXType> fKind;
-  TTexTable fShownTex;
   QTimer fIdleTimer;
 };
 

@@ -57,6 +57,7 @@ std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive
   source->Name = aArchive.filename().string();
   if (extension == ".rxx") {
     source->Single = std::make_unique<vt::TVTSpritePack>(aKind);
+    source->Single->SetTexTable(source->Tex);
     source->Single->LoadFromRXXFile(aArchive, 1);
     if (source->Single->EndedEarly())
       aWarning = "'" + aArchive.string() + "' ends early; the sprites it lacks show as empty slots";
@@ -67,6 +68,7 @@ std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive
     else
       source->Palettes->LoadPalettes((aGame / "data" / "gfx" / "").string());
     auto pack = std::make_unique<vt::TVTSpritePackEdit>(aKind, *source->Palettes);
+    pack->SetTexTable(source->Tex);
     pack->LoadFromRXFile(aArchive.string());
     source->Single = std::move(pack);
   } else {
@@ -74,7 +76,6 @@ std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive
   }
   source->Single->MakeGFX(true, 1, true);
   source->Single->ClearTemp();
-  source->Tex = vt::gSpriteTex;
   return source;
 }
 

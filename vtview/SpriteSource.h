@@ -1,8 +1,7 @@
 #pragma once
 // What the viewer shows: the packs of a game folder or of one archive, with
-// a copy of their texture entries. The engine keeps one global table of
-// entries per kind, which the next source's loading rewrites; the copy keeps
-// the shown source whole until the next one is complete.
+// the table of their texture entries. Each source owns its table, so loading
+// the next one leaves the source on show whole.
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -15,15 +14,15 @@
 
 namespace vtview {
 
-using TTexTable = std::array<std::vector<vt::TSpriteTexEntry>, vt::RXTypeCount>;
+using TTexTable = vt::TSpriteTexTable;
 
 struct TSpriteSource {
   std::string Name;
   std::string GameFolder;  // empty for an archive
+  TTexTable Tex;  // before the packs, which write to it until they go
   std::unique_ptr<vt::TVTResPalettes> Palettes;  // before Single, which may refer to them
   std::unique_ptr<vt::TVTResSprites> Set;        // a game folder's packs
   std::unique_ptr<vt::TVTSpritePack> Single;     // or one archive's
-  TTexTable Tex;
 
   // The source's pack of kind aKind; an empty pack when it has none.
   const vt::TRXData& Data(vt::TRXType aKind) const;

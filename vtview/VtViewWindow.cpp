@@ -221,13 +221,13 @@ void TfrmVtView::ConnectLoader() {
 
 void TfrmVtView::OpenGameFolder(const QString& aFolder, const QString& aKindOption) {
   RunWhenReady([this, aFolder, aKindOption] {
-    fLoader->OpenGameFolder(aFolder, aKindOption, fSource ? fSource->Tex : TTexTable{});
+    fLoader->OpenGameFolder(aFolder, aKindOption);
   });
 }
 
 void TfrmVtView::OpenArchive(const QString& aArchive, const QString& aKindOption) {
   RunWhenReady([this, aArchive, aKindOption] {
-    fLoader->OpenArchive(aArchive, aKindOption, fGameFolder, fSource ? fSource->Tex : TTexTable{});
+    fLoader->OpenArchive(aArchive, aKindOption, fGameFolder);
   });
 }
 
