@@ -60,7 +60,8 @@ void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindO
   }
 }
 
-void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOption, const std::string& aPaletteFolder) {
+void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOption,
+                                const std::string& aPaletteFolder) {
   if (fLoading) return;
   const std::filesystem::path archive = aArchive.toStdString();
   std::optional<vt::TRXType> kind =

@@ -19,7 +19,7 @@ using TTexTable = vt::TSpriteTexTable;
 struct TSpriteSource {
   std::string Name;
   std::string GameFolder;  // empty for an archive
-  TTexTable Tex;  // before the packs, which write to it until they go
+  TTexTable Tex;           // before the packs, which write to it until they go
   std::unique_ptr<vt::TVTResPalettes> Palettes;  // before Single, which may refer to them
   std::unique_ptr<vt::TVTResSprites> Set;        // a game folder's packs
   std::unique_ptr<vt::TVTSpritePack> Single;     // or one archive's

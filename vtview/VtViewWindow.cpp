@@ -220,15 +220,11 @@ void TfrmVtView::ConnectLoader() {
 }
 
 void TfrmVtView::OpenGameFolder(const QString& aFolder, const QString& aKindOption) {
-  RunWhenReady([this, aFolder, aKindOption] {
-    fLoader->OpenGameFolder(aFolder, aKindOption);
-  });
+  RunWhenReady([this, aFolder, aKindOption] { fLoader->OpenGameFolder(aFolder, aKindOption); });
 }
 
 void TfrmVtView::OpenArchive(const QString& aArchive, const QString& aKindOption) {
-  RunWhenReady([this, aArchive, aKindOption] {
-    fLoader->OpenArchive(aArchive, aKindOption, fGameFolder);
-  });
+  RunWhenReady([this, aArchive, aKindOption] { fLoader->OpenArchive(aArchive, aKindOption, fGameFolder); });
 }
 
 void TfrmVtView::LoadingStarted(int aSteps) {
