@@ -43,14 +43,6 @@ bool ReadGrowing(TVTStream& aStream, std::vector<T>& aArray, size_t aCount, size
   return true;
 }
 
-#pragma pack(push, 1)
-struct TRXXSpriteHeader {
-  TVTPointW Size;
-  TVTPoint Pivot;
-};
-#pragma pack(pop)
-static_assert(sizeof(TRXXSpriteHeader) == 12);
-
 }  // namespace
 
 TVTSpritePack::TVTSpritePack(TRXType aRT) : fRT(aRT) {
