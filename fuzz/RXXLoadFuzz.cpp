@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FuzzFile.h"
+#include "FuzzLimits.h"
 #include "VT_Errors.h"
 #include "VT_ResSpritesEdit.h"
 
@@ -22,6 +23,7 @@ struct Outcome {
 
 Outcome Load(const std::filesystem::path& aPath, vt::TVTInflater aInflater, const vt::TVTResPalettes& aPalettes) {
   Outcome o{std::make_unique<vt::TVTSpritePackEdit>(vt::rxGui, aPalettes), {}};
+  o.pack->SetLimits(FuzzLimits);
   try {
     o.pack->LoadFromRXXFile(aPath, 1, aInflater);
   } catch (const vt::EVTDecompressionError& e) {

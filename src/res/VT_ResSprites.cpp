@@ -18,16 +18,6 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are read as their little-endian memory image");
 
-// A sprite's pixels up to this size are allocated whole before they are read,
-// as the archive describes, even when the archive ends before them. A larger
-// claim grows only as its data arrives, so a damaged size in a short archive
-// cannot make the reader reserve memory that the archive does not back.
-#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-constexpr size_t TrustedPixelBytes = size_t(4) << 20;  // a 1024 x 1024 sprite
-#else
-constexpr size_t TrustedPixelBytes = size_t(64) << 10;  // as MaxSpriteCount
-#endif  // a 1024 x 1024 sprite
-
 size_t ReadFull(TVTStream& aStream, void* aBuffer, size_t aCount) {
   auto* out = static_cast<uint8_t*>(aBuffer);
   size_t got = 0;
@@ -42,24 +32,16 @@ size_t ReadFull(TVTStream& aStream, void* aBuffer, size_t aCount) {
 // Reads exactly aCount elements into aArray, growing it by doubling as the
 // data arrives; false when the stream ends first (aArray is then unusable).
 template <typename T>
-bool ReadGrowing(TVTStream& aStream, std::vector<T>& aArray, size_t aCount) {
+bool ReadGrowing(TVTStream& aStream, std::vector<T>& aArray, size_t aCount, size_t aTrustedBytes) {
   aArray.clear();
   while (aArray.size() < aCount) {
     const size_t got = aArray.size();
-    const size_t step = std::min(aCount - got, std::max(TrustedPixelBytes / sizeof(T), got));
+    const size_t step = std::min(aCount - got, std::max(std::max<size_t>(aTrustedBytes / sizeof(T), 1), got));
     aArray.resize(got + step);
     if (ReadFull(aStream, aArray.data() + got, step * sizeof(T)) < step * sizeof(T)) return false;
   }
   return true;
 }
-
-#pragma pack(push, 1)
-struct TRXXSpriteHeader {
-  TVTPointW Size;
-  TVTPoint Pivot;
-};
-#pragma pack(pop)
-static_assert(sizeof(TRXXSpriteHeader) == 12);
 
 }  // namespace
 
@@ -119,9 +101,9 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
   if (count == 0) return;
   if (count < 0)
     throw EVTStreamError("'" + fileName.string() + "': negative sprite count " + std::to_string(count));
-  if (int64_t(aStartingIndex) - 1 + count > MaxSpriteCount)
+  if (int64_t(aStartingIndex) - 1 + count > fLimits.MaxSpriteCount)
     throw EVTStreamError("'" + fileName.string() + "': sprite count " + std::to_string(count) +
-                         " is too large (at most " + std::to_string(MaxSpriteCount) + " sprites)");
+                         " is too large (at most " + std::to_string(fLimits.MaxSpriteCount) + " sprites)");
 
   const int32_t last = aStartingIndex + count - 1;
   SetSpriteCount(last);
@@ -137,13 +119,13 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
       read(&fRXData.Size[i], sizeof(TVTPointW));
       read(&fRXData.Pivot[i], sizeof(TVTPoint));
       const size_t pixels = size_t(fRXData.Size[i].X) * fRXData.Size[i].Y;
-      if (pixels * sizeof(uint32_t) <= TrustedPixelBytes) {
+      if (pixels * sizeof(uint32_t) <= fLimits.TrustedPixelBytes) {
         fRXData.RGBA[i].resize(pixels);
         fRXData.Mask[i].resize(pixels);
         read(fRXData.RGBA[i].data(), pixels * sizeof(uint32_t));
       } else {
         std::vector<uint32_t> arrived;
-        if (!ReadGrowing(stream, arrived, pixels)) {
+        if (!ReadGrowing(stream, arrived, pixels, fLimits.TrustedPixelBytes)) {
           fEndedEarly = true;
           throw EVTStreamError("'" + fileName.string() + "' ends inside sprite " + std::to_string(i) + " (" +
                                std::to_string(fRXData.Size[i].X) + " x " + std::to_string(fRXData.Size[i].Y) +

@@ -28,17 +28,25 @@
 
 namespace vt {
 
-// The highest sprite number a pack takes from an archive. Every sprite number
-// costs some 130 bytes of arrays, so a count of a few hundred million in a
-// small, highly compressed archive would exhaust memory; the game's packs hold
-// tens of thousands at most.
-#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr int32_t MaxSpriteCount = 1 << 20;
-#else
-// Fuzz inputs are a few bytes: a lower limit keeps each one quick while both
-// sides of it stay reachable.
-inline constexpr int32_t MaxSpriteCount = 1 << 12;
-#endif
+// What a pack takes from outside input at most, set per pack at run time.
+// The defaults are the product's; fuzz targets set lower ones.
+struct TVTReadLimits {
+  // The highest sprite number a pack takes from an archive. Every sprite
+  // number costs some 130 bytes of arrays, so a count of a few hundred
+  // million in a small, highly compressed archive would exhaust memory; the
+  // game's packs hold tens of thousands at most.
+  int32_t MaxSpriteCount = 1 << 20;
+  // A sprite's pixels up to this size are allocated whole before they are
+  // read, as the archive describes, even when the archive ends before them.
+  // A larger claim grows only as its data arrives, so a damaged size in a
+  // short archive cannot make the reader reserve memory that it does not back.
+  size_t TrustedPixelBytes = size_t(4) << 20;  // a 1024 x 1024 sprite
+  // The largest side of a picture that import takes.
+  int32_t MaxImportSide = 1024;
+};
+
+// The default limits, for the readers that take no others.
+inline constexpr int32_t MaxSpriteCount = TVTReadLimits{}.MaxSpriteCount;
 
 // When a pack is needed.
 enum TRXUsage : uint8_t { ruMenu, ruGame, ruCustom };
@@ -155,6 +163,9 @@ public:
   // is sized to the pack at once.
   TSpriteTexTable& TexTable() const { return *fTexTable; }
   void SetTexTable(TSpriteTexTable& aTable);
+  // What the pack's readers take at most (archives and imported pictures).
+  const TVTReadLimits& Limits() const { return fLimits; }
+  void SetLimits(const TVTReadLimits& aLimits) { fLimits = aLimits; }
 
   // Frees the pixels and masks of sprites 1..Count; flags, sizes, pivots and
   // mask flags stay.
@@ -163,7 +174,7 @@ public:
   // Stores the archive's sprite k at aStartingIndex + k - 1 (aStartingIndex
   // >= 1). A missing file is skipped. Damaged compressed data raises
   // EVTDecompressionError, and a negative count or one that would take the
-  // pack beyond MaxSpriteCount EVTStreamError; sprites read before stay.
+  // pack beyond Limits().MaxSpriteCount EVTStreamError; sprites read before stay.
   // An archive that ends early raises nothing (see EndedEarly): what did not
   // arrive keeps what it held, except that a sprite beyond the sizes read
   // whole up front raises EVTStreamError when its data ends before its size.
@@ -192,8 +203,8 @@ public:
   // File names are "k_nnnn.png" (k = pack kind + 1), with the companions
   // "k_nnnnm.png" (mask intensities), "k_nnnna.png" (team-colour area),
   // "k_nnnn.txt" (pivot) and "k_nnnn" (deletion marker).
-  // A non-PNG name, a sprite number below 1 and a picture above 1024 pixels a
-  // side raise EVTAssertionFailed naming the file; unreadable files raise
+  // A non-PNG name, a sprite number below 1 and a picture above
+  // Limits().MaxImportSide pixels a side raise EVTAssertionFailed naming the file; unreadable files raise
   // EVTFileError or EVTStreamError. On any error the sprite keeps what it held.
   void AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex);
   // Imports the folder, then its subfolder k; each scan takes the pictures in
@@ -277,6 +288,7 @@ private:
 
   uint8_t fPad = 0;
   TSpriteTexTable* fTexTable = &gSpriteTex;
+  TVTReadLimits fLimits;
   bool fEndedEarly = false;
   int32_t fLastWholeSprite = 0;
   TProgressEvent fOnProgress;
@@ -284,8 +296,8 @@ private:
 
 // Exchange folders, for the units that read and write them beside the pack's
 // own import and export.
-// The largest side of a picture that import takes.
-inline constexpr int32_t MaxImportSide = 1024;
+// The largest side of a picture that import takes by default.
+inline constexpr int32_t MaxImportSide = TVTReadLimits{}.MaxImportSide;
 // "k_nnnn" + aSuffix, k = aRT + 1, nnnn aIndex with at least four digits.
 std::string ExchangeFileName(TRXType aRT, int32_t aIndex, const char* aSuffix);
 // A pivot file: line 1 the x value, line 2 the y value. A file that is not

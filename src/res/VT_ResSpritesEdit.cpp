@@ -118,9 +118,9 @@ void TVTSpritePackEdit::LoadFromRXFile(const std::string& aFileName) {
     return;
   }
   TRXArchive rx = ReadRXArchive(*found);
-  if (rx.Count > MaxSpriteCount)
+  if (rx.Count > Limits().MaxSpriteCount)
     throw EVTStreamError("'" + found->string() + "': sprite count " + std::to_string(rx.Count) +
-                         " is too large (at most " + std::to_string(MaxSpriteCount) + " sprites)");
+                         " is too large (at most " + std::to_string(Limits().MaxSpriteCount) + " sprites)");
 
   // Every sprite starts afresh: masks and mask flags of an earlier archive
   // must not leak into this one.

@@ -27,7 +27,6 @@ namespace vt {
 
 namespace {
 
-constexpr int32_t MaxImportSide = 1024;
 constexpr uint32_t DarkTeamColor = 0xFF101010;  // (16, 16, 16, 255)
 
 // k of the exchange file names.
@@ -140,7 +139,7 @@ namespace {
 using TVTFileLookup = std::function<std::optional<std::filesystem::path>(const std::string& aName)>;
 
 TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex,
-                          const TVTFileLookup& aFind) {
+                          const TVTFileLookup& aFind, int32_t aMaxSide) {
   VT_ASSERT(LowerCase(std::filesystem::path(aFilename).extension().string()) == ".png",
             "Not a PNG file: " + aFolder + aFilename);
   VT_ASSERT(aIndex >= 1, "Sprites are numbered from 1: " + aFolder + aFilename);
@@ -148,8 +147,9 @@ TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilena
   TVTStagedImage image;
   image.index = aIndex;
   ReadPngFile(aFolder + aFilename, image.width, image.height, image.pixels, [&](uint32_t aWidth, uint32_t aHeight) {
-    VT_ASSERT(aWidth <= MaxImportSide && aHeight <= MaxImportSide,
-              "Image size should be less than 1024x1024 pixels: " + aFolder + aFilename);
+    const std::string side = std::to_string(aMaxSide);
+    VT_ASSERT(aWidth <= uint32_t(std::max(aMaxSide, 0)) && aHeight <= uint32_t(std::max(aMaxSide, 0)),
+              "Image size should be less than " + side + "x" + side + " pixels: " + aFolder + aFilename);
   });
   const size_t count = image.pixels.size();
 
@@ -195,7 +195,7 @@ TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilena
 void TVTSpritePack::AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex) {
   TVTStagedImage image = StageImage(aFolder, aFilename, aIndex, [&](const std::string& aName) {
     return FindDataFile(std::filesystem::path(aFolder), aName);
-  });
+  }, fLimits.MaxImportSide);
   CommitImage(image);
 }
 
@@ -266,7 +266,7 @@ void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
     std::vector<std::exception_ptr> errors(count);
     ForEachParallel(count, [&](size_t k) {
       try {
-        staged[k] = StageImage(folder, jobs[first + k].first, jobs[first + k].second, find);
+        staged[k] = StageImage(folder, jobs[first + k].first, jobs[first + k].second, find, fLimits.MaxImportSide);
       } catch (...) {
         errors[k] = std::current_exception();
       }

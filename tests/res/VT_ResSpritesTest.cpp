@@ -150,6 +150,39 @@ TEST_P(RXXLoad, CountBelowZeroOrBeyondTheLimitIsAnErrorAndChangesNothing) {
   }
 }
 
+// Limits given to one pack bound its reading; another pack keeps the
+// defaults, under which the same short archive only ends early.
+TEST_P(RXXLoad, LimitsSetOnThePackBoundWhatItReads) {
+  const TVTReadLimits low{8, 4096, TVTReadLimits{}.MaxImportSide};
+  struct Case {
+    int32_t count;
+    bool refused;
+  };
+  for (const Case& c : {Case{8, false}, Case{9, true}}) {
+    SCOPED_TRACE(c.count);
+    TVTSpritePack pack(rxGui);
+    pack.SetLimits(low);
+    const auto archive = Deflate(RXXContent({EmptySlot()}, c.count));
+    if (c.refused) {
+      EXPECT_THROW(Load(pack, archive), EVTStreamError);
+      EXPECT_EQ(pack.RXData().Count, 0);
+    } else {
+      Load(pack, archive);
+      EXPECT_EQ(pack.RXData().Count, c.count);
+    }
+  }
+  // A 40 x 40 sprite (6400 bytes of pixels) cut inside its pixels.
+  std::vector<uint8_t> content = RXXContent({CountingSprite(40, 40, 1, false)});
+  content.resize(content.size() - 1000);
+  TVTSpritePack limited(rxGui);
+  limited.SetLimits(low);
+  EXPECT_THROW(Load(limited, Deflate(content)), EVTStreamError);
+  TVTSpritePack unlimited(rxGui);
+  Load(unlimited, Deflate(content));
+  EXPECT_TRUE(unlimited.EndedEarly());
+  EXPECT_EQ(unlimited.RXData().RGBA[1].size(), 1600u);
+}
+
 TEST_P(RXXLoad, DamagedDataRaisesAndKeepsTheSpritesAlreadyRead) {
   // Sprite 2 is long enough that an inflater decoding ahead has delivered
   // sprite 1 before it meets the damage.
