@@ -1,13 +1,11 @@
 #include "VT_ExchangeFolder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <exception>
 #include <fstream>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -331,25 +329,8 @@ std::vector<TReadSprite> ReadListedSprites(const std::filesystem::path& aFolder,
                                            const TExchangeReadOptions& aOptions) {
   const size_t total = aManifest.Sprites.size();
   std::vector<TReadSprite> sprites(total);
-  std::vector<std::exception_ptr> errors(total);
-  std::atomic<bool> failed{false};
-  std::mutex progressLock;
-  int32_t done = 0;
-  ForEachParallel(total, [&](size_t k) {
-    if (failed) return;
-    try {
-      sprites[k] = ReadListedSprite(aFolder, aManifest.Sprites[k]);
-      if (aOptions.OnProgress) {
-        const std::lock_guard lock(progressLock);
-        aOptions.OnProgress(++done, int32_t(total));
-      }
-    } catch (...) {
-      errors[k] = std::current_exception();
-      failed = true;
-    }
-  });
-  for (const std::exception_ptr& error : errors)
-    if (error) std::rethrow_exception(error);
+  ForEachParallelOrFail(
+      total, [&](size_t k) { sprites[k] = ReadListedSprite(aFolder, aManifest.Sprites[k]); }, aOptions.OnProgress);
   if (aOptions.OnWarning)
     for (const TReadSprite& s : sprites)
       for (const std::string& w : s.Warnings) aOptions.OnWarning(w);
@@ -495,28 +476,17 @@ int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::
     if (!manifest.Sprites[k].Picture.empty()) withPictures.push_back(k);
 
   // Sprites are independent; the first error stops the others.
-  std::atomic<bool> failed{false};
-  std::exception_ptr error;
-  std::mutex lock;
-  int32_t done = 0;
-  ForEachParallel(withPictures.size(), [&](size_t k) {
-    if (failed) return;
-    try {
-      const TExchangeEntry& e = manifest.Sprites[withPictures[k]];
-      const auto i = size_t(e.ID);
-      WritePngFile(d.Size[i].X, d.Size[i].Y, d.RGBA[i], aFolder / e.Picture);
-      if (!e.Mask.empty()) WriteGreyPngFile(d.Size[i].X, d.Size[i].Y, d.Mask[i], aFolder / e.Mask);
-      const std::string pivot = PivotFileText(d.Pivot[i]);
-      WriteFileAtomically(aFolder / e.Pivot, pivot.data(), pivot.size());
-      const std::lock_guard guard(lock);
-      if (aOnProgress) aOnProgress(++done, int32_t(withPictures.size()));
-    } catch (...) {
-      const std::lock_guard guard(lock);
-      if (!error) error = std::current_exception();
-      failed = true;
-    }
-  });
-  if (error) std::rethrow_exception(error);
+  ForEachParallelOrFail(
+      withPictures.size(),
+      [&](size_t k) {
+        const TExchangeEntry& e = manifest.Sprites[withPictures[k]];
+        const auto i = size_t(e.ID);
+        WritePngFile(d.Size[i].X, d.Size[i].Y, d.RGBA[i], aFolder / e.Picture);
+        if (!e.Mask.empty()) WriteGreyPngFile(d.Size[i].X, d.Size[i].Y, d.Mask[i], aFolder / e.Mask);
+        const std::string pivot = PivotFileText(d.Pivot[i]);
+        WriteFileAtomically(aFolder / e.Pivot, pivot.data(), pivot.size());
+      },
+      aOnProgress);
 
   const std::string count = std::to_string(d.Count) + "\r\n";
   WriteFileAtomically(countFile, count.data(), count.size());

@@ -296,23 +296,8 @@ void TVTSpritePack::ExportAll(const std::string& aFolder) {
 
   // Sprites are independent; the first error stops the others and goes on
   // to the caller.
-  std::atomic<bool> failed{false};
-  std::exception_ptr error;
-  std::mutex errorLock, progressLock;
-  int32_t done = 0;
-  ForEachParallel(size_t(std::max(fRXData.Count, 0)), [&](size_t k) {
-    if (failed) return;
-    try {
-      ExportFullImageData(aFolder, int32_t(k) + 1);
-      const std::lock_guard lock(progressLock);
-      ReportProgress(++done, fRXData.Count);
-    } catch (...) {
-      const std::lock_guard lock(errorLock);
-      if (!error) error = std::current_exception();
-      failed = true;
-    }
-  });
-  if (error) std::rethrow_exception(error);
+  ForEachParallelOrFail(
+      size_t(std::max(fRXData.Count, 0)), [&](size_t k) { ExportFullImageData(aFolder, int32_t(k) + 1); }, fOnProgress);
 }
 
 void TVTSpritePack::ExportFullImageData(const std::string& aFolder, int32_t aIndex,

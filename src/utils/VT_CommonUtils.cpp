@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <iostream>
+#include <mutex>
 #include <random>
 #include <string>
 #include <system_error>
@@ -121,6 +123,26 @@ void ForEachParallel(size_t aCount, const std::function<void(size_t)>& aWork) {
   }
   run();
   for (std::thread& t : helpers) t.join();
+}
+
+void ForEachParallelOrFail(size_t aCount, const std::function<void(size_t)>& aWork, const TProgressEvent& aOnProgress) {
+  std::atomic<bool> failed{false};
+  std::exception_ptr error;
+  std::mutex lock;
+  int32_t done = 0;
+  ForEachParallel(aCount, [&](size_t k) {
+    if (failed) return;
+    try {
+      aWork(k);
+      const std::lock_guard guard(lock);
+      if (aOnProgress) aOnProgress(++done, int32_t(aCount));
+    } catch (...) {
+      const std::lock_guard guard(lock);
+      if (!error) error = std::current_exception();
+      failed = true;
+    }
+  });
+  if (error) std::rethrow_exception(error);
 }
 
 }  // namespace vt

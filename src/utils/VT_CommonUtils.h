@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "VT_CommonTypes.h"
+
 namespace vt {
 
 // State of the seeded generator; valid values are 1 to 2147483646. A program
@@ -38,5 +40,10 @@ int32_t EngineRandom(int32_t aMax);
 // Runs aWork(0 .. aCount - 1) on all cores, the calling thread among them;
 // aWork must not throw.
 void ForEachParallel(size_t aCount, const std::function<void(size_t)>& aWork);
+// The same for work that may fail: the first exception stops the items not
+// yet begun and is raised here once every thread has ended. aOnProgress,
+// when set, hears (items done, aCount) after each item, one call at a time.
+void ForEachParallelOrFail(size_t aCount, const std::function<void(size_t)>& aWork,
+                           const TProgressEvent& aOnProgress = {});
 
 }  // namespace vt
