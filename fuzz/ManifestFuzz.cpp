@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzLimits.h"
 #include "VT_Errors.h"
 #include "VT_ExchangeFolder.h"
 
@@ -35,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   const std::string_view text(reinterpret_cast<const char*>(aData), aSize);
   vt::TExchangeManifest manifest;
   try {
-    manifest = vt::ParseExchangeManifest(text, "fuzz.json");
+    manifest = vt::ParseExchangeManifest(text, "fuzz.json", FuzzLimits);
   } catch (const vt::EVTStreamError&) {
     return 0;
   }
-  if (manifest.Count < 0 || manifest.Count > vt::MaxSpriteCount) std::abort();
+  if (manifest.Count < 0 || manifest.Count > FuzzLimits.MaxSpriteCount) std::abort();
   int32_t previous = 0;
   for (const vt::TExchangeEntry& e : manifest.Sprites) {
     if (e.ID <= previous || e.ID > manifest.Count) std::abort();
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
     if (e.Picture.empty() && e.Size.X != 0 && e.Size.Y != 0) std::abort();
     previous = e.ID;
   }
-  if (!SameEntries(manifest, vt::ParseExchangeManifest(vt::ExchangeManifestText(manifest), "again.json")))
+  if (!SameEntries(manifest, vt::ParseExchangeManifest(vt::ExchangeManifestText(manifest), "again.json", FuzzLimits)))
     std::abort();
   return 0;
 }

@@ -42,7 +42,10 @@ using TFields = std::map<std::string, TScalar, std::less<>>;
 // Reads checked values from an object's fields, with errors naming the manifest.
 class TManifestReader {
 public:
-  explicit TManifestReader(const std::string& aName) : fName(aName) {}
+  TManifestReader(const std::string& aName, int32_t aMaxCount) : MaxCount(aMaxCount), fName(aName) {}
+
+  // The highest count and sprite number taken.
+  const int32_t MaxCount;
 
   [[noreturn]] void Fail(const std::string& aWhat) const { throw EVTStreamError("'" + fName + "': " + aWhat); }
 
@@ -88,7 +91,7 @@ public:
 
   TExchangeEntry Entry(const TFields& aFields) const {
     TExchangeEntry e;
-    e.ID = int32_t(Integer(aFields, "id", 1, MaxSpriteCount, std::nullopt, "sprite entry: "));
+    e.ID = int32_t(Integer(aFields, "id", 1, MaxCount, std::nullopt, "sprite entry: "));
     const std::string where = "sprite " + std::to_string(e.ID) + ": ";
     e.Flag = uint8_t(Integer(aFields, "flag", 0, 255, 1, where));
     e.Picture = FileName(aFields, "picture", where);
@@ -174,13 +177,13 @@ private:
     return true;
   }
   bool InSpriteList() const { return fDepth == 2; }
-  size_t MaxEntries() const { return fCount ? size_t(*fCount) : size_t(MaxSpriteCount); }
+  size_t MaxEntries() const { return fCount ? size_t(*fCount) : size_t(fRead.MaxCount); }
 
   bool Put(TScalar aValue) {
     if (fDepth == 0) fRead.Fail("not a JSON object");
     if (InSpriteList()) fRead.Fail("a sprite entry is not an object");
     TFields& fields = fDepth == 1 ? Root : fEntry;
-    if (fDepth == 1 && fKey == "count" && aValue.Kind == TScalar::skUnsigned && aValue.Unsigned <= uint64_t(MaxSpriteCount))
+    if (fDepth == 1 && fKey == "count" && aValue.Kind == TScalar::skUnsigned && aValue.Unsigned <= uint64_t(fRead.MaxCount))
       fCount = int32_t(aValue.Unsigned);
     fields.insert_or_assign(fKey, std::move(aValue));
     return true;
@@ -223,10 +226,10 @@ std::string ReadManifestFile(const std::filesystem::path& aFile) {
 }
 
 // The manifest of aRT in aFolder, checked against the pack's kind.
-TExchangeManifest LoadManifest(const std::filesystem::path& aFolder, TRXType aRT) {
+TExchangeManifest LoadManifest(const std::filesystem::path& aFolder, TRXType aRT, const TVTReadLimits& aLimits) {
   const std::optional<std::filesystem::path> file = FolderFile(aFolder, ExchangeManifestName(aRT));
   if (!file) throw EVTFileError("No manifest in the folder", aFolder / ExchangeManifestName(aRT));
-  TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file), file->string());
+  TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file), file->string(), aLimits);
   if (manifest.Kind != aRT)
     throw EVTStreamError(Quoted(*file) + " describes a " + RXKindNames[manifest.Kind] + " pack, not " +
                          RXKindNames[aRT]);
@@ -394,8 +397,9 @@ std::string ExchangeManifestText(const TExchangeManifest& aManifest) {
   return text;
 }
 
-TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::string& aName) {
-  const TManifestReader read(aName);
+TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::string& aName,
+                                        const TVTReadLimits& aLimits) {
+  const TManifestReader read(aName, aLimits.MaxSpriteCount);
   TManifestSax sax(read);
   json::sax_parse(aText.begin(), aText.end(), &sax);
   const TFields& root = sax.Root;
@@ -411,7 +415,7 @@ TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::strin
   const auto known = std::find(RXKindNames.begin(), RXKindNames.end(), kind);
   if (known == RXKindNames.end()) read.Fail("unknown pack kind '" + kind + "' (kinds: " + RXKindList() + ")");
   manifest.Kind = TRXType(known - RXKindNames.begin());
-  manifest.Count = int32_t(read.Integer(root, "count", 0, MaxSpriteCount, std::nullopt, ""));
+  manifest.Count = int32_t(read.Integer(root, "count", 0, read.MaxCount, std::nullopt, ""));
   if (!sax.SawSprites) read.Fail("\"sprites\" is not a list");
   if (sax.Entries.size() > size_t(manifest.Count)) read.Fail("more sprites listed than the count");
   int32_t previous = 0;
@@ -498,7 +502,7 @@ int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::
 
 void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                         const TExchangeReadOptions& aOptions) {
-  const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT());
+  const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT(), aPack.Limits());
   std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
   TRXData data;
   data.SetCount(manifest.Count);
@@ -509,7 +513,7 @@ void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFold
 
 void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                 const TExchangeReadOptions& aOptions) {
-  const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT());
+  const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT(), aPack.Limits());
   std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
   TRXData data = aPack.RXData();
   if (manifest.Count > data.Count) data.SetCount(manifest.Count);

@@ -59,8 +59,10 @@ std::string ExchangeManifestText(const TExchangeManifest& aManifest);
 // Parses and checks a manifest; aName names it in errors. Everything in it is
 // untrusted: a newer version, a kind, count, number or size out of range,
 // numbers out of order and file names that are not plain names in the
-// folder (a separator, "." or "..") raise EVTStreamError.
-TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::string& aName);
+// folder (a separator, "." or "..") raise EVTStreamError. The count and the
+// numbers go up to aLimits.MaxSpriteCount.
+TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::string& aName,
+                                        const TVTReadLimits& aLimits = {});
 
 // Writes sprites 1 .. aLastSprite of aPack (sprites above it are left out,
 // as if absent) into aFolder, creating it, with the count file and, last,

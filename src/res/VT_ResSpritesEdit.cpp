@@ -166,7 +166,9 @@ void TVTSpritePackEdit::ExpandPaletteData() {
   }
 }
 
-int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, const std::string& aName) {
+int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, const std::string& aName,
+                         const TVTReadLimits& aLimits) {
+  const int32_t maxCount = aLimits.MaxSpriteCount;
   const auto blank = [](uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   const auto fail = [&](const std::string& aWhat) -> int32_t {
     throw EVTStreamError("'" + aName + "': " + aWhat);
@@ -178,7 +180,7 @@ int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, cons
   const size_t digitsAt = at;
   int64_t count = 0;
   for (; at < aText.size() && aText[at] >= '0' && aText[at] <= '9'; ++at)
-    count = std::min<int64_t>(count * 10 + (aText[at] - '0'), int64_t(MaxSpriteCount) + 1);
+    count = std::min<int64_t>(count * 10 + (aText[at] - '0'), int64_t(maxCount) + 1);
   if (at == digitsAt) {
     if (at == aText.size() && aMoreFollows)
       return fail("no sprite count in the first " + std::to_string(aText.size()) + " bytes");
@@ -189,8 +191,8 @@ int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, cons
     return fail("the sprite count does not end within the first " + std::to_string(aText.size()) + " bytes");
   if (at < aText.size() && !blank(aText[at])) return fail("the sprite count is not a whole number");
   if (negative && count > 0) return fail("the sprite count is negative");
-  if (count > MaxSpriteCount)
-    return fail("the sprite count is too large (at most " + std::to_string(MaxSpriteCount) + " sprites)");
+  if (count > maxCount)
+    return fail("the sprite count is too large (at most " + std::to_string(maxCount) + " sprites)");
   return int32_t(count);
 }
 
@@ -209,7 +211,7 @@ void TVTSpritePackEdit::LoadFromFolder(const std::string& aFolder) {
   const size_t got = size_t(file.gcount());
   const bool moreFollows = got > CountFileHead;
   const int32_t count =
-      ParseSpriteCount(std::span(head.data(), std::min(got, CountFileHead)), moreFollows, found->string());
+      ParseSpriteCount(std::span(head.data(), std::min(got, CountFileHead)), moreFollows, found->string(), Limits());
   file.close();
 
   SetSpriteCount(count);

@@ -88,8 +88,10 @@ inline constexpr std::array<TTeamColorPixel, 7> TeamColorPixels = {{
 // ends, an optional sign, decimal digits, then a blank, a line end or the end
 // of the text. aMoreFollows says the text is only the head of a longer file,
 // so a number that reaches its end may go on. A count that is not there or is
-// cut, negative or beyond MaxSpriteCount raises EVTStreamError naming aName.
-int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, const std::string& aName);
+// cut, negative or beyond aLimits.MaxSpriteCount raises EVTStreamError
+// naming aName.
+int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, const std::string& aName,
+                         const TVTReadLimits& aLimits = {});
 // How much of a count file is read: the count must end within it.
 inline constexpr size_t CountFileHead = 4096;
 
@@ -111,7 +113,8 @@ public:
   // Replaces the whole pack with the RX archive's sprites, expanded to
   // colours and team-colour masks. A missing file shows "File not found: "
   // and the name through ShowEngineMessage. A damaged archive, or one of more
-  // than MaxSpriteCount sprites, raises EVTStreamError and changes nothing.
+  // than Limits().MaxSpriteCount sprites, raises EVTStreamError and changes
+  // nothing.
   void LoadFromRXFile(const std::string& aFileName);
   // aFolder ends with a separator. Takes the count from "<kind + 1>.txt" in
   // aFolder (see ParseSpriteCount), then the sprites from its pictures. A

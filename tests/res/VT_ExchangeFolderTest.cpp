@@ -13,6 +13,7 @@
 #include "VT_Errors.h"
 #include "VT_ExchangeFolder.h"
 #include "VT_PNG.h"
+#include "VT_ResSpritesEdit.h"
 #include "VT_SpriteDiff.h"
 
 using namespace vt;
@@ -289,6 +290,24 @@ TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
     EXPECT_EQ(target->RXData().Count, 1);
     EXPECT_EQ(target->RXData().Size[1], (TVTPointW{4, 4}));
   }
+}
+
+// A caller's lower limits hold for the manifest and the count file alike.
+TEST(ExchangeFolder, ThePacksLimitsBoundTheCount) {
+  ScratchFolder dir;
+  const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
+  ExportExchangeFolder(*pack, dir / "out", 2);
+  TVTReadLimits limits;
+  limits.MaxSpriteCount = 1;
+  const auto target = PackOf(dir, rxGui, {CountingSprite(4, 4, 7, true)});
+  target->SetLimits(limits);
+  EXPECT_THAT(StreamErrorOf([&] { LoadExchangeFolder(*target, dir / "out"); }),
+              HasSubstr("more sprites listed than a pack can hold"));
+  EXPECT_EQ(target->RXData().Size[1], (TVTPointW{4, 4}));
+  const std::string count = ReadWholeFile(dir / "out" / "4.txt");
+  const std::span text(reinterpret_cast<const uint8_t*>(count.data()), count.size());
+  EXPECT_THAT(StreamErrorOf([&] { ParseSpriteCount(text, false, "4.txt", limits); }), HasSubstr("at most 1 sprites"));
+  EXPECT_EQ(ParseSpriteCount(text, false, "4.txt"), 2);
 }
 
 TEST(ExchangeFolder, AnExportThatStopsHalfWayLeavesNoFolderThatBuilds) {
