@@ -43,8 +43,6 @@ public:
   // Wall clock and separators; tests pin them.
   void SetNowSource(std::function<TDateTime()> aNow) { fNow = std::move(aNow); }
   void SetSeparators(TVTLogSeparators aSeparators) { fSeparators = std::move(aSeparators); }
-  // Restarts the Elapsed and Delta columns at aTick.
-  void SetStartTick(uint32_t aTick) { fStartTick = fLastTick = aTick; }
 
   const std::filesystem::path& LogFileName() const { return fLogFileName; }
 
