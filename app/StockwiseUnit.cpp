@@ -99,6 +99,19 @@ QString DisplayName(const char* aContext, std::string_view aName) {
   return QCoreApplication::translate(aContext, std::string(aName).c_str());
 }
 
+// Fills the translated pattern with every value at once, so that a value
+// holding "%2" is not taken for a placeholder.
+QString FillTranslated(const QString& aPattern, const std::vector<std::string>& aArgs) {
+  QStringList args;
+  for (const std::string& arg : aArgs) args << QString::fromStdString(arg);
+  switch (args.size()) {
+    case 0: return aPattern;
+    case 1: return aPattern.arg(args[0]);
+    case 2: return aPattern.arg(args[0], args[1]);
+    default: return aPattern.arg(args[0], args[1], args[2]);
+  }
+}
+
 void ShowErrorBox(const QString& aText) { QMessageBox::critical(nullptr, TfrmStockwise::tr("Stock Wise"), aText); }
 
 }  // namespace
@@ -291,6 +304,12 @@ void TfrmStockwise::RetranslateUi() {
       lblTypeUnit_1, [](int i) { return DisplayName("Units", UnitCellName(i)); }, pnlUnit_1);
 }
 
+QString TfrmStockwise::PlanErrorText(const EPlanError& aError) {
+  const QString reason = FillTranslated(QCoreApplication::translate("Plans", aError.Reason()), aError.Args());
+  if (aError.File().empty()) return reason;
+  return tr("Cannot open the plan %1: %2.").arg(QString::fromStdString(aError.File()), reason);
+}
+
 TStockwisePlan TfrmStockwise::CurrentPlan() const {
   TStockwisePlan plan;
   for (int i = 0; i < HouseCellCount && i < static_cast<int>(speCountHouse.size()); i++)
@@ -312,6 +331,9 @@ bool TfrmStockwise::OpenPlan(const std::filesystem::path& aFileName) {
   try {
     ApplyPlan(LoadPlanFile(aFileName));
     return true;
+  } catch (const EPlanError& e) {
+    fReportError(PlanErrorText(e));
+    return false;
   } catch (const std::exception& e) {
     fReportError(QString::fromUtf8(e.what()));
     return false;

@@ -98,6 +98,8 @@ public:
   TStockwisePlan CurrentPlan() const;
   void ApplyPlan(const TStockwisePlan& aPlan);
   bool OpenPlan(const std::filesystem::path& aFileName);
+  // A plan error in the current language.
+  static QString PlanErrorText(const EPlanError& aError);
   bool SavePlan(const std::filesystem::path& aFileName);
   void ResetCounts();
 

@@ -132,6 +132,41 @@
     </message>
 </context>
 <context>
+    <name>Plans</name>
+    <message>
+        <source>&quot;%1&quot; must be a list of %2 counts</source>
+        <translation>„%1“ musí být seznam %2 počtů</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
+        <translation>„%1“ obsahuje %2 počtů místo %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
+        <translation>„%1“: počet %2 je %3, ne celé číslo od 0 do 100</translation>
+    </message>
+    <message>
+        <source>it is not JSON text</source>
+        <translation>soubor není text JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Stock Wise plan</source>
+        <translation>soubor není plán Stock Wise</translation>
+    </message>
+    <message>
+        <source>it is a plan of another version than %1</source>
+        <translation>soubor je plán jiné verze než %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>soubor nelze přečíst</translation>
+    </message>
+    <message>
+        <source>it is too large to be a plan</source>
+        <translation>soubor je na plán příliš velký</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -495,6 +530,10 @@ Plán je soubor JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ver
     <message>
         <source>Choose game folder</source>
         <translation>Vybrat složku hry</translation>
+    </message>
+    <message>
+        <source>Cannot open the plan %1: %2.</source>
+        <translation>Plán %1 nelze otevřít: %2.</translation>
     </message>
 </context>
 </TS>

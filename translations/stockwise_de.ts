@@ -132,6 +132,41 @@
     </message>
 </context>
 <context>
+    <name>Plans</name>
+    <message>
+        <source>&quot;%1&quot; must be a list of %2 counts</source>
+        <translation>„%1“ muss eine Liste von %2 Anzahlen sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
+        <translation>„%1“ enthält %2 Anzahlen statt %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
+        <translation>„%1“ Anzahl %2 ist %3, keine ganze Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>it is not JSON text</source>
+        <translation>die Datei ist kein JSON-Text</translation>
+    </message>
+    <message>
+        <source>it is not a Stock Wise plan</source>
+        <translation>die Datei ist kein Stock-Wise-Plan</translation>
+    </message>
+    <message>
+        <source>it is a plan of another version than %1</source>
+        <translation>die Datei ist ein Plan einer anderen Version als %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is too large to be a plan</source>
+        <translation>die Datei ist zu groß für einen Plan</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -497,6 +532,10 @@ Ein Plan ist eine JSON-Datei: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>Choose game folder</source>
         <translation>Spielordner wählen</translation>
+    </message>
+    <message>
+        <source>Cannot open the plan %1: %2.</source>
+        <translation>Der Plan %1 kann nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 </TS>

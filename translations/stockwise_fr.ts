@@ -132,6 +132,41 @@
     </message>
 </context>
 <context>
+    <name>Plans</name>
+    <message>
+        <source>&quot;%1&quot; must be a list of %2 counts</source>
+        <translation>« %1 » doit être une liste de %2 nombres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
+        <translation>« %1 » contient %2 nombres au lieu de %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
+        <translation>« %1 » : le nombre %2 vaut %3, pas un entier de 0 à 100</translation>
+    </message>
+    <message>
+        <source>it is not JSON text</source>
+        <translation>ce n&apos;est pas du texte JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Stock Wise plan</source>
+        <translation>ce n&apos;est pas un plan Stock Wise</translation>
+    </message>
+    <message>
+        <source>it is a plan of another version than %1</source>
+        <translation>c&apos;est un plan d&apos;une autre version que %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is too large to be a plan</source>
+        <translation>le fichier est trop grand pour être un plan</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -497,6 +532,10 @@ Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>Choose game folder</source>
         <translation>Choisir le dossier du jeu</translation>
+    </message>
+    <message>
+        <source>Cannot open the plan %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir le plan %1 : %2.</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,41 @@
     </message>
 </context>
 <context>
+    <name>Plans</name>
+    <message>
+        <source>&quot;%1&quot; must be a list of %2 counts</source>
+        <translation>&apos;%1&apos; moet een lijst van %2 aantallen zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
+        <translation>&apos;%1&apos; bevat %2 aantallen in plaats van %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
+        <translation>&apos;%1&apos; aantal %2 is %3, geen geheel getal van 0 tot 100</translation>
+    </message>
+    <message>
+        <source>it is not JSON text</source>
+        <translation>het is geen JSON-tekst</translation>
+    </message>
+    <message>
+        <source>it is not a Stock Wise plan</source>
+        <translation>het is geen Stock Wise-plan</translation>
+    </message>
+    <message>
+        <source>it is a plan of another version than %1</source>
+        <translation>het is een plan van een andere versie dan %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>het kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>it is too large to be a plan</source>
+        <translation>het is te groot voor een plan</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -498,6 +533,10 @@ Een plan is een JSON-bestand: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>Choose game folder</source>
         <translation>Spelmap kiezen</translation>
+    </message>
+    <message>
+        <source>Cannot open the plan %1: %2.</source>
+        <translation>Kan het plan %1 niet openen: %2.</translation>
     </message>
 </context>
 </TS>

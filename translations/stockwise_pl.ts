@@ -132,6 +132,41 @@
     </message>
 </context>
 <context>
+    <name>Plans</name>
+    <message>
+        <source>&quot;%1&quot; must be a list of %2 counts</source>
+        <translation>„%1” musi być listą %2 liczb</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
+        <translation>„%1” zawiera %2 liczb zamiast %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
+        <translation>„%1”: liczba %2 to %3, a nie liczba całkowita od 0 do 100</translation>
+    </message>
+    <message>
+        <source>it is not JSON text</source>
+        <translation>plik nie jest tekstem JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Stock Wise plan</source>
+        <translation>plik nie jest planem Stock Wise</translation>
+    </message>
+    <message>
+        <source>it is a plan of another version than %1</source>
+        <translation>plik jest planem w innej wersji niż %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>it is too large to be a plan</source>
+        <translation>plik jest zbyt duży, by być planem</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -496,6 +531,10 @@ Plan to plik JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;versio
     <message>
         <source>Choose game folder</source>
         <translation>Wybierz folder gry</translation>
+    </message>
+    <message>
+        <source>Cannot open the plan %1: %2.</source>
+        <translation>Nie można otworzyć planu %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,41 @@
     </message>
 </context>
 <context>
+    <name>Plans</name>
+    <message>
+        <source>&quot;%1&quot; must be a list of %2 counts</source>
+        <translation>«%1» должен быть списком из %2 чисел</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
+        <translation>«%1» содержит %2 чисел вместо %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
+        <translation>«%1»: число %2 равно %3, а не целому от 0 до 100</translation>
+    </message>
+    <message>
+        <source>it is not JSON text</source>
+        <translation>файл не является текстом JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Stock Wise plan</source>
+        <translation>файл не является планом Stock Wise</translation>
+    </message>
+    <message>
+        <source>it is a plan of another version than %1</source>
+        <translation>файл — план другой версии, не %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>it is too large to be a plan</source>
+        <translation>файл слишком велик для плана</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -495,6 +530,10 @@ A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ve
     <message>
         <source>Choose game folder</source>
         <translation>Выбрать папку игры</translation>
+    </message>
+    <message>
+        <source>Cannot open the plan %1: %2.</source>
+        <translation>Не удалось открыть план %1: %2.</translation>
     </message>
 </context>
 </TS>

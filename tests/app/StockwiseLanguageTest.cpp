@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QtTest>
+#include <fstream>
 #include <memory>
 
 #include "CellImage.h"
@@ -156,6 +157,21 @@ private slots:
     QCOMPARE(CurrentLanguage(), QString("de"));
     QVERIFY(!OpenSettings()->contains("language"));
     QCOMPARE(form->PageControl1->tabText(HousePage), QString("Gebäude"));
+  }
+
+  // The reason in the user's language, its values and the file name as they
+  // were, even where they look like a placeholder.
+  void planErrorsSpeakTheLanguage() {
+    fixtures::ScratchFolder folder;
+    const std::filesystem::path file = folder / "bad%2.json";
+    std::string houses = "[\"%2\"";
+    for (int i = 1; i < HouseCellCount; i++) houses += ",0";
+    std::ofstream(file) << R"({"format":"stockwise-plan","version":1,"houses":)" << houses << "]}";
+    QVERIFY(!form->OpenPlan(file));
+    QCOMPARE(errors, QStringList{"Der Plan " + QString::fromStdString(file.string()) +
+                                 " kann nicht geöffnet werden: „houses“ Anzahl 1 ist \"%2\", keine ganze Zahl von 0 "
+                                 "bis 100."});
+    errors.clear();
   }
 
   void helpFollowsTheLocale() {
