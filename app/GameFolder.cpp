@@ -11,19 +11,20 @@ namespace vt {
 
 namespace {
 
-QSettings Settings() { return QSettings("stockwise", "stockwise"); }
 constexpr const char* GameFolderKey = "gameFolder";
 
 }  // namespace
+
+std::unique_ptr<QSettings> OpenSettings() { return std::make_unique<QSettings>("stockwise", "stockwise"); }
 
 std::filesystem::path DefaultGamePath() {
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../../vt_game/";
 }
 
-std::filesystem::path RememberedGamePath() { return Settings().value(GameFolderKey).toString().toStdString(); }
+std::filesystem::path RememberedGamePath() { return OpenSettings()->value(GameFolderKey).toString().toStdString(); }
 
 void RememberGamePath(const std::filesystem::path& aFolder) {
-  Settings().setValue(GameFolderKey, QString::fromStdString(aFolder.string()));
+  OpenSettings()->setValue(GameFolderKey, QString::fromStdString(aFolder.string()));
 }
 
 std::filesystem::path ChooseGamePath(const std::filesystem::path& aGameArgument,

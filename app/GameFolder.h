@@ -2,9 +2,14 @@
 // Where the calculator finds the game: the folder given on the command line,
 // else the one remembered from "Choose game folder…", else vt_game two levels
 // above the program's folder.
+#include <QSettings>
 #include <filesystem>
+#include <memory>
 
 namespace vt {
+
+// The calculator's remembered settings: the game folder and the language.
+std::unique_ptr<QSettings> OpenSettings();
 
 // Where the game is looked for when nothing else is given: vt_game two levels
 // above the program's folder.

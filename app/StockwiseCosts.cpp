@@ -10,20 +10,73 @@ namespace vt {
 namespace {
 
 // By house type, from the armor smithy to the woodcutter's.
+// clang-format off
 constexpr std::array<std::string_view, HouseCount> HouseTypeNames = {
-  "Armor smithy", "Armor workshop", "Bakery", "Barracks", "Butcher's", "Coal mine", "Farm", "Fisher hut",
-  "Gold mine", "Inn", "Iron mine", "Iron smithy", "Marketplace", "Metallurgist's", "Mill", "Quarry", "Sawmill",
-  "School", "Siege workshop", "Stables", "Storehouse", "Swine farm", "Tannery", "Town hall", "Watch tower",
-  "Weapon smithy", "Weapon workshop", "Vineyard", "Woodcutter's",
+  VT_TRANSLATE_NOOP("Houses", "Armor smithy"),
+  VT_TRANSLATE_NOOP("Houses", "Armor workshop"),
+  VT_TRANSLATE_NOOP("Houses", "Bakery"),
+  VT_TRANSLATE_NOOP("Houses", "Barracks"),
+  VT_TRANSLATE_NOOP("Houses", "Butcher's"),
+  VT_TRANSLATE_NOOP("Houses", "Coal mine"),
+  VT_TRANSLATE_NOOP("Houses", "Farm"),
+  VT_TRANSLATE_NOOP("Houses", "Fisher hut"),
+  VT_TRANSLATE_NOOP("Houses", "Gold mine"),
+  VT_TRANSLATE_NOOP("Houses", "Inn"),
+  VT_TRANSLATE_NOOP("Houses", "Iron mine"),
+  VT_TRANSLATE_NOOP("Houses", "Iron smithy"),
+  VT_TRANSLATE_NOOP("Houses", "Marketplace"),
+  VT_TRANSLATE_NOOP("Houses", "Metallurgist's"),
+  VT_TRANSLATE_NOOP("Houses", "Mill"),
+  VT_TRANSLATE_NOOP("Houses", "Quarry"),
+  VT_TRANSLATE_NOOP("Houses", "Sawmill"),
+  VT_TRANSLATE_NOOP("Houses", "School"),
+  VT_TRANSLATE_NOOP("Houses", "Siege workshop"),
+  VT_TRANSLATE_NOOP("Houses", "Stables"),
+  VT_TRANSLATE_NOOP("Houses", "Storehouse"),
+  VT_TRANSLATE_NOOP("Houses", "Swine farm"),
+  VT_TRANSLATE_NOOP("Houses", "Tannery"),
+  VT_TRANSLATE_NOOP("Houses", "Town hall"),
+  VT_TRANSLATE_NOOP("Houses", "Watch tower"),
+  VT_TRANSLATE_NOOP("Houses", "Weapon smithy"),
+  VT_TRANSLATE_NOOP("Houses", "Weapon workshop"),
+  VT_TRANSLATE_NOOP("Houses", "Vineyard"),
+  VT_TRANSLATE_NOOP("Houses", "Woodcutter's"),
 };
+// clang-format on
 
 // By unit type, from the serf to the horseman.
+// clang-format off
 constexpr std::array<std::string_view, UnitCellCount> UnitTypeNames = {
-  "Serf", "Woodcutter", "Miner", "Animal breeder", "Farmer", "Lumberjack", "Baker", "Butcher", "Fisher",
-  "Worker", "Stone cutter", "Smith", "Metallurgist", "Recruit", "Militia", "Axe fighter", "Swordsman",
-  "Bowman", "Crossbowman", "Pikeman", "Halberdier", "Horse scout", "Cavalry", "Barbarian", "Peasant",
-  "Slingshot", "Metal barbarian", "Horseman",
+  VT_TRANSLATE_NOOP("Units", "Serf"),
+  VT_TRANSLATE_NOOP("Units", "Woodcutter"),
+  VT_TRANSLATE_NOOP("Units", "Miner"),
+  VT_TRANSLATE_NOOP("Units", "Animal breeder"),
+  VT_TRANSLATE_NOOP("Units", "Farmer"),
+  VT_TRANSLATE_NOOP("Units", "Lumberjack"),
+  VT_TRANSLATE_NOOP("Units", "Baker"),
+  VT_TRANSLATE_NOOP("Units", "Butcher"),
+  VT_TRANSLATE_NOOP("Units", "Fisher"),
+  VT_TRANSLATE_NOOP("Units", "Worker"),
+  VT_TRANSLATE_NOOP("Units", "Stone cutter"),
+  VT_TRANSLATE_NOOP("Units", "Smith"),
+  VT_TRANSLATE_NOOP("Units", "Metallurgist"),
+  VT_TRANSLATE_NOOP("Units", "Recruit"),
+  VT_TRANSLATE_NOOP("Units", "Militia"),
+  VT_TRANSLATE_NOOP("Units", "Axe fighter"),
+  VT_TRANSLATE_NOOP("Units", "Swordsman"),
+  VT_TRANSLATE_NOOP("Units", "Bowman"),
+  VT_TRANSLATE_NOOP("Units", "Crossbowman"),
+  VT_TRANSLATE_NOOP("Units", "Pikeman"),
+  VT_TRANSLATE_NOOP("Units", "Halberdier"),
+  VT_TRANSLATE_NOOP("Units", "Horse scout"),
+  VT_TRANSLATE_NOOP("Units", "Cavalry"),
+  VT_TRANSLATE_NOOP("Units", "Barbarian"),
+  VT_TRANSLATE_NOOP("Units", "Peasant"),
+  VT_TRANSLATE_NOOP("Units", "Slingshot"),
+  VT_TRANSLATE_NOOP("Units", "Metal barbarian"),
+  VT_TRANSLATE_NOOP("Units", "Horseman"),
 };
+// clang-format on
 
 }  // namespace
 

@@ -25,13 +25,45 @@ enum TStorehouseCell : int {
   sc_Pike = 23, sc_Longbow = 24, sc_Crossbow = 25, sc_Horse = 26, sc_Fish = 27, sc_Recruit = 28
 };
 
+// Marks an English name for translation where it is shown (lupdate reads it as
+// QT_TRANSLATE_NOOP; the context is the table's); the tables themselves, the
+// copied totals and the plans stay English.
+#define VT_TRANSLATE_NOOP(aContext, aText) aText
+
 // Cells 0 to 27 follow the wares from trunk to fish; cell 28 is the recruit.
+// clang-format off
 inline constexpr std::array<std::string_view, StorehouseCellCount> WareNames = {
-  "Tree trunk", "Stone", "Timber", "Iron ore", "Gold ore", "Coal", "Iron", "Gold", "Wine", "Corn",
-  "Loaves", "Flour", "Leather", "Sausages", "Pig", "Skin", "Wooden Shield", "Long Shield",
-  "Leather Armor", "Iron Armament", "Handaxe", "Longsword", "Lance", "Pike", "Longbow",
-  "Crossbow", "Horse", "Fish", "Recruit"
+  VT_TRANSLATE_NOOP("Wares", "Tree trunk"),
+  VT_TRANSLATE_NOOP("Wares", "Stone"),
+  VT_TRANSLATE_NOOP("Wares", "Timber"),
+  VT_TRANSLATE_NOOP("Wares", "Iron ore"),
+  VT_TRANSLATE_NOOP("Wares", "Gold ore"),
+  VT_TRANSLATE_NOOP("Wares", "Coal"),
+  VT_TRANSLATE_NOOP("Wares", "Iron"),
+  VT_TRANSLATE_NOOP("Wares", "Gold"),
+  VT_TRANSLATE_NOOP("Wares", "Wine"),
+  VT_TRANSLATE_NOOP("Wares", "Corn"),
+  VT_TRANSLATE_NOOP("Wares", "Loaves"),
+  VT_TRANSLATE_NOOP("Wares", "Flour"),
+  VT_TRANSLATE_NOOP("Wares", "Leather"),
+  VT_TRANSLATE_NOOP("Wares", "Sausages"),
+  VT_TRANSLATE_NOOP("Wares", "Pig"),
+  VT_TRANSLATE_NOOP("Wares", "Skin"),
+  VT_TRANSLATE_NOOP("Wares", "Wooden Shield"),
+  VT_TRANSLATE_NOOP("Wares", "Long Shield"),
+  VT_TRANSLATE_NOOP("Wares", "Leather Armor"),
+  VT_TRANSLATE_NOOP("Wares", "Iron Armament"),
+  VT_TRANSLATE_NOOP("Wares", "Handaxe"),
+  VT_TRANSLATE_NOOP("Wares", "Longsword"),
+  VT_TRANSLATE_NOOP("Wares", "Lance"),
+  VT_TRANSLATE_NOOP("Wares", "Pike"),
+  VT_TRANSLATE_NOOP("Wares", "Longbow"),
+  VT_TRANSLATE_NOOP("Wares", "Crossbow"),
+  VT_TRANSLATE_NOOP("Wares", "Horse"),
+  VT_TRANSLATE_NOOP("Wares", "Fish"),
+  VT_TRANSLATE_NOOP("Wares", "Recruit"),
 };
+// clang-format on
 
 struct THouseCost {
   int Stone;

@@ -17,20 +17,43 @@ template <size_t N>
 void ReadCounts(const nlohmann::json& aPlan, const char* aKey, std::array<int32_t, N>& aCounts) {
   const auto it = aPlan.find(aKey);
   if (it == aPlan.end() || !it->is_array())
-    throw EPlanError(std::string("\"") + aKey + "\" must be a list of " + std::to_string(N) + " counts");
+    throw EPlanError(VT_TRANSLATE_NOOP("Plans", "\"%1\" must be a list of %2 counts"), {aKey, std::to_string(N)});
   if (it->size() != N)
-    throw EPlanError(std::string("\"") + aKey + "\" holds " + std::to_string(it->size()) + " counts instead of " +
-                     std::to_string(N));
+    throw EPlanError(VT_TRANSLATE_NOOP("Plans", "\"%1\" holds %2 counts instead of %3"),
+                     {aKey, std::to_string(it->size()), std::to_string(N)});
   for (size_t i = 0; i < N; i++) {
     const nlohmann::json& v = (*it)[i];
     if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 100)
-      throw EPlanError(std::string("\"") + aKey + "\" count " + std::to_string(i + 1) + " is " + v.dump() +
-                       ", not a whole number from 0 to 100");
+      throw EPlanError(VT_TRANSLATE_NOOP("Plans", "\"%1\" count %2 is %3, not a whole number from 0 to 100"),
+                       {aKey, std::to_string(i + 1), v.dump()});
     aCounts[i] = v.get<int32_t>();
   }
 }
 
 }  // namespace
+
+std::string FillPattern(std::string_view aPattern, const std::vector<std::string>& aArgs) {
+  std::string text;
+  for (size_t i = 0; i < aPattern.size(); i++) {
+    const size_t n = i + 1 < aPattern.size() ? size_t(aPattern[i + 1] - '0') : 0;
+    if (aPattern[i] == '%' && n >= 1 && n <= aArgs.size() && n <= 9) {
+      text += aArgs[n - 1];
+      i++;
+    } else {
+      text += aPattern[i];
+    }
+  }
+  return text;
+}
+
+EPlanError::EPlanError(const char* aReason, std::vector<std::string> aArgs)
+    : std::runtime_error(FillPattern(aReason, aArgs)), fReason(aReason), fArgs(std::move(aArgs)) {}
+
+EPlanError::EPlanError(const std::filesystem::path& aFile, const EPlanError& aCause)
+    : std::runtime_error("Cannot open the plan " + aFile.string() + ": " + aCause.what() + "."),
+      fReason(aCause.fReason),
+      fArgs(aCause.fArgs),
+      fFile(aFile.string()) {}
 
 std::string PlanToJson(const TStockwisePlan& aPlan) {
   nlohmann::ordered_json plan;
@@ -43,11 +66,12 @@ std::string PlanToJson(const TStockwisePlan& aPlan) {
 
 TStockwisePlan PlanFromJson(std::string_view aText) {
   const nlohmann::json plan = nlohmann::json::parse(aText, nullptr, false);
-  if (plan.is_discarded()) throw EPlanError("it is not JSON text");
+  if (plan.is_discarded()) throw EPlanError(VT_TRANSLATE_NOOP("Plans", "it is not JSON text"));
   if (!plan.is_object() || !plan.contains("format") || plan["format"] != PlanFormat)
-    throw EPlanError("it is not a Stock Wise plan");
+    throw EPlanError(VT_TRANSLATE_NOOP("Plans", "it is not a Stock Wise plan"));
   if (!plan.contains("version") || plan["version"] != PlanVersion)
-    throw EPlanError("it is a plan of another version than " + std::to_string(PlanVersion));
+    throw EPlanError(VT_TRANSLATE_NOOP("Plans", "it is a plan of another version than %1"),
+                     {std::to_string(PlanVersion)});
   TStockwisePlan result;
   ReadCounts(plan, "houses", result.Houses);
   ReadCounts(plan, "units", result.Units);
@@ -60,18 +84,17 @@ void SavePlanFile(const std::filesystem::path& aFileName, const TStockwisePlan& 
 }
 
 TStockwisePlan LoadPlanFile(const std::filesystem::path& aFileName) {
-  const std::string name = aFileName.string();
   try {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(aFileName, ec);
-    if (ec) throw EPlanError("it cannot be read");
-    if (size > MaxPlanFileSize) throw EPlanError("it is too large to be a plan");
+    if (ec) throw EPlanError(VT_TRANSLATE_NOOP("Plans", "it cannot be read"));
+    if (size > MaxPlanFileSize) throw EPlanError(VT_TRANSLATE_NOOP("Plans", "it is too large to be a plan"));
     std::ifstream in(aFileName, std::ios::binary);
     std::string text(size, '\0');
-    if (!in.read(text.data(), std::streamsize(size))) throw EPlanError("it cannot be read");
+    if (!in.read(text.data(), std::streamsize(size))) throw EPlanError(VT_TRANSLATE_NOOP("Plans", "it cannot be read"));
     return PlanFromJson(text);
   } catch (const EPlanError& e) {
-    throw EPlanError("Cannot open the plan " + name + ": " + e.what() + ".");
+    throw EPlanError(aFileName, e);
   }
 }
 

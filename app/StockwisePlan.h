@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "StockwiseCosts.h"
 
@@ -18,11 +19,29 @@ struct TStockwisePlan {
   std::array<int32_t, UnitCellCount> Units{};
 };
 
-// A plan file that cannot be read or is not a plan; the text says why.
+// A plan file that cannot be read or is not a plan; the text says why. The
+// reason is kept as its English pattern (marked for translation in the
+// context "Plans") with the values for its %1, %2, ..., so that the window
+// can show it in the user's language; what() is the English text.
 class EPlanError : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+  explicit EPlanError(const char* aReason, std::vector<std::string> aArgs = {});
+  // aCause's reason, naming the plan file: "Cannot open the plan FILE: REASON."
+  EPlanError(const std::filesystem::path& aFile, const EPlanError& aCause);
+
+  const char* Reason() const { return fReason; }
+  const std::vector<std::string>& Args() const { return fArgs; }
+  // The plan file; empty until it is named.
+  const std::string& File() const { return fFile; }
+
+private:
+  const char* fReason;
+  std::vector<std::string> fArgs;
+  std::string fFile;
 };
+
+// aPattern with %1, %2, ... replaced by aArgs, all at once.
+std::string FillPattern(std::string_view aPattern, const std::vector<std::string>& aArgs);
 
 inline constexpr std::string_view PlanFormat = "stockwise-plan";
 inline constexpr int PlanVersion = 1;

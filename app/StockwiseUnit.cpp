@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "CellImage.h"
+#include "Language.h"
 #include "SpinEdit.h"
 #include "VT_Defaults.h"
 #include "Versions.h"
@@ -93,6 +94,24 @@ void SetTextColor(QWidget* aWidget, const QColor& aColor) {
   aWidget->setPalette(palette);
 }
 
+// A name from the cost tables in the current language.
+QString DisplayName(const char* aContext, std::string_view aName) {
+  return QCoreApplication::translate(aContext, std::string(aName).c_str());
+}
+
+// Fills the translated pattern with every value at once, so that a value
+// holding "%2" is not taken for a placeholder.
+QString FillTranslated(const QString& aPattern, const std::vector<std::string>& aArgs) {
+  QStringList args;
+  for (const std::string& arg : aArgs) args << QString::fromStdString(arg);
+  switch (args.size()) {
+    case 0: return aPattern;
+    case 1: return aPattern.arg(args[0]);
+    case 2: return aPattern.arg(args[0], args[1]);
+    default: return aPattern.arg(args[0], args[1], args[2]);
+  }
+}
+
 void ShowErrorBox(const QString& aText) { QMessageBox::critical(nullptr, TfrmStockwise::tr("Stock Wise"), aText); }
 
 }  // namespace
@@ -108,6 +127,7 @@ TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIco
   CreatePageControl();
   CreateStorehouseBox();
   CreateActions();
+  RetranslateUi();
   CenterOnScreen();
 
   // What start-up built before an error stays; the steps after it are skipped.
@@ -137,16 +157,16 @@ void TfrmStockwise::CreatePageControl() {
   PageControl1->setGeometry(Margin, Margin, 396, ClientHeight - 2 * Margin);
   tbsHouse = new QWidget;
   scrlbHouse = CreateScrollBox(tbsHouse);
-  PageControl1->addTab(tbsHouse, tr("Houses"));
+  PageControl1->addTab(tbsHouse, QString());
   tbsUnit = new QWidget;
   scrlbUnit = CreateScrollBox(tbsUnit);
-  PageControl1->addTab(tbsUnit, tr("Units"));
+  PageControl1->addTab(tbsUnit, QString());
   PageControl1->setCurrentIndex(0);
   connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmStockwise::PageControl1Change);
 }
 
 void TfrmStockwise::CreateStorehouseBox() {
-  grbStorehouse = new QGroupBox(tr("Storehouse"), this);
+  grbStorehouse = new QGroupBox(this);
   grbStorehouse->setGeometry(404, Margin, ClientWidth - 404 - Margin, ClientHeight - 2 * Margin);
   setTabOrder(PageControl1, grbStorehouse);
 }
@@ -173,7 +193,8 @@ void TfrmStockwise::FormCreate() {
 }
 
 void TfrmStockwise::SetCaption() {
-  setWindowTitle(tr("Stock Wise (%1) Beta %2")
+  // The same in every language: scripts find the window by it.
+  setWindowTitle(QString("Stock Wise (%1) Beta %2")
                      .arg(QString::fromStdString(GameRevision), QString::fromStdU16String(GetExeVersion(true, true))));
 }
 
@@ -228,29 +249,65 @@ void TfrmStockwise::RedrawIcons() {
 }
 
 void TfrmStockwise::CreateActions() {
-  auto add = [this](const QString& aText, const QKeySequence& aKeys, void (TfrmStockwise::*aSlot)()) {
-    auto* action = new QAction(aText, this);
+  auto add = [this](const QKeySequence& aKeys, void (TfrmStockwise::*aSlot)()) {
+    auto* action = new QAction(this);
     action->setShortcut(aKeys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, aSlot);
     return action;
   };
-  actCopyTotals = add(tr("Copy totals"), QKeySequence::Copy, &TfrmStockwise::CopyTotals);
-  actOpenPlan = add(tr("Open plan…"), QKeySequence::Open, &TfrmStockwise::OpenPlanDialog);
-  actSavePlan = add(tr("Save plan…"), QKeySequence::Save, &TfrmStockwise::SavePlanDialog);
-  actResetCounts = add(tr("Reset counts"), QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmStockwise::ResetCounts);
-  actChooseGameFolder = add(tr("Choose game folder…"), QKeySequence(), &TfrmStockwise::ChooseGameFolderDialog);
+  actCopyTotals = add(QKeySequence::Copy, &TfrmStockwise::CopyTotals);
+  actOpenPlan = add(QKeySequence::Open, &TfrmStockwise::OpenPlanDialog);
+  actSavePlan = add(QKeySequence::Save, &TfrmStockwise::SavePlanDialog);
+  actResetCounts = add(QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmStockwise::ResetCounts);
+  actChooseGameFolder = add(QKeySequence(), &TfrmStockwise::ChooseGameFolderDialog);
+  mnuLanguage = new TLanguageMenu("stockwise", OpenSettings, this);
   auto* planSeparator = new QAction(this);
   planSeparator->setSeparator(true);
   auto* gameSeparator = new QAction(this);
   gameSeparator->setSeparator(true);
-  const QList<QAction*> menu = {actCopyTotals, planSeparator, actOpenPlan, actSavePlan, actResetCounts,
-                                gameSeparator, actChooseGameFolder};
+  const QList<QAction*> menu = {actCopyTotals,  planSeparator, actOpenPlan,         actSavePlan,
+                                actResetCounts, gameSeparator, actChooseGameFolder, mnuLanguage->menuAction()};
   // The same menu over the whole window, the storehouse included.
   addActions(menu);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   grbStorehouse->addActions(menu);
   grbStorehouse->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TfrmStockwise::changeEvent(QEvent* aEvent) {
+  if (aEvent->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(aEvent);
+}
+
+void TfrmStockwise::RetranslateUi() {
+  PageControl1->setTabText(HousePage, tr("Houses"));
+  PageControl1->setTabText(UnitPage, tr("Units"));
+  grbStorehouse->setTitle(tr("Storehouse"));
+  actCopyTotals->setText(tr("Copy totals"));
+  actOpenPlan->setText(tr("Open plan…"));
+  actSavePlan->setText(tr("Save plan…"));
+  actResetCounts->setText(tr("Reset counts"));
+  actChooseGameFolder->setText(tr("Choose game folder…"));
+  // The cells that start-up built; their counts and totals are left alone.
+  auto retranslateCells = [](const std::vector<QLabel*>& aLabels, auto&& aHint, auto& aHinted) {
+    for (int i = 0; i < static_cast<int>(aLabels.size()); i++) {
+      if (aLabels[i]) aLabels[i]->setText(tr("Type: %1").arg(aLabels[i]->property("tag").toInt()));
+      if (i < static_cast<int>(aHinted.size()) && aHinted[i]) aHinted[i]->setToolTip(aHint(i));
+    }
+  };
+  retranslateCells(
+      lblTypeStorehouseResource, [](int i) { return DisplayName("Wares", WareNames[i]); }, imgStorehouseResource);
+  retranslateCells(
+      lblTypeHouse, [](int i) { return DisplayName("Houses", HouseCellName(i)); }, pnlHouse);
+  retranslateCells(
+      lblTypeUnit_1, [](int i) { return DisplayName("Units", UnitCellName(i)); }, pnlUnit_1);
+}
+
+QString TfrmStockwise::PlanErrorText(const EPlanError& aError) {
+  const QString reason = FillTranslated(QCoreApplication::translate("Plans", aError.Reason()), aError.Args());
+  if (aError.File().empty()) return reason;
+  return tr("Cannot open the plan %1: %2.").arg(QString::fromStdString(aError.File()), reason);
 }
 
 TStockwisePlan TfrmStockwise::CurrentPlan() const {
@@ -274,6 +331,9 @@ bool TfrmStockwise::OpenPlan(const std::filesystem::path& aFileName) {
   try {
     ApplyPlan(LoadPlanFile(aFileName));
     return true;
+  } catch (const EPlanError& e) {
+    fReportError(PlanErrorText(e));
+    return false;
   } catch (const std::exception& e) {
     fReportError(QString::fromUtf8(e.what()));
     return false;
@@ -382,7 +442,7 @@ void TfrmStockwise::CreateStorehouseGrid() {
     lblTypeStorehouseResource[i] = CreateCellLabel(panel, tr("Type: %1").arg(n), n);
     lblCountStorehouseResource[i] = CreateCellLabel(panel, "0", n);
     imgStorehouseResource[i] = CreateCellImage(panel, n);
-    imgStorehouseResource[i]->setToolTip(QString::fromUtf8(WareNames[i].data(), WareNames[i].size()));
+    imgStorehouseResource[i]->setToolTip(DisplayName("Wares", WareNames[i]));
     auto* layout = static_cast<QVBoxLayout*>(panel->layout());
     layout->addWidget(lblTypeStorehouseResource[i]);
     layout->addWidget(imgStorehouseResource[i], 1);
@@ -399,7 +459,7 @@ void TfrmStockwise::CreateHouseGrid() {
   for (int i = 0; i < HouseCellCount; i++) {
     CreateCountCell(scrlbHouse, QPoint(CellLeft(i), 8 + 104 * (i / 5)), HouseTypeNumber(i), pnlHouse[i],
                     lblTypeHouse[i], speCountHouse[i], imgHouse[i]);
-    pnlHouse[i]->setToolTip(QString::fromUtf8(HouseCellName(i).data(), HouseCellName(i).size()));
+    pnlHouse[i]->setToolTip(DisplayName("Houses", HouseCellName(i)));
     connect(speCountHouse[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountHouseChange);
     FitScrollContent(scrlbHouse, pnlHouse);
     DrawCellIcon(cg_House, i, *imgHouse[i]);
@@ -414,7 +474,7 @@ void TfrmStockwise::CreateUnitGrid() {
   for (int i = 0; i < UnitCellCount; i++) {
     CreateCountCell(scrlbUnit, UnitCellPos(i), UnitTypeNumber(i), pnlUnit_1[i], lblTypeUnit_1[i],
                     speCountUnit_1[i], imgUnit_1[i]);
-    pnlUnit_1[i]->setToolTip(QString::fromUtf8(UnitCellName(i).data(), UnitCellName(i).size()));
+    pnlUnit_1[i]->setToolTip(DisplayName("Units", UnitCellName(i)));
     connect(speCountUnit_1[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountUnitChange);
     FitScrollContent(scrlbUnit, pnlUnit_1);
     DrawCellIcon(cg_Unit, i, *imgUnit_1[i]);

@@ -25,6 +25,7 @@ class QTabWidget;
 namespace vt {
 
 class TCellImage;
+class TLanguageMenu;
 class TSpinEdit;
 
 // Colours of a greyed storehouse cell.
@@ -89,12 +90,16 @@ public:
   QAction* actSavePlan;
   QAction* actResetCounts;
   QAction* actChooseGameFolder;
+  // Overrides the system's language; the counts stay.
+  TLanguageMenu* mnuLanguage;
 
   // The counts as typed, and a plan put into the fields as if typed. A plan
   // file that cannot be used is reported and changes nothing.
   TStockwisePlan CurrentPlan() const;
   void ApplyPlan(const TStockwisePlan& aPlan);
   bool OpenPlan(const std::filesystem::path& aFileName);
+  // A plan error in the current language.
+  static QString PlanErrorText(const EPlanError& aError);
   bool SavePlan(const std::filesystem::path& aFileName);
   void ResetCounts();
 
@@ -111,7 +116,12 @@ public:
   const TVTResPalettes* Palettes() const { return fPalettes.get(); }
   const TVTSpritePackEdit* Sprites() const { return fSprites.get(); }
 
+protected:
+  void changeEvent(QEvent* aEvent) override;
+
 private:
+  // Every text the window shows in the current language; the caption stays.
+  void RetranslateUi();
   // The designed layout: the window itself, the page control with its two
   // tabs, and the storehouse box.
   void CreateWindowFrame();

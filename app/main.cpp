@@ -2,16 +2,21 @@
 // units the player plans.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <cstdio>
 #include <optional>
 
+#include "Language.h"
 #include "StockwiseUnit.h"
 #include "Versions.h"
 
 namespace {
 
-QString Tr(const char* aText) { return QCoreApplication::translate("stockwise", aText); }
+// The command line's texts, translated in the context "stockwise".
+class CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(stockwise)
+};
 
 struct TCommandLine {
   QString GameFolder;
@@ -19,38 +24,38 @@ struct TCommandLine {
 };
 
 // --help and --version are answered here, before any window exists, so they
-// work without a display. Returns the exit code when the program should stop.
+// work without a display; a core application carries their translation.
+// Returns the exit code when the program should stop.
 std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine& aResult) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      Tr("How many wares the storehouse must hold for the houses and units you plan.\n"
-         "\n"
-         "Type how many of each house you plan to build and each unit you plan to\n"
-         "equip (0 to 100); the window sums the wares that the storehouse must hold\n"
-         "and shows them beside the game's own icons. The window's context menu\n"
-         "copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets\n"
-         "every count (Ctrl+R) and chooses the game folder.\n"
-         "\n"
-         "The game is read from the folder given with --game, else from the one last\n"
-         "chosen in the window, else from vt_game two levels above the program: its\n"
-         "palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).\n"
-         "\n"
-         "A plan is a JSON file: {\"format\": \"stockwise-plan\", \"version\": 1,\n"
-         "\"houses\": [29 counts], \"units\": [28 counts]}."));
-  const QCommandLineOption help({"h", "help"}, Tr("Shows this help."));
-  const QCommandLineOption version({"v", "version"}, Tr("Shows the version."));
-  const QCommandLineOption game("game", Tr("Reads the game's palettes and icons from DIR."), "DIR");
+      CommandLine::tr("How many wares the storehouse must hold for the houses and units you plan.\n"
+                      "\n"
+                      "Type how many of each house you plan to build and each unit you plan to\n"
+                      "equip (0 to 100); the window sums the wares that the storehouse must hold\n"
+                      "and shows them beside the game's own icons. The window's context menu\n"
+                      "copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets\n"
+                      "every count (Ctrl+R) and chooses the game folder.\n"
+                      "\n"
+                      "The game is read from the folder given with --game, else from the one last\n"
+                      "chosen in the window, else from vt_game two levels above the program: its\n"
+                      "palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).\n"
+                      "\n"
+                      "A plan is a JSON file: {\"format\": \"stockwise-plan\", \"version\": 1,\n"
+                      "\"houses\": [29 counts], \"units\": [28 counts]}."));
+  const QCommandLineOption help({"h", "help"}, CommandLine::tr("Shows this help."));
+  const QCommandLineOption version({"v", "version"}, CommandLine::tr("Shows the version."));
+  const QCommandLineOption game("game", CommandLine::tr("Reads the game's palettes and icons from DIR."), "DIR");
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(game);
-  parser.addPositionalArgument("PLAN", Tr("A plan saved with \"Save plan…\", opened at start."), "[PLAN]");
+  parser.addPositionalArgument("PLAN", CommandLine::tr("A plan saved with \"Save plan…\", opened at start."), "[PLAN]");
   if (!parser.parse(aArguments)) {
     std::fprintf(stderr, "stockwise: %s\n", qPrintable(parser.errorText()));
     return 2;
   }
   if (parser.isSet(help)) {
-    // Without an application object the parser cannot know the program's name.
-    std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "stockwise")), stdout);
+    std::fputs(qPrintable(parser.helpText()), stdout);
     return 0;
   }
   if (parser.isSet(version)) {
@@ -58,7 +63,7 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
     return 0;
   }
   if (parser.positionalArguments().size() > 1) {
-    std::fprintf(stderr, "stockwise: %s\n", qPrintable(Tr("give at most one plan")));
+    std::fprintf(stderr, "stockwise: %s\n", qPrintable(CommandLine::tr("give at most one plan")));
     return 2;
   }
   aResult.GameFolder = parser.value(game);
@@ -72,9 +77,19 @@ int main(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; i++) arguments << QString::fromLocal8Bit(argv[i]);
   TCommandLine commandLine;
-  if (const auto exitCode = ParseCommandLine(arguments, commandLine)) return *exitCode;
+  {
+    // Named as the program, however it was started: the help's usage line
+    // (and the manual page made from it) shows that name.
+    int coreArgc = 1;
+    char name[] = "stockwise";
+    char* coreArgv[] = {name, nullptr};
+    QCoreApplication core(coreArgc, coreArgv);
+    vt::UseLanguage("stockwise", vt::StartLanguage(*vt::OpenSettings()));
+    if (const auto exitCode = ParseCommandLine(arguments, commandLine)) return *exitCode;
+  }
 
   QApplication app(argc, argv);
+  vt::UseLanguage("stockwise", vt::StartLanguage(*vt::OpenSettings()));
   QApplication::setApplicationName("stockwise");
   QApplication::setDesktopFileName("io.github.stockwise.StockWise");
   QApplication::setWindowIcon(QIcon(":/stockwise.png"));

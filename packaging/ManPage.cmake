@@ -8,8 +8,14 @@
 # platform keeps a display out of it all the same.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
-# Qt prints in the locale's encoding; the pages hold UTF-8.
+# Qt prints in the locale's encoding; the pages hold UTF-8. The pages are
+# English: no language from the environment, and no language remembered in
+# the builder's settings (an empty settings folder).
 set(ENV{LC_ALL} C.UTF-8)
+set(ENV{LANG} C.UTF-8)
+unset(ENV{LANGUAGE})
+unset(ENV{LC_MESSAGES})
+set(ENV{XDG_CONFIG_HOME} ${OUTPUT}.no-settings)
 get_filename_component(program_name ${PROGRAM} NAME)
 set(include_file ${OUTPUT}.h2m)
 # The package's other programs.

@@ -49,10 +49,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps adds: GLU, which the renderer opens by name for the 3-D
 # projection; the faces they draw with (the viewer's bitmap font is DejaVu
 # Sans Mono, the calculator's window font Tahoma, of which Wine ships a
-# metric-compatible face); and Mesa's drivers, without which OpenGL has no
-# renderer on most machines.
+# metric-compatible face); Mesa's drivers, without which OpenGL has no
+# renderer on most machines; and Qt's own translations, for the file dialogs
+# and the help's headings in the user's language (the programs' own are built
+# in, and without Qt's those few texts stay English).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libglu1-mesa, fonts-dejavu-core, fonts-wine")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/stockwise/stockwise")
 # CPack indents the lines after the first and turns the empty one into " .".

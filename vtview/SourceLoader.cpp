@@ -1,5 +1,6 @@
 #include "SourceLoader.h"
 
+#include <QRegularExpression>
 #include <exception>
 
 #include "VT_CommonUtils.h"
@@ -20,6 +21,14 @@ TSourceLoader::TSourceLoader(std::function<void()> aMakeCurrent, QObject* aParen
     : QObject(aParent), fMakeCurrent(std::move(aMakeCurrent)) {
   fIdleTimer.setInterval(0);
   connect(&fIdleTimer, &QTimer::timeout, this, &TSourceLoader::OnIdle);
+}
+
+QString TSourceLoader::StepCaption(const QString& aCaption) {
+  // The menu phase's captions are the engine's own English "Reading NAME ...";
+  // the game phase's come from the engine's texts, in the chosen language.
+  static const QRegularExpression reading("^Reading (\\S+) \\.\\.\\.$");
+  const QRegularExpressionMatch match = reading.match(aCaption);
+  return match.hasMatch() ? tr("Reading %1 ...").arg(match.captured(1)) : aCaption;
 }
 
 TSourceLoader::~TSourceLoader() {
@@ -45,7 +54,7 @@ void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindO
   source->GameFolder = aFolder.toStdString();
   source->Set = std::make_unique<vt::TVTResSprites>(
       [this] { emit StepDone(); },
-      [this](const std::u16string& aCaption) { emit StepShown(QString::fromStdU16String(aCaption)); });
+      [this](const std::u16string& aCaption) { emit StepShown(StepCaption(QString::fromStdU16String(aCaption))); });
   source->Set->SetTexTable(source->Tex);
   fKind = kind;
   Begin(std::move(source), GameFolderSteps);

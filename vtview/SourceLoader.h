@@ -53,6 +53,7 @@ private:
   void OnIdle();
   void Finish();
   void Fail(const QString& aMessage);
+  static QString StepCaption(const QString& aCaption);
 
   std::function<void()> fMakeCurrent;
   std::unique_ptr<TSpriteSource> fLoading;

@@ -22,27 +22,16 @@
 #include <algorithm>
 #include <exception>
 
+#include "Language.h"
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Render.h"
 #include "VT_RenderControl.h"
-#include "VT_ResTexts.h"
+#include "ViewerLanguage.h"
 
 namespace vtview {
 
 namespace {
-
-// The game phase's step captions (texts 633..637 of the game's text files,
-// which the engine does not ship): an English language of just those.
-void AddLoadingCaptions() {
-  if (vt::gTexts.LangIndex() >= 0) return;
-  std::vector<std::u16string> texts(638);
-  texts[633] = u"Loading units ...";
-  texts[634] = u"Loading houses ...";
-  texts[635] = u"Loading trees ...";
-  texts[637] = u"Loading tiles ...";
-  vt::gTexts.SetLangIndex(vt::gTexts.AddLanguage(std::move(texts)));
-}
 
 QString Text(const std::string& aText) { return QString::fromStdString(aText); }
 
@@ -51,10 +40,9 @@ QString Text(const std::string& aText) { return QString::fromStdString(aText); }
 TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aReportError)) {
   if (!fReportError)
     fReportError = [this](const QString& aMessage) { QMessageBox::critical(this, tr("vtview"), aMessage); };
-  AddLoadingCaptions();
-  setWindowTitle(tr("vtview"));
   BuildMenus();
   BuildControls();
+  RetranslateUi();
   ConnectLoader();
   // Changes are drawn at the next turn of the event loop, all at once. The
   // control's update request was seen to get lost after a long load under
@@ -77,16 +65,41 @@ TfrmVtView::~TfrmVtView() {
 }
 
 void TfrmVtView::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(tr("&File"));
-  fOpenGameAction = file->addAction(tr("Open &game folder…"), this, &TfrmVtView::ChooseGameFolder);
+  fFileMenu = menuBar()->addMenu(QString());
+  fOpenGameAction = fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseGameFolder);
   fOpenGameAction->setShortcut(QKeySequence("Ctrl+G"));
-  fOpenArchiveAction = file->addAction(tr("&Open archive…"), this, &TfrmVtView::ChooseArchive);
+  fOpenArchiveAction = fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseArchive);
   fOpenArchiveAction->setShortcut(QKeySequence::Open);
-  fScreenshotAction = file->addAction(tr("&Save screenshot…"), this, &TfrmVtView::ChooseScreenshot);
+  fScreenshotAction = fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseScreenshot);
   fScreenshotAction->setShortcut(QKeySequence::Save);
-  file->addSeparator();
-  file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+  fFileMenu->addSeparator();
+  fQuitAction = fFileMenu->addAction(QString(), QKeySequence::Quit, this, &QWidget::close);
+  menuBar()->addMenu(new vt::TLanguageMenu("vtview", OpenSettings, this));
 }
+
+void TfrmVtView::changeEvent(QEvent* aEvent) {
+  if (aEvent->type() == QEvent::LanguageChange) RetranslateUi();
+  QMainWindow::changeEvent(aEvent);
+}
+
+void TfrmVtView::RetranslateUi() {
+  UseCaptionLanguage(vt::CurrentLanguage(), vt::SystemLanguages());
+  fFileMenu->setTitle(tr("&File"));
+  fOpenGameAction->setText(tr("Open &game folder…"));
+  fOpenArchiveAction->setText(tr("&Open archive…"));
+  fScreenshotAction->setText(tr("&Save screenshot…"));
+  fQuitAction->setText(tr("&Quit"));
+  for (const auto& [label, text] : fFormLabels) label->setText(tr(text));
+  fViewBox->setItemText(int(TViewMode::Grid), tr("Grid"));
+  fViewBox->setItemText(int(TViewMode::Sprite), tr("Sprite"));
+  fViewBox->setItemText(int(TViewMode::Atlases), tr("Atlases"));
+  fZoomBox->setSuffix(tr(" %"));
+  fTintBox->setText(tr("&Team colour"));
+  UpdateDetails();
+  UpdateTitle();
+}
+
+void TfrmVtView::UpdateTitle() { setWindowTitle(fSource ? tr("%1 – vtview").arg(Text(fSource->Name)) : tr("vtview")); }
 
 void TfrmVtView::BuildControls() {
   auto* central = new QWidget(this);
@@ -95,37 +108,42 @@ void TfrmVtView::BuildControls() {
   auto* panel = new QWidget(central);
   panel->setFixedWidth(230);
   auto* form = new QFormLayout(panel);
+  auto addRow = [this, form, panel](const char* aText, QWidget* aField) {
+    auto* label = new QLabel(panel);
+    label->setBuddy(aField);
+    form->addRow(label, aField);
+    fFormLabels.emplace_back(label, aText);
+  };
   fPackBox = new QComboBox(panel);
   for (int t = 0; t < vt::RXTypeCount; ++t) fPackBox->addItem(vt::RXInfoTable[size_t(t)].FileName);
   connect(fPackBox, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
     if (aIndex >= 0) SelectPack(vt::TRXType(aIndex));
   });
-  form->addRow(tr("&Pack:"), fPackBox);
+  addRow(QT_TR_NOOP("&Pack:"), fPackBox);
   fViewBox = new QComboBox(panel);
-  fViewBox->addItems({tr("Grid"), tr("Sprite"), tr("Atlases")});
+  fViewBox->addItems({QString(), QString(), QString()});
   connect(fViewBox, &QComboBox::currentIndexChanged, this,
           [this](int aIndex) { SetViewMode(TViewMode(std::max(aIndex, 0))); });
-  form->addRow(tr("&View:"), fViewBox);
+  addRow(QT_TR_NOOP("&View:"), fViewBox);
   fSpriteBox = new QSpinBox(panel);
   fSpriteBox->setRange(1, 1);
   connect(fSpriteBox, &QSpinBox::valueChanged, this, [this](int aValue) { SelectSprite(aValue); });
-  form->addRow(tr("&Sprite:"), fSpriteBox);
+  addRow(QT_TR_NOOP("&Sprite:"), fSpriteBox);
   fZoomBox = new QSpinBox(panel);
   fZoomBox->setRange(int(MinZoom * 100), int(MaxZoom * 100));
   fZoomBox->setSingleStep(25);
   fZoomBox->setValue(100);
-  fZoomBox->setSuffix(tr(" %"));
   connect(fZoomBox, &QSpinBox::valueChanged, this, [this](int aValue) {
     fState.Zoom = float(aValue) / 100;
     UpdateScrollRange();
     Invalidate();
   });
-  form->addRow(tr("&Zoom:"), fZoomBox);
+  addRow(QT_TR_NOOP("&Zoom:"), fZoomBox);
   fBrightnessBox = new QSpinBox(panel);
   fBrightnessBox->setRange(0, 20);
   connect(fBrightnessBox, &QSpinBox::valueChanged, this, [this](int aValue) { SetBrightness(aValue); });
-  form->addRow(tr("&Brightness:"), fBrightnessBox);
-  fTintBox = new QCheckBox(tr("&Team colour"), panel);
+  addRow(QT_TR_NOOP("&Brightness:"), fBrightnessBox);
+  fTintBox = new QCheckBox(panel);
   connect(fTintBox, &QCheckBox::toggled, this, [this](bool aOn) { SetTint(aOn, fTintColor); });
   fTintButton = new QPushButton(panel);
   connect(fTintButton, &QPushButton::clicked, this, &TfrmVtView::ChooseTintColor);
@@ -263,7 +281,7 @@ void TfrmVtView::StepCaption(const QString& aCaption) {
 void TfrmVtView::StepProgress() { fProgress->setValue(fProgress->value() + 1); }
 
 void TfrmVtView::ShowSource(std::optional<vt::TRXType> aKind) {
-  setWindowTitle(tr("%1 – vtview").arg(Text(fSource->Name)));
+  UpdateTitle();
   UpdatePackList();
   vt::TRXType kind = vt::rxTrees;
   if (aKind) {

@@ -20,6 +20,8 @@ class QPushButton;
 class QScrollBar;
 class QSpinBox;
 class QAction;
+class QLabel;
+class QMenu;
 
 namespace vt {
 class TRender;
@@ -59,6 +61,9 @@ public:
   // Draws one frame and writes it as a JPEG picture; raises on failure.
   void SaveScreenshot(const std::filesystem::path& aFile);
 
+protected:
+  void changeEvent(QEvent* aEvent) override;
+
 signals:
   // A source was opened (true) or failed to open (false).
   void OpenFinished(bool aOpened);
@@ -69,6 +74,9 @@ signals:
 private:
   void BuildMenus();
   void BuildControls();
+  // Every text the window shows in the current language.
+  void RetranslateUi();
+  void UpdateTitle();
   void OnRender();
   void Draw();
   void StartRenderer();
@@ -119,6 +127,10 @@ private:
   QAction* fOpenGameAction = nullptr;
   QAction* fOpenArchiveAction = nullptr;
   QAction* fScreenshotAction = nullptr;
+  QMenu* fFileMenu = nullptr;
+  QAction* fQuitAction = nullptr;
+  // The form's labels with their English texts.
+  std::vector<std::pair<QLabel*, const char*>> fFormLabels;
 };
 
 }  // namespace vtview

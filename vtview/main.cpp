@@ -2,18 +2,24 @@
 // hold, drawn by the engine's own renderer from its atlases.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QThread>
 #include <cstdio>
 #include <optional>
 
+#include "Language.h"
 #include "VT_CommonUtils.h"
+#include "ViewerLanguage.h"
 #include "VtViewWindow.h"
 
 namespace {
 
-QString Tr(const char* aText) { return QCoreApplication::translate("vtview", aText); }
+// The command line's texts, translated in the context "vtview".
+class CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(vtview)
+};
 
 struct TCommandLine {
   QString Archive;
@@ -25,40 +31,43 @@ struct TCommandLine {
 };
 
 // --help and --version are answered here, before any window exists, so they
-// work without a display. Returns the exit code when the program should stop.
+// work without a display; a core application carries their translation.
+// Returns the exit code when the program should stop.
 std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine& aResult) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      Tr("Shows the sprites of a game folder's packs or of one sprite archive.\n"
-         "\n"
-         "A zoomable grid of a pack's sprites, one sprite enlarged with its pivot as\n"
-         "a cross and its team-colour area tinted in a colour of your choice, and the\n"
-         "pack's texture atlases with each sprite outlined in red.\n"
-         "\n"
-         "A game folder is read as the game reads it: the menu packs first, then the\n"
-         "game packs on a loader thread, with the steps in the status bar. The File\n"
-         "menu opens a game folder (Ctrl+G) or an archive (Ctrl+O) and saves a\n"
-         "screenshot (Ctrl+S). Ctrl and the mouse wheel zoom."));
-  const QCommandLineOption help({"h", "help"}, Tr("Shows this help."));
-  const QCommandLineOption version({"v", "version"}, Tr("Shows the version."));
-  const QCommandLineOption game("game", Tr("Opens the game folder DIR, or takes an .rx archive's palettes from it."),
-                                "DIR");
-  const QCommandLineOption kind(
-      "kind",
-      Tr("The kind of pack shown first, or that the archive holds: %1.").arg(QString::fromStdString(vt::RXKindList())),
-      "K");
+      CommandLine::tr("Shows the sprites of a game folder's packs or of one sprite archive.\n"
+                      "\n"
+                      "A zoomable grid of a pack's sprites, one sprite enlarged with its pivot as\n"
+                      "a cross and its team-colour area tinted in a colour of your choice, and the\n"
+                      "pack's texture atlases with each sprite outlined in red.\n"
+                      "\n"
+                      "A game folder is read as the game reads it: the menu packs first, then the\n"
+                      "game packs on a loader thread, with the steps in the status bar. The File\n"
+                      "menu opens a game folder (Ctrl+G) or an archive (Ctrl+O) and saves a\n"
+                      "screenshot (Ctrl+S). Ctrl and the mouse wheel zoom."));
+  const QCommandLineOption help({"h", "help"}, CommandLine::tr("Shows this help."));
+  const QCommandLineOption version({"v", "version"}, CommandLine::tr("Shows the version."));
+  const QCommandLineOption game(
+      "game", CommandLine::tr("Opens the game folder DIR, or takes an .rx archive's palettes from it."), "DIR");
+  const QCommandLineOption kind("kind",
+                                CommandLine::tr("The kind of pack shown first, or that the archive holds: %1.")
+                                    .arg(QString::fromStdString(vt::RXKindList())),
+                                "K");
   const QCommandLineOption screenshot(
       "screenshot",
-      Tr("Draws one frame into FILE (JPEG) and exits, once a game folder's loading is complete. An error is one "
-         "line on standard error and exit status 1."),
+      CommandLine::tr(
+          "Draws one frame into FILE (JPEG) and exits, once a game folder's loading is complete. An error is one "
+          "line on standard error and exit status 1."),
       "FILE");
-  const QCommandLineOption sprite("sprite", Tr("Selects sprite N and shows it enlarged."), "N");
-  const QCommandLineOption view("view", Tr("Shows the grid, the selected sprite or the pack's atlases."),
+  const QCommandLineOption sprite("sprite", CommandLine::tr("Selects sprite N and shows it enlarged."), "N");
+  const QCommandLineOption view("view", CommandLine::tr("Shows the grid, the selected sprite or the pack's atlases."),
                                 "grid|sprite|atlases");
   for (const auto* option : {&help, &version, &game, &kind, &screenshot, &sprite, &view}) parser.addOption(*option);
   parser.addPositionalArgument(
       "ARCHIVE",
-      Tr("A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps)."),
+      CommandLine::tr(
+          "A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps)."),
       "[ARCHIVE]");
   auto usageError = [](const QString& aText) {
     std::fprintf(stderr, "vtview: %s\n", qPrintable(aText));
@@ -66,15 +75,14 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
   };
   if (!parser.parse(aArguments)) return usageError(parser.errorText());
   if (parser.isSet(help)) {
-    // Without an application object the parser cannot know the program's name.
-    std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "vtview")), stdout);
+    std::fputs(qPrintable(parser.helpText()), stdout);
     return 0;
   }
   if (parser.isSet(version)) {
     std::printf("vtview %s\n", VTVIEW_VERSION);
     return 0;
   }
-  if (parser.positionalArguments().size() > 1) return usageError(Tr("give at most one archive"));
+  if (parser.positionalArguments().size() > 1) return usageError(CommandLine::tr("give at most one archive"));
   if (!parser.positionalArguments().isEmpty()) aResult.Archive = parser.positionalArguments().front();
   aResult.GameFolder = parser.value(game);
   aResult.Kind = parser.value(kind);
@@ -82,17 +90,17 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
   if (parser.isSet(sprite)) {
     bool ok = false;
     const int number = parser.value(sprite).toInt(&ok);
-    if (!ok || number < 1) return usageError(Tr("--sprite needs a sprite number from 1"));
+    if (!ok || number < 1) return usageError(CommandLine::tr("--sprite needs a sprite number from 1"));
     aResult.Sprite = number;
     aResult.View = vtview::TViewMode::Sprite;
   }
   if (parser.isSet(view)) {
     const int mode = QStringList{"grid", "sprite", "atlases"}.indexOf(parser.value(view));
-    if (mode < 0) return usageError(Tr("--view takes grid, sprite or atlases"));
+    if (mode < 0) return usageError(CommandLine::tr("--view takes grid, sprite or atlases"));
     aResult.View = vtview::TViewMode(mode);
   }
   if (!aResult.Screenshot.isEmpty() && aResult.Archive.isEmpty() && aResult.GameFolder.isEmpty())
-    return usageError(Tr("--screenshot needs an archive or --game DIR"));
+    return usageError(CommandLine::tr("--screenshot needs an archive or --game DIR"));
   return std::nullopt;
 }
 
@@ -116,9 +124,19 @@ int main(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; i++) arguments << QString::fromLocal8Bit(argv[i]);
   TCommandLine commandLine;
-  if (const auto exitCode = ParseCommandLine(arguments, commandLine)) return *exitCode;
+  {
+    // Named as the program, however it was started: the help's usage line
+    // (and the manual page made from it) shows that name.
+    int coreArgc = 1;
+    char name[] = "vtview";
+    char* coreArgv[] = {name, nullptr};
+    QCoreApplication core(coreArgc, coreArgv);
+    vt::UseLanguage("vtview", vt::StartLanguage(*vtview::OpenSettings()));
+    if (const auto exitCode = ParseCommandLine(arguments, commandLine)) return *exitCode;
+  }
 
   QApplication app(argc, argv);
+  vt::UseLanguage("vtview", vt::StartLanguage(*vtview::OpenSettings()));
   QApplication::setApplicationName("vtview");
   QApplication::setDesktopFileName("io.github.stockwise.VtView");
   QApplication::setWindowIcon(QIcon(":/vtview.png"));
@@ -136,7 +154,7 @@ int main(int argc, char* argv[]) {
       &window, &vtview::TfrmVtView::OpenFinished, &window,
       [&](bool aOpened) {
         if (aOpened && commandLine.Sprite && !window.SelectSprite(*commandLine.Sprite)) {
-          PrintError(Tr("No sprite %1 in the pack").arg(*commandLine.Sprite));
+          PrintError(CommandLine::tr("No sprite %1 in the pack").arg(*commandLine.Sprite));
           aOpened = false;
         }
         if (aOpened && commandLine.View) window.SetViewMode(*commandLine.View);

@@ -3,12 +3,16 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "Language.h"
 #include "ScratchFolder.h"
 #include "VT_Render.h"
+#include "VT_ResTexts.h"
+#include "ViewerLanguage.h"
 #include "VtViewTestSupport.h"
 #include "VtViewWindow.h"
 
@@ -144,6 +148,58 @@ TEST_F(VtViewWindow, FailedOpenKeepsTheSourceShownBefore) {
   EXPECT_EQ(Window->Source()->Data(vt::rxTrees).Count, PackSpriteCount);
   EXPECT_EQ(Window->State().Kind, vt::rxTrees);
   EXPECT_FALSE(glIsTexture(shown.Tex.ID));
+}
+
+// The language switched while a source is shown: the window speaks it at
+// once, the source stays, and the next load's captions (from the engine's
+// texts) and messages follow it.
+TEST_F(VtViewWindow, SwitchingLanguageKeepsTheSourceShown) {
+  struct EnglishAgain {
+    ~EnglishAgain() {
+      vt::UseLanguage("vtview", "en");
+      QCoreApplication::processEvents();
+    }
+  } englishAgain;
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  const QString game = QString::fromStdString((dir / "game").string());
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(game, "units"); }));
+  const TSpriteSource* source = Window->Source();
+  ASSERT_TRUE(Window->SelectSprite(3));
+
+  ASSERT_TRUE(vt::UseLanguage("vtview", "de"));
+  QCoreApplication::processEvents();  // the language change is posted
+  QStringList menus;
+  for (const QAction* menu : Window->menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(menus, (QStringList{"&Datei", "Sprache (Language)"}));
+  EXPECT_EQ(Window->Source(), source);
+  EXPECT_EQ(Window->State().Sprite, 3);
+  EXPECT_EQ(Window->windowTitle(), "game – vtview");
+  EXPECT_EQ(Window->State().Kind, vt::rxUnits);
+
+  QStringList captions;
+  QObject::connect(Window.get(), &TfrmVtView::CaptionShown, [&](const QString& aCaption) { captions << aCaption; });
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(game); }));
+  EXPECT_EQ(captions, (QStringList{"Lese GUI ...", "Lese GUIMain ...", "Lese Tileset ...", "Lade Bäume ...",
+                                   "Lade Gebäude ...", "Lade Einheiten ...", "Lese Custom ..."}));
+  ASSERT_FALSE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "none").string())); }));
+  EXPECT_EQ(Errors, QStringList{"Kein solcher Ordner: " + QString::fromStdString((dir / "none").string())});
+}
+
+// The engine's three steps: the chosen language, the user's next one, English.
+TEST(ViewerLanguage, CaptionsFallBackThroughTheUsersLanguagesToEnglish) {
+  UseCaptionLanguage("fr", {"nl", "en"});
+  EXPECT_EQ(vt::gTexts.LookupText(633), u"Chargement des unités ...");
+  const int32_t french = vt::gTexts.LangIndex();
+  UseCaptionLanguage("nl", {"nl", "en"});
+  EXPECT_EQ(vt::gTexts.LookupText(633), u"Eenheden laden ...");
+  EXPECT_EQ(vt::gTexts.FallbackIndex(), -1);
+  UseCaptionLanguage("xx", {"fr", "en"});
+  EXPECT_EQ(vt::gTexts.FallbackIndex(), french);
+  EXPECT_EQ(vt::gTexts.LookupText(633), u"Chargement des unités ...");
+  UseCaptionLanguage("xx", {"en"});
+  EXPECT_EQ(vt::gTexts.LookupText(635), u"Loading trees ...");
+  UseCaptionLanguage("en", {"en"});
 }
 
 }  // namespace

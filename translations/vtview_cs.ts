@@ -1,0 +1,250 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>Language</name>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Jazyk systému</translation>
+    </message>
+</context>
+<context>
+    <name>vtview</name>
+    <message>
+        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
+
+A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
+a cross and its team-colour area tinted in a colour of your choice, and the
+pack&apos;s texture atlases with each sprite outlined in red.
+
+A game folder is read as the game reads it: the menu packs first, then the
+game packs on a loader thread, with the steps in the status bar. The File
+menu opens a game folder (Ctrl+G) or an archive (Ctrl+O) and saves a
+screenshot (Ctrl+S). Ctrl and the mouse wheel zoom.</source>
+        <translation>Zobrazí sprity balíků složky hry nebo jednoho archivu spritů.
+
+Mřížka spritů balíku s přiblížením, jeden sprite zvětšený s bodem ukotvení
+jako křížkem a oblastí týmové barvy obarvenou barvou podle vašeho výběru
+a atlasy textur balíku s každým spritem orámovaným červeně.
+
+Složka hry se čte tak, jak ji čte hra: nejprve balíky nabídky, pak balíky
+hry ve vlákně načítání, s kroky ve stavovém řádku. Nabídka Soubor otevírá
+složku hry (Ctrl+G) nebo archiv (Ctrl+O) a ukládá snímek obrazovky
+(Ctrl+S). Ctrl a kolečko myši mění přiblížení.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zobrazí tuto nápovědu.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zobrazí verzi.</translation>
+    </message>
+    <message>
+        <source>Opens the game folder DIR, or takes an .rx archive&apos;s palettes from it.</source>
+        <translation>Otevře složku hry DIR, nebo z ní vezme palety archivu .rx.</translation>
+    </message>
+    <message>
+        <source>The kind of pack shown first, or that the archive holds: %1.</source>
+        <translation>Druh balíku zobrazeného jako první, nebo obsaženého v archivu: %1.</translation>
+    </message>
+    <message>
+        <source>Draws one frame into FILE (JPEG) and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Vykreslí jeden snímek do FILE (JPEG) a skončí, jakmile je načítání složky hry dokončeno. Chyba je jeden řádek na standardním chybovém výstupu a návratový kód 1.</translation>
+    </message>
+    <message>
+        <source>Selects sprite N and shows it enlarged.</source>
+        <translation>Vybere sprite N a zobrazí ho zvětšený.</translation>
+    </message>
+    <message>
+        <source>Shows the grid, the selected sprite or the pack&apos;s atlases.</source>
+        <translation>Zobrazí mřížku, vybraný sprite nebo atlasy balíku.</translation>
+    </message>
+    <message>
+        <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps).</source>
+        <translation>Archiv spritů k otevření: .rxx, nebo .rx (indexy palety, s paletami z --game nebo odstíny šedi).</translation>
+    </message>
+    <message>
+        <source>give at most one archive</source>
+        <translation>zadejte nejvýše jeden archiv</translation>
+    </message>
+    <message>
+        <source>--sprite needs a sprite number from 1</source>
+        <translation>--sprite potřebuje číslo spritu od 1</translation>
+    </message>
+    <message>
+        <source>--view takes grid, sprite or atlases</source>
+        <translation>--view přijímá grid, sprite nebo atlases</translation>
+    </message>
+    <message>
+        <source>--screenshot needs an archive or --game DIR</source>
+        <translation>--screenshot potřebuje archiv nebo --game DIR</translation>
+    </message>
+    <message>
+        <source>No sprite %1 in the pack</source>
+        <translation>V balíku není sprite %1</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TSourceLoader</name>
+    <message>
+        <source>Unknown kind &apos;%1&apos; (kinds: %2)</source>
+        <translation>Neznámý druh „%1“ (druhy: %2)</translation>
+    </message>
+    <message>
+        <source>No such folder: %1</source>
+        <translation>Taková složka neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>No sprite archives in %1</source>
+        <translation>V %1 nejsou žádné archivy spritů</translation>
+    </message>
+    <message>
+        <source>Cannot tell the kind of pack from &apos;%1&apos;: give --kind (%2)</source>
+        <translation>Z „%1“ nelze poznat druh balíku: zadejte --kind (%2)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Načítání %1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TfrmVtView</name>
+    <message>
+        <source>vtview</source>
+        <translation>vtview</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>Open &amp;game folder…</source>
+        <translation>Otevřít složku &amp;hry…</translation>
+    </message>
+    <message>
+        <source>&amp;Open archive…</source>
+        <translation>&amp;Otevřít archiv…</translation>
+    </message>
+    <message>
+        <source>&amp;Save screenshot…</source>
+        <translation>&amp;Uložit snímek obrazovky…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Mřížka</translation>
+    </message>
+    <message>
+        <source>Sprite</source>
+        <translation>Sprite</translation>
+    </message>
+    <message>
+        <source>Atlases</source>
+        <translation>Atlasy</translation>
+    </message>
+    <message>
+        <source>&amp;Team colour</source>
+        <translation>&amp;Týmová barva</translation>
+    </message>
+    <message>
+        <source>%1 – vtview</source>
+        <translation>%1 – vtview</translation>
+    </message>
+    <message>
+        <source>&amp;Pack:</source>
+        <translation>&amp;Balík:</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Zobrazení:</translation>
+    </message>
+    <message>
+        <source>&amp;Sprite:</source>
+        <translation>&amp;Sprite:</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom:</source>
+        <translation>&amp;Přiblížení:</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Jas:</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn yet</source>
+        <translation>Zatím není nic vykresleno</translation>
+    </message>
+    <message>
+        <source>No sprites</source>
+        <translation>Žádné sprity</translation>
+    </message>
+    <message>
+        <source>Sprite %1 of %2
+Empty slot</source>
+        <translation>Sprite %1 z %2
+Prázdné místo</translation>
+    </message>
+    <message>
+        <source>Sprite %1 of %2
+Size: %3 × %4
+Pivot: %5, %6
+Mask: %7</source>
+        <translation>Sprite %1 z %2
+Velikost: %3 × %4
+Bod ukotvení: %5, %6
+Maska: %7</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>Open game folder</source>
+        <translation>Otevřít složku hry</translation>
+    </message>
+    <message>
+        <source>Open archive</source>
+        <translation>Otevřít archiv</translation>
+    </message>
+    <message>
+        <source>Sprite archives (*.rxx *.rx *.RXX *.RX)</source>
+        <translation>Archivy spritů (*.rxx *.rx *.RXX *.RX)</translation>
+    </message>
+    <message>
+        <source>Kind of pack</source>
+        <translation>Druh balíku</translation>
+    </message>
+    <message>
+        <source>The archive holds sprites of:</source>
+        <translation>Archiv obsahuje sprity:</translation>
+    </message>
+    <message>
+        <source>Save screenshot</source>
+        <translation>Uložit snímek obrazovky</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Obrázky JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Team colour</source>
+        <translation>Týmová barva</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,251 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Language</name>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+</context>
+<context>
+    <name>vtview</name>
+    <message>
+        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
+
+A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
+a cross and its team-colour area tinted in a colour of your choice, and the
+pack&apos;s texture atlases with each sprite outlined in red.
+
+A game folder is read as the game reads it: the menu packs first, then the
+game packs on a loader thread, with the steps in the status bar. The File
+menu opens a game folder (Ctrl+G) or an archive (Ctrl+O) and saves a
+screenshot (Ctrl+S). Ctrl and the mouse wheel zoom.</source>
+        <translation>Pokazuje sprite&apos;y z pakietów folderu gry lub z jednego archiwum sprite&apos;ów.
+
+Powiększalna siatka sprite&apos;ów pakietu, jeden sprite powiększony z punktem
+zaczepienia jako krzyżykiem i obszarem koloru drużyny zabarwionym na
+wybrany kolor oraz atlasy tekstur pakietu z każdym sprite&apos;em obrysowanym
+na czerwono.
+
+Folder gry jest wczytywany tak, jak wczytuje go gra: najpierw pakiety menu,
+potem pakiety gry w wątku ładującym, z krokami na pasku stanu. Menu Plik
+otwiera folder gry (Ctrl+G) lub archiwum (Ctrl+O) i zapisuje zrzut ekranu
+(Ctrl+S). Ctrl i kółko myszy powiększają.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Pokazuje tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Pokazuje wersję.</translation>
+    </message>
+    <message>
+        <source>Opens the game folder DIR, or takes an .rx archive&apos;s palettes from it.</source>
+        <translation>Otwiera folder gry DIR albo bierze z niego palety archiwum .rx.</translation>
+    </message>
+    <message>
+        <source>The kind of pack shown first, or that the archive holds: %1.</source>
+        <translation>Rodzaj pakietu pokazywanego najpierw lub zawartego w archiwum: %1.</translation>
+    </message>
+    <message>
+        <source>Draws one frame into FILE (JPEG) and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Rysuje jedną klatkę do FILE (JPEG) i kończy działanie, gdy wczytywanie folderu gry się zakończy. Błąd to jeden wiersz na standardowym wyjściu błędów i kod wyjścia 1.</translation>
+    </message>
+    <message>
+        <source>Selects sprite N and shows it enlarged.</source>
+        <translation>Wybiera sprite N i pokazuje go powiększony.</translation>
+    </message>
+    <message>
+        <source>Shows the grid, the selected sprite or the pack&apos;s atlases.</source>
+        <translation>Pokazuje siatkę, wybrany sprite lub atlasy pakietu.</translation>
+    </message>
+    <message>
+        <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps).</source>
+        <translation>Archiwum sprite&apos;ów do otwarcia: .rxx lub .rx (indeksy palety, z paletami z --game lub odcieniami szarości).</translation>
+    </message>
+    <message>
+        <source>give at most one archive</source>
+        <translation>podaj co najwyżej jedno archiwum</translation>
+    </message>
+    <message>
+        <source>--sprite needs a sprite number from 1</source>
+        <translation>--sprite wymaga numeru sprite&apos;a od 1</translation>
+    </message>
+    <message>
+        <source>--view takes grid, sprite or atlases</source>
+        <translation>--view przyjmuje grid, sprite lub atlases</translation>
+    </message>
+    <message>
+        <source>--screenshot needs an archive or --game DIR</source>
+        <translation>--screenshot wymaga archiwum lub --game DIR</translation>
+    </message>
+    <message>
+        <source>No sprite %1 in the pack</source>
+        <translation>Brak sprite&apos;a %1 w pakiecie</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TSourceLoader</name>
+    <message>
+        <source>Unknown kind &apos;%1&apos; (kinds: %2)</source>
+        <translation>Nieznany rodzaj „%1” (rodzaje: %2)</translation>
+    </message>
+    <message>
+        <source>No such folder: %1</source>
+        <translation>Nie ma takiego folderu: %1</translation>
+    </message>
+    <message>
+        <source>No sprite archives in %1</source>
+        <translation>Brak archiwów sprite&apos;ów w %1</translation>
+    </message>
+    <message>
+        <source>Cannot tell the kind of pack from &apos;%1&apos;: give --kind (%2)</source>
+        <translation>Nie można rozpoznać rodzaju pakietu po „%1”: podaj --kind (%2)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Wczytywanie %1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TfrmVtView</name>
+    <message>
+        <source>vtview</source>
+        <translation>vtview</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>Open &amp;game folder…</source>
+        <translation>Otwórz folder &amp;gry…</translation>
+    </message>
+    <message>
+        <source>&amp;Open archive…</source>
+        <translation>&amp;Otwórz archiwum…</translation>
+    </message>
+    <message>
+        <source>&amp;Save screenshot…</source>
+        <translation>&amp;Zapisz zrzut ekranu…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Siatka</translation>
+    </message>
+    <message>
+        <source>Sprite</source>
+        <translation>Sprite</translation>
+    </message>
+    <message>
+        <source>Atlases</source>
+        <translation>Atlasy</translation>
+    </message>
+    <message>
+        <source>&amp;Team colour</source>
+        <translation>Kolor &amp;drużyny</translation>
+    </message>
+    <message>
+        <source>%1 – vtview</source>
+        <translation>%1 – vtview</translation>
+    </message>
+    <message>
+        <source>&amp;Pack:</source>
+        <translation>&amp;Pakiet:</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Widok:</translation>
+    </message>
+    <message>
+        <source>&amp;Sprite:</source>
+        <translation>&amp;Sprite:</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom:</source>
+        <translation>Po&amp;większenie:</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Jasność:</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn yet</source>
+        <translation>Nic jeszcze nie narysowano</translation>
+    </message>
+    <message>
+        <source>No sprites</source>
+        <translation>Brak sprite&apos;ów</translation>
+    </message>
+    <message>
+        <source>Sprite %1 of %2
+Empty slot</source>
+        <translation>Sprite %1 z %2
+Puste miejsce</translation>
+    </message>
+    <message>
+        <source>Sprite %1 of %2
+Size: %3 × %4
+Pivot: %5, %6
+Mask: %7</source>
+        <translation>Sprite %1 z %2
+Rozmiar: %3 × %4
+Punkt zaczepienia: %5, %6
+Maska: %7</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Open game folder</source>
+        <translation>Otwórz folder gry</translation>
+    </message>
+    <message>
+        <source>Open archive</source>
+        <translation>Otwórz archiwum</translation>
+    </message>
+    <message>
+        <source>Sprite archives (*.rxx *.rx *.RXX *.RX)</source>
+        <translation>Archiwa sprite&apos;ów (*.rxx *.rx *.RXX *.RX)</translation>
+    </message>
+    <message>
+        <source>Kind of pack</source>
+        <translation>Rodzaj pakietu</translation>
+    </message>
+    <message>
+        <source>The archive holds sprites of:</source>
+        <translation>Archiwum zawiera sprite&apos;y:</translation>
+    </message>
+    <message>
+        <source>Save screenshot</source>
+        <translation>Zapisz zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Obrazy JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Team colour</source>
+        <translation>Kolor drużyny</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+</TS>

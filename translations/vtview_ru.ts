@@ -1,0 +1,250 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Language</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Язык системы</translation>
+    </message>
+</context>
+<context>
+    <name>vtview</name>
+    <message>
+        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
+
+A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
+a cross and its team-colour area tinted in a colour of your choice, and the
+pack&apos;s texture atlases with each sprite outlined in red.
+
+A game folder is read as the game reads it: the menu packs first, then the
+game packs on a loader thread, with the steps in the status bar. The File
+menu opens a game folder (Ctrl+G) or an archive (Ctrl+O) and saves a
+screenshot (Ctrl+S). Ctrl and the mouse wheel zoom.</source>
+        <translation>Показывает спрайты пакетов папки игры или одного архива спрайтов.
+
+Масштабируемая сетка спрайтов пакета, один увеличенный спрайт с точкой
+привязки в виде креста и областью командного цвета, окрашенной в выбранный
+вами цвет, и атласы текстур пакета с каждым спрайтом, обведённым красным.
+
+Папка игры читается так же, как её читает игра: сначала пакеты меню, затем
+пакеты игры в потоке загрузки, с шагами в строке состояния. Меню «Файл»
+открывает папку игры (Ctrl+G) или архив (Ctrl+O) и сохраняет снимок экрана
+(Ctrl+S). Ctrl и колесо мыши меняют масштаб.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Показывает версию.</translation>
+    </message>
+    <message>
+        <source>Opens the game folder DIR, or takes an .rx archive&apos;s palettes from it.</source>
+        <translation>Открывает папку игры DIR или берёт из неё палитры архива .rx.</translation>
+    </message>
+    <message>
+        <source>The kind of pack shown first, or that the archive holds: %1.</source>
+        <translation>Вид пакета, показываемого первым, или содержащегося в архиве: %1.</translation>
+    </message>
+    <message>
+        <source>Draws one frame into FILE (JPEG) and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Рисует один кадр в FILE (JPEG) и завершается, когда загрузка папки игры закончена. Ошибка — одна строка в стандартном потоке ошибок и код выхода 1.</translation>
+    </message>
+    <message>
+        <source>Selects sprite N and shows it enlarged.</source>
+        <translation>Выбирает спрайт N и показывает его увеличенным.</translation>
+    </message>
+    <message>
+        <source>Shows the grid, the selected sprite or the pack&apos;s atlases.</source>
+        <translation>Показывает сетку, выбранный спрайт или атласы пакета.</translation>
+    </message>
+    <message>
+        <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps).</source>
+        <translation>Архив спрайтов для открытия: .rxx или .rx (индексы палитры, с палитрами из --game или оттенками серого).</translation>
+    </message>
+    <message>
+        <source>give at most one archive</source>
+        <translation>укажите не более одного архива</translation>
+    </message>
+    <message>
+        <source>--sprite needs a sprite number from 1</source>
+        <translation>--sprite требует номер спрайта от 1</translation>
+    </message>
+    <message>
+        <source>--view takes grid, sprite or atlases</source>
+        <translation>--view принимает grid, sprite или atlases</translation>
+    </message>
+    <message>
+        <source>--screenshot needs an archive or --game DIR</source>
+        <translation>--screenshot требует архив или --game DIR</translation>
+    </message>
+    <message>
+        <source>No sprite %1 in the pack</source>
+        <translation>В пакете нет спрайта %1</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TSourceLoader</name>
+    <message>
+        <source>Unknown kind &apos;%1&apos; (kinds: %2)</source>
+        <translation>Неизвестный вид «%1» (виды: %2)</translation>
+    </message>
+    <message>
+        <source>No such folder: %1</source>
+        <translation>Нет такой папки: %1</translation>
+    </message>
+    <message>
+        <source>No sprite archives in %1</source>
+        <translation>В %1 нет архивов спрайтов</translation>
+    </message>
+    <message>
+        <source>Cannot tell the kind of pack from &apos;%1&apos;: give --kind (%2)</source>
+        <translation>По «%1» нельзя определить вид пакета: укажите --kind (%2)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Чтение %1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TfrmVtView</name>
+    <message>
+        <source>vtview</source>
+        <translation>vtview</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Open &amp;game folder…</source>
+        <translation>Открыть папку &amp;игры…</translation>
+    </message>
+    <message>
+        <source>&amp;Open archive…</source>
+        <translation>&amp;Открыть архив…</translation>
+    </message>
+    <message>
+        <source>&amp;Save screenshot…</source>
+        <translation>&amp;Сохранить снимок экрана…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Sprite</source>
+        <translation>Спрайт</translation>
+    </message>
+    <message>
+        <source>Atlases</source>
+        <translation>Атласы</translation>
+    </message>
+    <message>
+        <source>&amp;Team colour</source>
+        <translation>&amp;Цвет команды</translation>
+    </message>
+    <message>
+        <source>%1 – vtview</source>
+        <translation>%1 – vtview</translation>
+    </message>
+    <message>
+        <source>&amp;Pack:</source>
+        <translation>&amp;Пакет:</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Вид:</translation>
+    </message>
+    <message>
+        <source>&amp;Sprite:</source>
+        <translation>&amp;Спрайт:</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom:</source>
+        <translation>&amp;Масштаб:</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Яркость:</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn yet</source>
+        <translation>Ещё ничего не нарисовано</translation>
+    </message>
+    <message>
+        <source>No sprites</source>
+        <translation>Нет спрайтов</translation>
+    </message>
+    <message>
+        <source>Sprite %1 of %2
+Empty slot</source>
+        <translation>Спрайт %1 из %2
+Пустое место</translation>
+    </message>
+    <message>
+        <source>Sprite %1 of %2
+Size: %3 × %4
+Pivot: %5, %6
+Mask: %7</source>
+        <translation>Спрайт %1 из %2
+Размер: %3 × %4
+Точка привязки: %5, %6
+Маска: %7</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Open game folder</source>
+        <translation>Открыть папку игры</translation>
+    </message>
+    <message>
+        <source>Open archive</source>
+        <translation>Открыть архив</translation>
+    </message>
+    <message>
+        <source>Sprite archives (*.rxx *.rx *.RXX *.RX)</source>
+        <translation>Архивы спрайтов (*.rxx *.rx *.RXX *.RX)</translation>
+    </message>
+    <message>
+        <source>Kind of pack</source>
+        <translation>Вид пакета</translation>
+    </message>
+    <message>
+        <source>The archive holds sprites of:</source>
+        <translation>Архив содержит спрайты:</translation>
+    </message>
+    <message>
+        <source>Save screenshot</source>
+        <translation>Сохранить снимок экрана</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Изображения JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Team colour</source>
+        <translation>Цвет команды</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+</TS>
