@@ -7,6 +7,10 @@
 #include <memory>
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // Closing the X connection makes Mesa unload its driver while the driver's
@@ -26,6 +30,12 @@ class QtApplicationEnvironment : public ::testing::Environment {
 public:
   void SetUp() override { fApplication = std::make_unique<QApplication>(fArgc, fArgv); }
   void TearDown() override {
+#if defined(__SANITIZE_ADDRESS__)
+    // Look for leaks now, while Qt's and Mesa's threads all wait idle. At
+    // exit they end one by one, and LeakSanitizer stopping the world while
+    // one of them is half way through its exit has crashed its own tracer.
+    __lsan_do_leak_check();
+#endif
     KeepDriversLoaded();
     fApplication.reset();
   }
