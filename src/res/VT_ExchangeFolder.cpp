@@ -507,6 +507,47 @@ void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFold
   SoftenRead(aPack, manifest, aOptions);
 }
 
+TExchangeManifest ReadExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT) {
+  return LoadManifest(aFolder, aRT);
+}
+
+std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
+                                                        const TExchangeManifest& aManifest,
+                                                        const std::vector<int32_t>& aIDs,
+                                                        const TExchangeReadOptions& aOptions) {
+  TRXData data = aPack.RXData();
+  if (aManifest.Count != data.Count) data.SetCount(aManifest.Count);
+  std::vector<TExchangeReadFailure> failures;
+  std::vector<std::string> read;  // decimal numbers, for softening
+  for (const int32_t id : aIDs) {
+    if (id < 1 || id > aManifest.Count) continue;
+    const auto listed = std::lower_bound(aManifest.Sprites.begin(), aManifest.Sprites.end(), id,
+                                         [](const TExchangeEntry& aEntry, int32_t aID) { return aEntry.ID < aID; });
+    if (listed == aManifest.Sprites.end() || listed->ID != id) {
+      const auto i = size_t(id);
+      data.Flag[i] = 0;
+      data.Size[i] = {0, 0};
+      data.Pivot[i] = {0, 0};
+      data.RGBA[i].clear();
+      data.Mask[i].clear();
+      data.HasMask[i] = false;
+      continue;
+    }
+    try {
+      TReadSprite sprite = ReadListedSprite(aFolder, *listed);
+      if (aOptions.OnWarning)
+        for (const std::string& w : sprite.Warnings) aOptions.OnWarning(w);
+      PutSprite(data, *listed, std::move(sprite));
+      if (!listed->Picture.empty()) read.push_back(std::to_string(id));
+    } catch (const std::exception& e) {
+      failures.push_back({id, e.what()});
+    }
+  }
+  aPack.AssignSprites(std::move(data));
+  if (aOptions.SoftenShadows) aPack.SoftenShadows(read);
+  return failures;
+}
+
 void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                 const TExchangeReadOptions& aOptions) {
   const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT());

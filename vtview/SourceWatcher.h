@@ -1,0 +1,52 @@
+#pragma once
+// Watches the opened archive or exchange folder and tells which of its files
+// changed, once they have settled: an editor saves in several steps, and a
+// new export writes thousands of files, each of which would otherwise start
+// a reload.
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "SpriteReload.h"
+
+namespace vtview {
+
+class TSourceWatcher : public QObject {
+  Q_OBJECT
+
+public:
+  // Quiet this long after the last change before the files are read.
+  static constexpr int SettleMilliseconds = 300;
+
+  explicit TSourceWatcher(QObject* aParent = nullptr);
+
+  // Watches aPath (an archive or a folder) from its state now; empty: nothing.
+  void Watch(const std::string& aPath);
+  // Off: changes are not reported; on again, the state now is the start.
+  void SetEnabled(bool aOn);
+  bool Enabled() const { return fEnabled; }
+  // The files that changed are taken as read: the next report starts from now.
+  // aUnread keeps its names reported next time (a file that was half written).
+  void Accept(const std::vector<std::string>& aUnread = {});
+
+signals:
+  // The names of the files that changed since the last Accept, once no
+  // change has come for SettleMilliseconds.
+  void Settled(const std::vector<std::string>& aChanged);
+
+private:
+  void OnChange();
+  void OnSettled();
+  void WatchFiles();
+
+  QFileSystemWatcher fWatcher;
+  QTimer fSettle;
+  std::string fPath;
+  bool fEnabled = true;
+  TFileStamps fRead;  // the files as last taken
+  TFileStamps fSeen;  // as the last report found them
+};
+
+}  // namespace vtview
