@@ -1,26 +1,35 @@
 #include "SourceWatcher.h"
 
-#include <QSet>
-#include <QStringList>
+#include <QSocketNotifier>
 #include <filesystem>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace vtview {
+
+namespace {
+
+// What an editor or an export does to a file of the folder, and the folder
+// itself going.
+constexpr uint32_t WatchedEvents = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                   IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+}  // namespace
 
 TSourceWatcher::TSourceWatcher(QObject* aParent) : QObject(aParent) {
   fSettle.setSingleShot(true);
   fSettle.setInterval(SettleMilliseconds);
   connect(&fSettle, &QTimer::timeout, this, &TSourceWatcher::OnSettled);
-  connect(&fWatcher, &QFileSystemWatcher::directoryChanged, this, &TSourceWatcher::OnChange);
-  connect(&fWatcher, &QFileSystemWatcher::fileChanged, this, &TSourceWatcher::OnChange);
 }
 
+TSourceWatcher::~TSourceWatcher() { StopWatching(); }
+
 void TSourceWatcher::Watch(const std::string& aPath) {
-  fSettle.stop();
-  if (!fWatcher.files().isEmpty()) fWatcher.removePaths(fWatcher.files());
-  if (!fWatcher.directories().isEmpty()) fWatcher.removePaths(fWatcher.directories());
+  StopWatching();
   fPath = aPath;
   fRead = fSeen = fPath.empty() ? TFileStamps{} : StampFiles(fPath);
-  if (fEnabled) WatchFiles();
+  if (fEnabled) StartWatching();
 }
 
 void TSourceWatcher::SetEnabled(bool aOn) {
@@ -40,38 +49,42 @@ void TSourceWatcher::Accept(const std::vector<std::string>& aUnread) {
   fRead = std::move(read);
 }
 
-void TSourceWatcher::WatchFiles() {
+void TSourceWatcher::StartWatching() {
   if (fPath.empty()) return;
-  // A folder reports files added, removed and renamed over; a file written in
-  // place tells only its own watch. An archive is watched through its folder
-  // too, since an editor's save may put a new file in its place.
+  // One watch on the folder (an archive's folder for an archive) reports
+  // every file in it, also one written in place; a watch per file would cost
+  // seconds to set up for a folder of 20,000 sprites.
   const std::filesystem::path path = fPath;
-  const bool folder = std::filesystem::is_directory(path);
-  const QString directory = QString::fromStdString(folder ? path.string() : path.parent_path().string());
-  if (!directory.isEmpty() && !fWatcher.directories().contains(directory)) fWatcher.addPath(directory);
-  QStringList files;
-  const QStringList watchedList = fWatcher.files();
-  const QSet<QString> watched(watchedList.begin(), watchedList.end());
-  for (const auto& [name, stamp] : fSeen) {
-    const QString file = QString::fromStdString((folder ? path / name : path).string());
-    if (!watched.contains(file)) files << file;
+  const std::filesystem::path folder = std::filesystem::is_directory(path) ? path : path.parent_path();
+  fInotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fInotify < 0) return;
+  if (inotify_add_watch(fInotify, (folder.empty() ? std::filesystem::path(".") : folder).c_str(), WatchedEvents) < 0) {
+    StopWatching();
+    return;
   }
-  if (!files.isEmpty()) fWatcher.addPaths(files);
+  fNotifier = std::make_unique<QSocketNotifier>(fInotify, QSocketNotifier::Read);
+  connect(fNotifier.get(), &QSocketNotifier::activated, this, &TSourceWatcher::OnEvents);
 }
 
-void TSourceWatcher::OnChange() {
-  if (fEnabled) fSettle.start();
+void TSourceWatcher::StopWatching() {
+  fSettle.stop();
+  fNotifier.reset();
+  if (fInotify >= 0) close(fInotify);
+  fInotify = -1;
+}
+
+void TSourceWatcher::OnEvents() {
+  // Which files changed is found from their stamps once they settle; the
+  // events only say that something did.
+  alignas(inotify_event) char buffer[16384];
+  while (read(fInotify, buffer, sizeof(buffer)) > 0) {
+  }
+  fSettle.start();
 }
 
 void TSourceWatcher::OnSettled() {
   fSeen = StampFiles(fPath);
-  WatchFiles();
   std::vector<std::string> changed = ChangedFiles(fRead, fSeen);
-  // An archive's folder holds other files; only the archive counts.
-  if (!std::filesystem::is_directory(std::filesystem::path(fPath))) {
-    const std::string own = std::filesystem::path(fPath).filename().string();
-    std::erase_if(changed, [&](const std::string& aName) { return aName != own; });
-  }
   if (!changed.empty()) emit Settled(changed);
 }
 

@@ -3,13 +3,15 @@
 // changed, once they have settled: an editor saves in several steps, and a
 // new export writes thousands of files, each of which would otherwise start
 // a reload.
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "SpriteReload.h"
+
+class QSocketNotifier;
 
 namespace vtview {
 
@@ -18,9 +20,10 @@ class TSourceWatcher : public QObject {
 
 public:
   // Quiet this long after the last change before the files are read.
-  static constexpr int SettleMilliseconds = 300;
+  static constexpr int SettleMilliseconds = 200;
 
   explicit TSourceWatcher(QObject* aParent = nullptr);
+  ~TSourceWatcher() override;
 
   // Watches aPath (an archive or a folder) from its state now; empty: nothing.
   void Watch(const std::string& aPath);
@@ -37,12 +40,14 @@ signals:
   void Settled(const std::vector<std::string>& aChanged);
 
 private:
-  void OnChange();
+  void StartWatching();
+  void StopWatching();
+  void OnEvents();
   void OnSettled();
-  void WatchFiles();
 
-  QFileSystemWatcher fWatcher;
   QTimer fSettle;
+  int fInotify = -1;
+  std::unique_ptr<QSocketNotifier> fNotifier;
   std::string fPath;
   bool fEnabled = true;
   TFileStamps fRead;  // the files as last taken

@@ -1,5 +1,9 @@
 #include "SpriteReload.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -126,7 +130,7 @@ void ReloadFromPictures(TSpriteSource& aSource, const std::vector<std::string>& 
   }
   std::erase_if(gone, [&](int32_t aID) { return aID > pack.RXData().Count; });
   if (gone.empty()) return;
-  vt::TRXData data = pack.RXData();
+  vt::TRXData data = pack.TakeSprites();
   for (const int32_t id : gone) {
     const auto i = size_t(id);
     data.Flag[i] = 0;
@@ -150,18 +154,18 @@ void ReloadFromArchive(TSpriteSource& aSource, TReloadReport& aReport, std::set<
     aReport.Errors.push_back(e.what());
     return;
   }
-  const vt::TRXData& now = fresh->Single->RXData();
-  for (const vt::TSpriteDifference& d : vt::ComparePacks(pack.RXData(), now).Sprites)
-    if (d.ID <= now.Count) aIDs.insert(d.ID);
-  vt::TRXData data = pack.RXData();
+  for (const vt::TSpriteDifference& d : vt::ComparePacks(pack.RXData(), fresh->Single->RXData()).Sprites)
+    if (d.ID <= fresh->Single->RXData().Count) aIDs.insert(d.ID);
+  vt::TRXData now = fresh->Single->TakeSprites();
+  vt::TRXData data = pack.TakeSprites();
   if (data.Count != now.Count) data.SetCount(now.Count);
   for (const int32_t id : aIDs) {
     const auto i = size_t(id);
     data.Flag[i] = now.Flag[i];
     data.Size[i] = now.Size[i];
     data.Pivot[i] = now.Pivot[i];
-    data.RGBA[i] = now.RGBA[i];
-    data.Mask[i] = now.Mask[i];
+    data.RGBA[i] = std::move(now.RGBA[i]);
+    data.Mask[i] = std::move(now.Mask[i]);
     data.HasMask[i] = now.HasMask[i];
   }
   pack.AssignSprites(std::move(data));
@@ -170,19 +174,27 @@ void ReloadFromArchive(TSpriteSource& aSource, TReloadReport& aReport, std::set<
 }  // namespace
 
 TFileStamps StampFiles(const std::filesystem::path& aPath) {
+  // One stat a file: a folder of 20,000 sprites holds some 50,000 files.
   TFileStamps stamps;
-  std::error_code ec;
-  const auto stamp = [&](const std::filesystem::directory_entry& aEntry) {
-    std::error_code fileError;
-    if (!aEntry.is_regular_file(fileError) || aEntry.is_symlink(fileError)) return;
-    TFileStamp s{aEntry.file_size(fileError), aEntry.last_write_time(fileError)};
-    if (!fileError) stamps[aEntry.path().filename().string()] = s;
+  const auto stamp = [&](int aFolder, const char* aName) {
+    struct stat info {};
+    if (fstatat(aFolder, aName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return;
+    stamps[aName] = {uintmax_t(info.st_size), int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
   };
-  if (std::filesystem::is_directory(aPath, ec)) {
-    for (std::filesystem::directory_iterator it(aPath, ec), end; !ec && it != end; it.increment(ec)) stamp(*it);
-  } else {
-    stamp(std::filesystem::directory_entry(aPath, ec));
+  std::error_code ec;
+  if (!std::filesystem::is_directory(aPath, ec)) {
+    stamp(AT_FDCWD, aPath.c_str());
+    if (const auto found = stamps.find(aPath.string()); found != stamps.end()) {
+      const TFileStamp s = found->second;
+      stamps.clear();
+      stamps[aPath.filename().string()] = s;
+    }
+    return stamps;
   }
+  DIR* folder = opendir(aPath.c_str());
+  if (folder == nullptr) return stamps;
+  while (const dirent* entry = readdir(folder)) stamp(dirfd(folder), entry->d_name);
+  closedir(folder);
   return stamps;
 }
 

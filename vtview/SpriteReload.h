@@ -16,10 +16,11 @@ namespace vtview {
 // A file as it last was: what tells that an editor wrote it.
 struct TFileStamp {
   uintmax_t Size = 0;
-  std::filesystem::file_time_type Time{};
+  int64_t Time = 0;  // of the last write, in nanoseconds
   bool operator==(const TFileStamp&) const = default;
 };
-// The plain files of a folder by name, or the one file of an archive.
+// The plain files of a folder by name (links left out), or the one file of
+// an archive.
 using TFileStamps = std::map<std::string, TFileStamp>;
 
 TFileStamps StampFiles(const std::filesystem::path& aPath);

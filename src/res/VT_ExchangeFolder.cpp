@@ -515,36 +515,45 @@ std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, co
                                                         const TExchangeManifest& aManifest,
                                                         const std::vector<int32_t>& aIDs,
                                                         const TExchangeReadOptions& aOptions) {
-  TRXData data = aPack.RXData();
-  if (aManifest.Count != data.Count) data.SetCount(aManifest.Count);
+  // Each sprite is read before the pack is touched, so nothing is lost if
+  // reading raises what it should not.
+  std::vector<std::pair<const TExchangeEntry*, TReadSprite>> read;
+  std::vector<int32_t> absent;
   std::vector<TExchangeReadFailure> failures;
-  std::vector<std::string> read;  // decimal numbers, for softening
   for (const int32_t id : aIDs) {
     if (id < 1 || id > aManifest.Count) continue;
     const auto listed = std::lower_bound(aManifest.Sprites.begin(), aManifest.Sprites.end(), id,
                                          [](const TExchangeEntry& aEntry, int32_t aID) { return aEntry.ID < aID; });
     if (listed == aManifest.Sprites.end() || listed->ID != id) {
-      const auto i = size_t(id);
-      data.Flag[i] = 0;
-      data.Size[i] = {0, 0};
-      data.Pivot[i] = {0, 0};
-      data.RGBA[i].clear();
-      data.Mask[i].clear();
-      data.HasMask[i] = false;
+      absent.push_back(id);
       continue;
     }
     try {
-      TReadSprite sprite = ReadListedSprite(aFolder, *listed);
-      if (aOptions.OnWarning)
-        for (const std::string& w : sprite.Warnings) aOptions.OnWarning(w);
-      PutSprite(data, *listed, std::move(sprite));
-      if (!listed->Picture.empty()) read.push_back(std::to_string(id));
+      read.emplace_back(&*listed, ReadListedSprite(aFolder, *listed));
     } catch (const std::exception& e) {
       failures.push_back({id, e.what()});
     }
   }
+  TRXData data = aPack.TakeSprites();
+  if (aManifest.Count != data.Count) data.SetCount(aManifest.Count);
+  for (const int32_t id : absent) {
+    const auto i = size_t(id);
+    data.Flag[i] = 0;
+    data.Size[i] = {0, 0};
+    data.Pivot[i] = {0, 0};
+    data.RGBA[i].clear();
+    data.Mask[i].clear();
+    data.HasMask[i] = false;
+  }
+  std::vector<std::string> softened;  // decimal numbers
+  for (auto& [entry, sprite] : read) {
+    if (aOptions.OnWarning)
+      for (const std::string& w : sprite.Warnings) aOptions.OnWarning(w);
+    PutSprite(data, *entry, std::move(sprite));
+    if (!entry->Picture.empty()) softened.push_back(std::to_string(entry->ID));
+  }
   aPack.AssignSprites(std::move(data));
-  if (aOptions.SoftenShadows) aPack.SoftenShadows(read);
+  if (aOptions.SoftenShadows) aPack.SoftenShadows(softened);
   return failures;
 }
 

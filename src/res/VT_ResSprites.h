@@ -190,6 +190,10 @@ public:
   // Replaces every sprite with aData's, whose arrays hold aData.Count + 1
   // entries (as TRXData describes).
   void AssignSprites(TRXData aData);
+  // Moves the sprite arrays out, leaving the pack without sprites until
+  // AssignSprites gives them back: a few sprites are changed without copying
+  // every sprite's pixels.
+  TRXData TakeSprites();
 
   // Called as LoadFromRXXFile, OverloadFromFolder, ExportAll and MakeGFX go
   // through the sprites; ExportAll calls it from its worker threads, one at
