@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <filesystem>
+#include <utility>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -39,14 +40,14 @@ void TSourceWatcher::SetEnabled(bool aOn) {
 }
 
 void TSourceWatcher::Accept(const std::vector<std::string>& aUnread) {
-  TFileStamps read = fSeen;
-  for (const std::string& name : aUnread) {
-    if (const auto before = fRead.find(name); before != fRead.end())
-      read[name] = before->second;
+  const std::set<std::string> unread(aUnread.begin(), aUnread.end());
+  for (const std::string& name : std::exchange(fReported, {})) {
+    if (unread.contains(name)) continue;
+    if (const auto seen = fSeen.find(name); seen != fSeen.end())
+      fRead[name] = seen->second;
     else
-      read.erase(name);
+      fRead.erase(name);
   }
-  fRead = std::move(read);
 }
 
 void TSourceWatcher::StartWatching() {
@@ -56,9 +57,10 @@ void TSourceWatcher::StartWatching() {
   // seconds to set up for a folder of 20,000 sprites.
   const std::filesystem::path path = fPath;
   const std::filesystem::path folder = std::filesystem::is_directory(path) ? path : path.parent_path();
+  fFolder = folder.empty() ? std::filesystem::path(".") : folder;
   fInotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (fInotify < 0) return;
-  if (inotify_add_watch(fInotify, (folder.empty() ? std::filesystem::path(".") : folder).c_str(), WatchedEvents) < 0) {
+  if (inotify_add_watch(fInotify, fFolder.c_str(), WatchedEvents) < 0) {
     StopWatching();
     return;
   }
@@ -68,24 +70,55 @@ void TSourceWatcher::StartWatching() {
 
 void TSourceWatcher::StopWatching() {
   fSettle.stop();
+  fNamed.clear();
+  fRescan = false;
+  fReported.clear();
   fNotifier.reset();
   if (fInotify >= 0) close(fInotify);
   fInotify = -1;
 }
 
 void TSourceWatcher::OnEvents() {
-  // Which files changed is found from their stamps once they settle; the
-  // events only say that something did.
+  // The events name the files; whether they changed is found from their
+  // stamps once they settle.
   alignas(inotify_event) char buffer[16384];
-  while (read(fInotify, buffer, sizeof(buffer)) > 0) {
+  ssize_t length;
+  while ((length = read(fInotify, buffer, sizeof(buffer))) > 0) {
+    for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->mask & (IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
+        fRescan = true;
+      else if (event->len > 0)
+        fNamed.insert(event->name);
+      at += ssize_t(sizeof(inotify_event)) + ssize_t(event->len);
+    }
   }
   fSettle.start();
 }
 
 void TSourceWatcher::OnSettled() {
-  fSeen = StampFiles(fPath);
-  std::vector<std::string> changed = ChangedFiles(fRead, fSeen);
-  if (!changed.empty()) emit Settled(changed);
+  if (fRescan) {
+    fSeen = StampFiles(fPath);
+    fReported = ChangedFiles(fRead, fSeen);
+  } else {
+    // An archive's folder holds other files; only the archive counts.
+    const bool folder = std::filesystem::is_directory(std::filesystem::path(fPath));
+    const std::string own = std::filesystem::path(fPath).filename().string();
+    fReported.clear();
+    for (const std::string& name : fNamed) {
+      if (!folder && name != own) continue;
+      const std::optional<TFileStamp> now = StampFile(fFolder, name);
+      if (now)
+        fSeen[name] = *now;
+      else
+        fSeen.erase(name);
+      const auto before = fRead.find(name);
+      if (now ? before == fRead.end() || !(before->second == *now) : before != fRead.end()) fReported.push_back(name);
+    }
+  }
+  fNamed.clear();
+  fRescan = false;
+  if (!fReported.empty()) emit Settled(std::vector<std::string>(fReported));
 }
 
 }  // namespace vtview

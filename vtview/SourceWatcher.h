@@ -5,7 +5,9 @@
 // a reload.
 #include <QObject>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ class TSourceWatcher : public QObject {
 
 public:
   // Quiet this long after the last change before the files are read.
-  static constexpr int SettleMilliseconds = 200;
+  static constexpr int SettleMilliseconds = 100;
 
   explicit TSourceWatcher(QObject* aParent = nullptr);
   ~TSourceWatcher() override;
@@ -49,9 +51,15 @@ private:
   int fInotify = -1;
   std::unique_ptr<QSocketNotifier> fNotifier;
   std::string fPath;
+  std::filesystem::path fFolder;  // where the events come from
   bool fEnabled = true;
   TFileStamps fRead;  // the files as last taken
   TFileStamps fSeen;  // as the last report found them
+  // The names the events named since the last report; all of them when the
+  // kernel's queue overflowed or the folder itself went.
+  std::set<std::string> fNamed;
+  bool fRescan = false;
+  std::vector<std::string> fReported;
 };
 
 }  // namespace vtview

@@ -173,27 +173,33 @@ void ReloadFromArchive(TSpriteSource& aSource, TReloadReport& aReport, std::set<
 
 }  // namespace
 
+namespace {
+
+std::optional<TFileStamp> StampAt(int aFolder, const char* aName) {
+  struct stat info {};
+  if (fstatat(aFolder, aName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return TFileStamp{uintmax_t(info.st_size), int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<TFileStamp> StampFile(const std::filesystem::path& aFolder, const std::string& aName) {
+  return StampAt(AT_FDCWD, (aFolder / aName).c_str());
+}
+
 TFileStamps StampFiles(const std::filesystem::path& aPath) {
   // One stat a file: a folder of 20,000 sprites holds some 50,000 files.
   TFileStamps stamps;
-  const auto stamp = [&](int aFolder, const char* aName) {
-    struct stat info {};
-    if (fstatat(aFolder, aName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return;
-    stamps[aName] = {uintmax_t(info.st_size), int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-  };
   std::error_code ec;
   if (!std::filesystem::is_directory(aPath, ec)) {
-    stamp(AT_FDCWD, aPath.c_str());
-    if (const auto found = stamps.find(aPath.string()); found != stamps.end()) {
-      const TFileStamp s = found->second;
-      stamps.clear();
-      stamps[aPath.filename().string()] = s;
-    }
+    if (const auto stamp = StampAt(AT_FDCWD, aPath.c_str())) stamps[aPath.filename().string()] = *stamp;
     return stamps;
   }
   DIR* folder = opendir(aPath.c_str());
   if (folder == nullptr) return stamps;
-  while (const dirent* entry = readdir(folder)) stamp(dirfd(folder), entry->d_name);
+  while (const dirent* entry = readdir(folder))
+    if (const auto stamp = StampAt(dirfd(folder), entry->d_name))
+      stamps.emplace_hint(stamps.end(), entry->d_name, *stamp);
   closedir(folder);
   return stamps;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct TFileStamp {
 using TFileStamps = std::map<std::string, TFileStamp>;
 
 TFileStamps StampFiles(const std::filesystem::path& aPath);
+// The stamp of the plain file aName in aFolder; none for a link or nothing.
+std::optional<TFileStamp> StampFile(const std::filesystem::path& aFolder, const std::string& aName);
 // The names that were added, removed or written between the two.
 std::vector<std::string> ChangedFiles(const TFileStamps& aBefore, const TFileStamps& aAfter);
 
