@@ -2,7 +2,6 @@
 
 #include <QSocketNotifier>
 #include <filesystem>
-#include <utility>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -29,7 +28,6 @@ TSourceWatcher::~TSourceWatcher() { StopWatching(); }
 void TSourceWatcher::Watch(const std::string& aPath) {
   StopWatching();
   fPath = aPath;
-  fRead = fSeen = fPath.empty() ? TFileStamps{} : StampFiles(fPath);
   if (fEnabled) StartWatching();
 }
 
@@ -37,17 +35,6 @@ void TSourceWatcher::SetEnabled(bool aOn) {
   if (aOn == fEnabled) return;
   fEnabled = aOn;
   Watch(fPath);
-}
-
-void TSourceWatcher::Accept(const std::vector<std::string>& aUnread) {
-  const std::set<std::string> unread(aUnread.begin(), aUnread.end());
-  for (const std::string& name : std::exchange(fReported, {})) {
-    if (unread.contains(name)) continue;
-    if (const auto seen = fSeen.find(name); seen != fSeen.end())
-      fRead[name] = seen->second;
-    else
-      fRead.erase(name);
-  }
 }
 
 void TSourceWatcher::StartWatching() {
@@ -72,15 +59,14 @@ void TSourceWatcher::StopWatching() {
   fSettle.stop();
   fNamed.clear();
   fRescan = false;
-  fReported.clear();
   fNotifier.reset();
   if (fInotify >= 0) close(fInotify);
   fInotify = -1;
 }
 
 void TSourceWatcher::OnEvents() {
-  // The events name the files; whether they changed is found from their
-  // stamps once they settle.
+  // The events name the files that were written, created, renamed or
+  // removed; they are reported once the folder settles.
   alignas(inotify_event) char buffer[16384];
   ssize_t length;
   while ((length = read(fInotify, buffer, sizeof(buffer))) > 0) {
@@ -97,28 +83,23 @@ void TSourceWatcher::OnEvents() {
 }
 
 void TSourceWatcher::OnSettled() {
+  std::vector<std::string> changed;
   if (fRescan) {
-    fSeen = StampFiles(fPath);
-    fReported = ChangedFiles(fRead, fSeen);
+    // Events were lost: every file of the folder may have changed.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(fPath, ec)) changed.push_back(std::filesystem::path(fPath).filename().string());
+    for (std::filesystem::directory_iterator it(fPath, ec), end; !ec && it != end; it.increment(ec))
+      changed.push_back(it->path().filename().string());
   } else {
     // An archive's folder holds other files; only the archive counts.
     const bool folder = std::filesystem::is_directory(std::filesystem::path(fPath));
     const std::string own = std::filesystem::path(fPath).filename().string();
-    fReported.clear();
-    for (const std::string& name : fNamed) {
-      if (!folder && name != own) continue;
-      const std::optional<TFileStamp> now = StampFile(fFolder, name);
-      if (now)
-        fSeen[name] = *now;
-      else
-        fSeen.erase(name);
-      const auto before = fRead.find(name);
-      if (now ? before == fRead.end() || !(before->second == *now) : before != fRead.end()) fReported.push_back(name);
-    }
+    for (const std::string& name : fNamed)
+      if (folder || name == own) changed.push_back(name);
   }
   fNamed.clear();
   fRescan = false;
-  if (!fReported.empty()) emit Settled(std::vector<std::string>(fReported));
+  if (!changed.empty()) emit Settled(changed);
 }
 
 }  // namespace vtview

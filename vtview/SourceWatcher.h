@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "SpriteReload.h"
-
 class QSocketNotifier;
 
 namespace vtview {
@@ -27,18 +25,16 @@ public:
   explicit TSourceWatcher(QObject* aParent = nullptr);
   ~TSourceWatcher() override;
 
-  // Watches aPath (an archive or a folder) from its state now; empty: nothing.
+  // Watches aPath (an archive or a folder) from now on; empty: nothing.
   void Watch(const std::string& aPath);
-  // Off: changes are not reported; on again, the state now is the start.
+  // Off: changes are not reported; on again, changes from then on are.
   void SetEnabled(bool aOn);
   bool Enabled() const { return fEnabled; }
-  // The files that changed are taken as read: the next report starts from now.
-  // aUnread keeps its names reported next time (a file that was half written).
-  void Accept(const std::vector<std::string>& aUnread = {});
 
 signals:
-  // The names of the files that changed since the last Accept, once no
-  // change has come for SettleMilliseconds.
+  // The names of the files that changed since the last report, once no
+  // change has come for SettleMilliseconds. A file that cannot be read yet
+  // is named again at its next change.
   void Settled(const std::vector<std::string>& aChanged);
 
 private:
@@ -53,13 +49,10 @@ private:
   std::string fPath;
   std::filesystem::path fFolder;  // where the events come from
   bool fEnabled = true;
-  TFileStamps fRead;  // the files as last taken
-  TFileStamps fSeen;  // as the last report found them
-  // The names the events named since the last report; all of them when the
+  // The files the events named since the last report; every file when the
   // kernel's queue overflowed or the folder itself went.
   std::set<std::string> fNamed;
   bool fRescan = false;
-  std::vector<std::string> fReported;
 };
 
 }  // namespace vtview

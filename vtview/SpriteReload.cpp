@@ -1,12 +1,10 @@
 #include "SpriteReload.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "BrelUtils.h"
@@ -172,47 +170,6 @@ void ReloadFromArchive(TSpriteSource& aSource, TReloadReport& aReport, std::set<
 }
 
 }  // namespace
-
-namespace {
-
-std::optional<TFileStamp> StampAt(int aFolder, const char* aName) {
-  struct stat info {};
-  if (fstatat(aFolder, aName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return TFileStamp{uintmax_t(info.st_size), int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
-}  // namespace
-
-std::optional<TFileStamp> StampFile(const std::filesystem::path& aFolder, const std::string& aName) {
-  return StampAt(AT_FDCWD, (aFolder / aName).c_str());
-}
-
-TFileStamps StampFiles(const std::filesystem::path& aPath) {
-  // One stat a file: a folder of 20,000 sprites holds some 50,000 files.
-  TFileStamps stamps;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(aPath, ec)) {
-    if (const auto stamp = StampAt(AT_FDCWD, aPath.c_str())) stamps[aPath.filename().string()] = *stamp;
-    return stamps;
-  }
-  DIR* folder = opendir(aPath.c_str());
-  if (folder == nullptr) return stamps;
-  while (const dirent* entry = readdir(folder))
-    if (const auto stamp = StampAt(dirfd(folder), entry->d_name))
-      stamps.emplace_hint(stamps.end(), entry->d_name, *stamp);
-  closedir(folder);
-  return stamps;
-}
-
-std::vector<std::string> ChangedFiles(const TFileStamps& aBefore, const TFileStamps& aAfter) {
-  std::vector<std::string> changed;
-  for (const auto& [name, stamp] : aAfter)
-    if (const auto found = aBefore.find(name); found == aBefore.end() || !(found->second == stamp))
-      changed.push_back(name);
-  for (const auto& [name, stamp] : aBefore)
-    if (!aAfter.contains(name)) changed.push_back(name);
-  return changed;
-}
 
 int32_t SpriteOfFile(const std::string& aName, vt::TRXType aKind) {
   const std::string name = Lower(aName);

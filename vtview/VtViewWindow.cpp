@@ -658,8 +658,6 @@ void TfrmVtView::ReloadChangedFiles(const std::vector<std::string>& aChanged) {
   } catch (const std::exception& e) {
     report.Errors.push_back(e.what());
   }
-  // Files that could not be read are read again at their next change.
-  fWatcher.Accept(report.Errors.empty() ? std::vector<std::string>{} : aChanged);
   if (fCompare) fCompare->Result = vt::ComparePacks(fSource->Data(fCompare->Kind), fCompare->B->Single->RXData());
   if (!report.Errors.empty())
     fCaption->setText(tr("Not reloaded: %1").arg(Text(report.Errors.front())));
