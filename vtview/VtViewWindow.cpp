@@ -69,6 +69,7 @@ TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aRe
     fReportError = [this](const QString& aMessage) { QMessageBox::critical(this, tr("vtview"), aMessage); };
   AddLoadingCaptions();
   setWindowTitle(tr("vtview"));
+  setAcceptDrops(true);
   BuildMenus();
   BuildViewMenu();
   BuildGoMenu();
@@ -204,6 +205,7 @@ void TfrmVtView::OnRender() {
 
 void TfrmVtView::StartRenderer() {
   fRender = std::make_unique<vt::TRender>(fRenderControl, fRenderControl->width(), fRenderControl->height(), false);
+  if (fRenderControl->h_DC) fRenderControl->h_DC->installEventFilter(this);
   UpdateActions();
   // Loading draws textures: it runs once the context exists, outside the paint.
   QTimer::singleShot(0, this, [this] {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <fstream>
 #include <memory>
 
@@ -333,6 +337,43 @@ TEST_F(VtViewEditLoop, TheSelectedSpriteIsSavedAsTheExchangeWritesItAndCopied) {
   const QImage copied = QGuiApplication::clipboard()->image();
   ASSERT_EQ(copied.size(), QSize(IconWidth(icon), IconHeight(icon)));
   EXPECT_EQ(copied.pixelColor(IconWidth(icon) / 2, IconHeight(icon) * 8 / 10), ToColor(IconColor(icon)));
+}
+
+TEST_F(VtViewEditLoop, ADroppedFolderOpensAsAnExchangeFolder) {
+  ScratchFolder dir;
+  const std::filesystem::path units = ExportUnits(dir);
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(units.string()))});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Window.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  ASSERT_TRUE(Open([&] { QCoreApplication::sendEvent(Window.get(), &drop); })) << Errors.join("\n").toStdString();
+  EXPECT_TRUE(Window->Source()->ExchangeFolder);
+  EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, PackSpriteCount);
+}
+
+TEST_F(VtViewEditLoop, TheBackgroundIsDrawnBehindTheSpriteAndRemembered) {
+  ScratchFolder dir;
+  ASSERT_TRUE(OpenFolder(ExportUnits(dir)));
+  Window->SetViewMode(TViewMode::Sprite);
+  const struct {
+    TBackground background;
+    QColor first, second;  // two neighbouring squares of the corner
+  } cases[] = {
+      {TBackground::Dark, ToColor(CellColor), ToColor(CellColor)},
+      {TBackground::Light, ToColor(LightCellColor), ToColor(LightCellColor)},
+      {TBackground::Checker, ToColor(CheckerLightColor), ToColor(CheckerDarkColor)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.background));
+    Window->SetBackground(c.background);
+    const QImage image = Screenshot(dir);
+    EXPECT_TRUE(ColorNear(image, CheckerSquare / 2, CheckerSquare / 2, c.first));
+    EXPECT_TRUE(ColorNear(image, CheckerSquare * 1.5f, CheckerSquare / 2, c.second));
+    // The next window starts with it.
+    EXPECT_EQ(TfrmVtView().State().Background, c.background);
+  }
 }
 
 TEST(GridKeys, MovesStopAtTheEnds) {
