@@ -124,7 +124,9 @@ void DrawSprite(const TSpriteSource& aSource, const TViewState& aState, int aVie
                 const TCompareScene* aCompare) {
   const vt::TRXData& data = aSource.Data(aState.Kind);
   if (!aCompare || !aCompare->Comparison) {
-    FillBackdrop({0, 0, float(aViewWidth), float(aViewHeight)}, aState.Background);
+    // Dark is the view's own background.
+    if (aState.Background != TBackground::Dark)
+      FillBackdrop({0, 0, float(aViewWidth), float(aViewHeight)}, aState.Background);
     DrawOneSprite(data, aState.Sprite, aSource.Entry(aState.Kind, aState.Sprite), aState,
                   {0, 0, float(aViewWidth), float(aViewHeight)});
     return;

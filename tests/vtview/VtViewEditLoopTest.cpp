@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -65,6 +66,8 @@ void WriteByRename(const std::filesystem::path& aFile, const std::vector<uint8_t
 class VtViewEditLoop : public ::testing::Test {
 protected:
   void SetUp() override {
+    // Each test starts from no remembered background or sources.
+    QSettings("stockwise", "vtview").clear();
     Window = std::make_unique<TfrmVtView>([this](const QString& aMessage) { Errors << aMessage; });
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -361,7 +364,7 @@ TEST_F(VtViewEditLoop, TheBackgroundIsDrawnBehindTheSpriteAndRemembered) {
     TBackground background;
     QColor first, second;  // two neighbouring squares of the corner
   } cases[] = {
-      {TBackground::Dark, ToColor(CellColor), ToColor(CellColor)},
+      {TBackground::Dark, ToColor(BackgroundColor), ToColor(BackgroundColor)},
       {TBackground::Light, ToColor(LightCellColor), ToColor(LightCellColor)},
       {TBackground::Checker, ToColor(CheckerLightColor), ToColor(CheckerDarkColor)},
   };
@@ -374,6 +377,8 @@ TEST_F(VtViewEditLoop, TheBackgroundIsDrawnBehindTheSpriteAndRemembered) {
     // The next window starts with it.
     EXPECT_EQ(TfrmVtView().State().Background, c.background);
   }
+  // The programs that later tests start read it too.
+  Window->SetBackground(TBackground::Dark);
 }
 
 TEST(GridKeys, MovesStopAtTheEnds) {
