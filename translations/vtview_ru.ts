@@ -15,28 +15,6 @@
 <context>
     <name>vtview</name>
     <message>
-        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
-
-A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
-a cross and its team-colour area tinted in a colour of your choice, and the
-pack&apos;s texture atlases with each sprite outlined in red.
-
-A game folder is read as the game reads it: the menu packs first, then the
-game packs on a loader thread, with the steps in the status bar. The File
-menu opens a game folder (Ctrl+G) or an archive (Ctrl+O) and saves a
-screenshot (Ctrl+S). Ctrl and the mouse wheel zoom.</source>
-        <translation>Показывает спрайты пакетов папки игры или одного архива спрайтов.
-
-Масштабируемая сетка спрайтов пакета, один увеличенный спрайт с точкой
-привязки в виде креста и областью командного цвета, окрашенной в выбранный
-вами цвет, и атласы текстур пакета с каждым спрайтом, обведённым красным.
-
-Папка игры читается так же, как её читает игра: сначала пакеты меню, затем
-пакеты игры в потоке загрузки, с шагами в строке состояния. Меню «Файл»
-открывает папку игры (Ctrl+G) или архив (Ctrl+O) и сохраняет снимок экрана
-(Ctrl+S). Ctrl и колесо мыши меняют масштаб.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Показывает эту справку.</translation>
     </message>
@@ -65,14 +43,6 @@ screenshot (Ctrl+S). Ctrl and the mouse wheel zoom.</source>
         <translation>Показывает сетку, выбранный спрайт или атласы пакета.</translation>
     </message>
     <message>
-        <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps).</source>
-        <translation>Архив спрайтов для открытия: .rxx или .rx (индексы палитры, с палитрами из --game или оттенками серого).</translation>
-    </message>
-    <message>
-        <source>give at most one archive</source>
-        <translation>укажите не более одного архива</translation>
-    </message>
-    <message>
         <source>--sprite needs a sprite number from 1</source>
         <translation>--sprite требует номер спрайта от 1</translation>
     </message>
@@ -81,12 +51,45 @@ screenshot (Ctrl+S). Ctrl and the mouse wheel zoom.</source>
         <translation>--view принимает grid, sprite или atlases</translation>
     </message>
     <message>
-        <source>--screenshot needs an archive or --game DIR</source>
-        <translation>--screenshot требует архив или --game DIR</translation>
-    </message>
-    <message>
         <source>No sprite %1 in the pack</source>
         <translation>В пакете нет спрайта %1</translation>
+    </message>
+    <message>
+        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
+
+A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
+a cross and its team-colour area tinted in a colour of your choice, and the
+pack&apos;s texture atlases with each sprite outlined in red.
+
+A game folder is read as the game reads it: the menu packs first, then the
+game packs on a loader thread, with the steps in the status bar. The File
+menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
+(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot
+(Ctrl+S). An opened archive or folder is watched and what changes is read
+again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
+Home and End move the selection, Enter and Escape switch between grid and
+sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give at most one archive or folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--compare needs an archive, a folder or --game DIR to compare with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--screenshot needs an archive, a folder or --game DIR</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -245,6 +248,218 @@ Mask: %7</source>
     <message>
         <source> %</source>
         <translation> %</translation>
+    </message>
+    <message>
+        <source>Open &amp;folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare with…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprite %1
+A: %2 sprites
+B: %3 sprites
+%4 differ
+This one: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Checkerboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Watch for changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row &amp;up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row &amp;down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page u&amp;p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;First sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Last sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back to the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No difference after sprite %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next &amp;difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No difference before sprite %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous di&amp;fference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sprite as &amp;PNG…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprite %1 has no picture to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has gone; it is removed from the recent sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not reloaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n sprite(s) reloaded</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a source to compare first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 against %2: %n sprite(s) differ</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sprite %1 has no picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pixels of a game folder&apos;s packs are not kept: open the pack&apos;s archive to save its sprites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprite %1 copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open exchange folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprite archives and exchange folders (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sprite as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprite %1 saved as %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,27 @@ void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOpt
   }
 }
 
+void TSourceLoader::OpenFolder(const QString& aFolder, const QString& aKindOption) {
+  if (fLoading) return;
+  std::optional<vt::TRXType> kind;
+  if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
+    return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Text(vt::RXKindList())));
+  const std::filesystem::path folder = aFolder.toStdString();
+  Begin(std::make_unique<TSpriteSource>(), 1);
+  emit StepShown(tr("Reading %1 ...").arg(aFolder));
+  try {
+    fMakeCurrent();
+    std::string warning;
+    fLoading = LoadFolder(folder, kind, warning);
+    fKind = fLoading->Single->RT();
+    if (!warning.empty()) vt::ShowEngineMessage(warning, "Warning");
+    emit StepDone();
+    Finish();
+  } catch (const std::exception& e) {
+    Fail(Text(e.what()));
+  }
+}
+
 std::unique_ptr<TSpriteSource> TSourceLoader::TakeSource() { return std::move(fLoaded); }
 
 void TSourceLoader::Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps) {

@@ -31,6 +31,8 @@ public:
   // their textures in its own table, so the source on show stays whole.
   void OpenGameFolder(const QString& aFolder, const QString& aKindOption);
   void OpenArchive(const QString& aArchive, const QString& aKindOption, const std::string& aPaletteFolder);
+  // An exchange folder; aKindOption empty: from its manifest or pictures.
+  void OpenFolder(const QString& aFolder, const QString& aKindOption);
 
   bool Busy() const { return fLoading != nullptr; }
   // The pack to show first, as the open asked; empty: the source's first.

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "VT_Render.h"
 
@@ -48,42 +49,108 @@ void DrawTexture(const vt::TVTTexCoords& aCoords, const TRect& aRect, TRGB aColo
 
 constexpr TRGB White{1, 1, 1};
 
-void DrawGrid(const TSpriteSource& aSource, const TViewState& aState, int aViewWidth, int aViewHeight) {
+// What lies behind a sprite: a plain colour or a checkerboard fixed to the view.
+void FillBackdrop(const TRect& aRect, TBackground aBackground) {
+  if (aBackground != TBackground::Checker) {
+    FillRect(aRect, aBackground == TBackground::Light ? LightCellColor : CellColor);
+    return;
+  }
+  const float firstX = std::floor(aRect.Left / CheckerSquare) * CheckerSquare;
+  const float firstY = std::floor(aRect.Top / CheckerSquare) * CheckerSquare;
+  for (float y = firstY; y < aRect.Bottom(); y += CheckerSquare)
+    for (float x = firstX; x < aRect.Right(); x += CheckerSquare) {
+      const float left = std::max(x, aRect.Left), top = std::max(y, aRect.Top);
+      const float right = std::min(x + CheckerSquare, aRect.Right()),
+                  bottom = std::min(y + CheckerSquare, aRect.Bottom());
+      const bool light = (int(std::lround(x / CheckerSquare)) + int(std::lround(y / CheckerSquare))) % 2 == 0;
+      FillRect({left, top, right - left, bottom - top}, light ? CheckerLightColor : CheckerDarkColor);
+    }
+}
+
+void DrawGrid(const TSpriteSource& aSource, const TViewState& aState, int aViewWidth, int aViewHeight,
+              const TComparison* aCompare) {
   const vt::TRXData& data = aSource.Data(aState.Kind);
+  const vt::TRXData* other = aCompare ? &aCompare->B->Single->RXData() : nullptr;
+  const int32_t count = GridCount(&aSource, aState, aCompare);
   const TGridLayout grid(aViewWidth, aState.Zoom, aState.Scroll);
-  const int32_t last = grid.LastVisible(aViewHeight, data.Count);
+  const int32_t last = grid.LastVisible(aViewHeight, count);
   for (int32_t i = grid.FirstVisible(); i <= last; ++i) {
     const TRect cell = grid.Cell(i);
     const TRect inner{cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2};
-    if (data.Flag[size_t(i)] == 0) {
+    // A sprite only B has is drawn from B.
+    const bool inA = i <= data.Count && data.Flag[size_t(i)] != 0;
+    const bool inB = other && i <= other->Count && other->Flag[size_t(i)] != 0;
+    if (!inA && !inB) {
       FillRect(inner, EmptySlotColor);
-      continue;
+    } else {
+      FillBackdrop(inner, aState.Background);
+      const vt::TRXData& shown = inA ? data : *other;
+      const vt::TSpriteTexEntry entry = inA ? aSource.Entry(aState.Kind, i) : aCompare->B->Entry(aState.Kind, i);
+      DrawTexture(entry.Tex, grid.Picture(i, shown.Size[size_t(i)].X, shown.Size[size_t(i)].Y), White);
     }
-    FillRect(inner, CellColor);
-    const vt::TSpriteTexEntry entry = aSource.Entry(aState.Kind, i);
-    DrawTexture(entry.Tex, grid.Picture(i, data.Size[size_t(i)].X, data.Size[size_t(i)].Y), White);
+    if (aCompare)
+      if (const vt::TSpriteDifference* d = aCompare->Difference(i))
+        OutlineRect(inner, MarkThickness, MarkColor(d->Change));
   }
-  if (aState.Sprite >= 1 && aState.Sprite <= data.Count) OutlineRect(grid.Cell(aState.Sprite), 2, SelectionColor);
+  if (aState.Sprite >= 1 && aState.Sprite <= count) OutlineRect(grid.Cell(aState.Sprite), 2, SelectionColor);
 }
 
-void DrawSprite(const TSpriteSource& aSource, const TViewState& aState, int aViewWidth, int aViewHeight) {
-  const vt::TRXData& data = aSource.Data(aState.Kind);
-  if (aState.Sprite < 1 || aState.Sprite > data.Count) return;
-  const auto i = size_t(aState.Sprite);
-  const TSpriteLayout layout = LayoutSprite(aViewWidth, aViewHeight, data.Size[i].X, data.Size[i].Y,
-                                            data.Pivot[i].X, data.Pivot[i].Y, aState.Zoom);
-  if (data.Flag[i] == 0) {
+// One sprite of aData enlarged in aPane with its anchor's cross; aTex and
+// aAlt are its textures.
+void DrawOneSprite(const vt::TRXData& aData, int32_t aNumber, const vt::TSpriteTexEntry& aEntry,
+                   const TViewState& aState, const TRect& aPane) {
+  if (aNumber < 1 || aNumber > aData.Count) return;
+  const auto i = size_t(aNumber);
+  TSpriteLayout layout = LayoutSprite(int(aPane.Width), int(aPane.Height), aData.Size[i].X, aData.Size[i].Y,
+                                      aData.Pivot[i].X, aData.Pivot[i].Y, aState.Zoom);
+  layout.Picture.Left += aPane.Left;
+  layout.Picture.Top += aPane.Top;
+  layout.AnchorX += aPane.Left;
+  layout.AnchorY += aPane.Top;
+  if (aData.Flag[i] == 0) {
     FillRect(layout.Picture, EmptySlotColor);
   } else {
-    const vt::TSpriteTexEntry entry = aSource.Entry(aState.Kind, aState.Sprite);
-    DrawTexture(entry.Tex, layout.Picture, White);
+    DrawTexture(aEntry.Tex, layout.Picture, White);
     // The mask atlas is white with the mask as alpha: modulated, it lays the
     // colour over the team-colour area only.
-    if (aState.Tint && data.HasMask[i]) DrawTexture(entry.Alt, layout.Picture, aState.TintColor);
+    if (aState.Tint && aData.HasMask[i]) DrawTexture(aEntry.Alt, layout.Picture, aState.TintColor);
   }
   const float half = CrossThickness / 2;
   FillRect({layout.AnchorX - CrossArm, layout.AnchorY - half, 2 * CrossArm, CrossThickness}, CrossColor);
   FillRect({layout.AnchorX - half, layout.AnchorY - CrossArm, CrossThickness, 2 * CrossArm}, CrossColor);
+}
+
+void DrawSprite(const TSpriteSource& aSource, const TViewState& aState, int aViewWidth, int aViewHeight,
+                const TCompareScene* aCompare) {
+  const vt::TRXData& data = aSource.Data(aState.Kind);
+  if (!aCompare || !aCompare->Comparison) {
+    // Dark is the view's own background.
+    if (aState.Background != TBackground::Dark)
+      FillBackdrop({0, 0, float(aViewWidth), float(aViewHeight)}, aState.Background);
+    DrawOneSprite(data, aState.Sprite, aSource.Entry(aState.Kind, aState.Sprite), aState,
+                  {0, 0, float(aViewWidth), float(aViewHeight)});
+    return;
+  }
+  const TComparison& comparison = *aCompare->Comparison;
+  const vt::TRXData& other = comparison.B->Single->RXData();
+  const float pane = std::floor(float(aViewWidth) / ComparePanes);
+  for (int p = 0; p < ComparePanes; ++p)
+    FillBackdrop({float(p) * pane + 1, 0, pane - 2, float(aViewHeight)}, aState.Background);
+  DrawOneSprite(data, aState.Sprite, aSource.Entry(aState.Kind, aState.Sprite), aState,
+                {0, 0, pane, float(aViewHeight)});
+  DrawOneSprite(other, aState.Sprite, comparison.B->Entry(aState.Kind, aState.Sprite), aState,
+                {pane, 0, pane, float(aViewHeight)});
+  if (aCompare->DiffWidth > 0 && aCompare->DiffHeight > 0) {
+    // The differing pixels at the place of A's sprite (B's when A lacks it).
+    const bool inA = aState.Sprite <= data.Count && data.Flag[size_t(aState.Sprite)] != 0;
+    const vt::TRXData& placed = inA ? data : other;
+    const vt::TVTPoint pivot = placed.Pivot[size_t(aState.Sprite)];
+    TSpriteLayout layout =
+        LayoutSprite(int(pane), aViewHeight, aCompare->DiffWidth, aCompare->DiffHeight, pivot.X, pivot.Y, aState.Zoom);
+    layout.Picture.Left += 2 * pane;
+    FillRect(layout.Picture, EmptySlotColor);
+    DrawTexture(aCompare->Diff, layout.Picture, White);
+  }
 }
 
 std::vector<std::pair<int, int>> SizesOf(const std::vector<TAtlas>& aAtlases) {
@@ -112,23 +179,44 @@ void DrawAtlases(const TSpriteSource& aSource, const TViewState& aState, int aVi
 
 }  // namespace
 
-void DrawScene(const TSpriteSource* aSource, const TViewState& aState, int aViewWidth, int aViewHeight) {
-  FillRect({0, 0, float(aViewWidth), float(aViewHeight)}, BackgroundColor);
+TRGB MarkColor(vt::TSpriteChange aChange) {
+  switch (aChange) {
+    case vt::scChanged: return ChangedColor;
+    case vt::scAdded: return AddedColor;
+    case vt::scRemoved: return RemovedColor;
+  }
+  return ChangedColor;
+}
+
+int32_t GridCount(const TSpriteSource* aSource, const TViewState& aState, const TComparison* aCompare) {
+  if (aSource == nullptr) return 0;
+  const int32_t count = aSource->Data(aState.Kind).Count;
+  return aCompare ? std::max(count, aCompare->Count()) : count;
+}
+
+void DrawScene(const TSpriteSource* aSource, const TViewState& aState, int aViewWidth, int aViewHeight,
+               const TCompareScene* aCompare) {
+  FillRect({0, 0, float(aViewWidth), float(aViewHeight)},
+           aState.Background == TBackground::Light ? LightBackgroundColor : BackgroundColor);
   if (aSource == nullptr) return;
+  const TComparison* comparison = aCompare ? aCompare->Comparison : nullptr;
   switch (aState.Mode) {
-    case TViewMode::Grid: DrawGrid(*aSource, aState, aViewWidth, aViewHeight); break;
-    case TViewMode::Sprite: DrawSprite(*aSource, aState, aViewWidth, aViewHeight); break;
+    case TViewMode::Grid: DrawGrid(*aSource, aState, aViewWidth, aViewHeight, comparison); break;
+    case TViewMode::Sprite:
+      DrawSprite(*aSource, aState, aViewWidth, aViewHeight, comparison ? aCompare : nullptr);
+      break;
     case TViewMode::Atlases: DrawAtlases(*aSource, aState, aViewWidth); break;
   }
   vt::TRender::BindTexture(0);
   glColor4f(1, 1, 1, 1);
 }
 
-float SceneHeight(const TSpriteSource* aSource, const TViewState& aState, int aViewWidth) {
+float SceneHeight(const TSpriteSource* aSource, const TViewState& aState, int aViewWidth, const TComparison* aCompare) {
   if (aSource == nullptr) return 0;
   const vt::TRXData& data = aSource->Data(aState.Kind);
   switch (aState.Mode) {
-    case TViewMode::Grid: return TGridLayout(aViewWidth, aState.Zoom).ContentHeight(data.Count);
+    case TViewMode::Grid:
+      return TGridLayout(aViewWidth, aState.Zoom).ContentHeight(GridCount(aSource, aState, aCompare));
     case TViewMode::Sprite: return 0;
     case TViewMode::Atlases: {
       float bottom = 0;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "BrelUtils.h"
+#include "VT_CommonUtils.h"
 #include "VT_Errors.h"
 #include "VT_Render.h"
 #include "VT_ResSpritesEdit.h"
@@ -50,11 +51,20 @@ bool HasSpritePacks(const std::filesystem::path& aGame) {
 
 std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
                                            const std::filesystem::path& aGame, std::string& aWarning) {
+  std::unique_ptr<TSpriteSource> source = ReadArchive(aArchive, aKind, aGame, aWarning);
+  // The pixels stay: reloading, comparing and saving a sprite need them.
+  source->Single->MakeGFX(true, 1, true);
+  return source;
+}
+
+std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
+                                           const std::filesystem::path& aGame, std::string& aWarning) {
   // The engine skips a missing archive silently; here it is the user's mistake.
   if (!std::filesystem::is_regular_file(aArchive)) throw vt::EVTFileError("No such file", aArchive);
   const std::string extension = Lower(aArchive.extension().string());
   auto source = std::make_unique<TSpriteSource>();
   source->Name = aArchive.filename().string();
+  source->Path = aArchive.string();
   if (extension == ".rxx") {
     source->Single = std::make_unique<vt::TVTSpritePack>(aKind);
     source->Single->SetTexTable(source->Tex);
@@ -74,9 +84,67 @@ std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive
   } else {
     throw std::runtime_error("Not a sprite archive (.rx or .rxx): " + aArchive.string());
   }
-  source->Single->MakeGFX(true, 1, true);
-  source->Single->ClearTemp();
   return source;
+}
+
+std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder) {
+  std::optional<vt::TRXType> found;
+  int manifests = 0;
+  for (int t = 0; t < vt::RXTypeCount; ++t)
+    if (vt::HasExchangeManifest(aFolder, vt::TRXType(t))) {
+      found = vt::TRXType(t);
+      ++manifests;
+    }
+  if (manifests == 1) return found;
+  if (manifests > 1) return std::nullopt;
+  // Without a manifest, the pictures' names: "3_0042.png" is a unit.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == 10 && name[1] == '_' && Lower(name).ends_with(".png") && name[0] >= '1' &&
+        name[0] < char('1' + vt::RXTypeCount))
+      return vt::TRXType(name[0] - '1');
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<TSpriteSource> LoadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
+                                          std::string& aWarning) {
+  if (!std::filesystem::is_directory(aFolder)) throw vt::EVTFileError("No such folder", aFolder);
+  if (!aKind) aKind = FolderKind(aFolder);
+  if (!aKind)
+    throw std::runtime_error("Cannot tell the kind of pack in '" + aFolder.string() + "': give --kind (" +
+                             vt::RXKindList() + ")");
+  auto source = std::make_unique<TSpriteSource>();
+  const std::filesystem::path named = aFolder.filename().empty() ? aFolder.parent_path() : aFolder;
+  source->Name = named.filename().string();
+  source->Path = aFolder.string();
+  source->ExchangeFolder = true;
+  if (vt::HasExchangeManifest(aFolder, *aKind)) {
+    source->Single = std::make_unique<vt::TVTSpritePack>(*aKind);
+    source->Single->SetTexTable(source->Tex);
+    vt::TExchangeReadOptions options;
+    options.OnWarning = [&](const std::string& aText) { aWarning += (aWarning.empty() ? "" : "\n") + aText; };
+    vt::LoadExchangeFolder(*source->Single, aFolder, options);
+    source->Manifest = vt::ReadExchangeManifest(aFolder, *aKind);
+  } else {
+    // Without its count file the folder would load as an empty pack.
+    vt::RequireDataFile(aFolder, std::to_string(int(*aKind) + 1) + ".txt");
+    source->Palettes = std::make_unique<vt::TVTResPalettes>();
+    source->Palettes->UseGreyRamps();
+    auto pack = std::make_unique<vt::TVTSpritePackEdit>(*aKind, *source->Palettes);
+    pack->SetTexTable(source->Tex);
+    pack->LoadFromFolder((aFolder / "").string());
+    source->Single = std::move(pack);
+  }
+  source->Single->MakeGFX(true, 1, true);
+  return source;
+}
+
+std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
+                                              std::string& aWarning) {
+  if (std::filesystem::is_directory(aPath)) return LoadFolder(aPath, aKind, aWarning);
+  return LoadArchive(aPath, aKind, {}, aWarning);
 }
 
 void DeleteTextures(const TTexTable& aTex) {

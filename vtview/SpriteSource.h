@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "VT_ExchangeFolder.h"
 #include "VT_ResPalettes.h"
 #include "VT_ResSprites.h"
 
@@ -18,7 +19,11 @@ using TTexTable = vt::TSpriteTexTable;
 
 struct TSpriteSource {
   std::string Name;
-  std::string GameFolder;  // empty for an archive
+  std::string GameFolder;  // empty for an archive or an exchange folder
+  std::string Path;        // the archive or exchange folder; empty for a game folder
+  bool ExchangeFolder = false;
+  // An exchange folder's manifest as last read; none for a folder without one.
+  std::optional<vt::TExchangeManifest> Manifest;
   TTexTable Tex;           // before the packs, which write to it until they go
   std::unique_ptr<vt::TVTResPalettes> Palettes;  // before Single, which may refer to them
   std::unique_ptr<vt::TVTResSprites> Set;        // a game folder's packs
@@ -37,10 +42,27 @@ std::optional<vt::TRXType> KindFromOption(const std::string& aName);
 bool HasSpritePacks(const std::filesystem::path& aGame);
 
 // Reads an .rxx archive, or an .rx one with the palettes of aGame (grey
-// ramps without one), and makes its atlases at once: the OpenGL context must
-// be current. Raises on any error; aWarning tells of an archive that ended early.
+// ramps without one), without atlases. Raises on any error; aWarning tells
+// of an archive that ended early.
+std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
+                                           const std::filesystem::path& aGame, std::string& aWarning);
+// ReadArchive, then its atlases at once: the OpenGL context must be current.
 std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
                                            const std::filesystem::path& aGame, std::string& aWarning);
+
+// Reads an exchange folder, with its manifest or as the game reads a sprite
+// folder without one, and makes its atlases at once: the OpenGL context must
+// be current. The kind comes from aKind, else from the folder's one manifest,
+// else from its pictures' names. Raises on any error; aWarning tells of what
+// was read but not taken as it stood.
+std::unique_ptr<TSpriteSource> LoadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
+                                          std::string& aWarning);
+// The kind of the exchange folder aFolder as LoadFolder finds it, if it can.
+std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder);
+// An archive (by its extension) or an exchange folder, with the kind aKind,
+// for comparing and for reloading what was opened.
+std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
+                                              std::string& aWarning);
 
 // Deletes every texture named in aTex, each name once, and leaves texture 0
 // bound; the context must be current.

@@ -39,6 +39,48 @@ int32_t TGridLayout::LastVisible(int aViewHeight, int32_t aCount) const {
   return std::min(aCount, (row + 1) * fColumns);
 }
 
+float NextZoom(float aZoom, bool aIn) {
+  static constexpr float Steps[] = {0.25f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6, 8, 12, 16};
+  if (aIn) {
+    for (const float step : Steps)
+      if (step > aZoom + 0.001f) return step;
+    return MaxZoom;
+  }
+  for (auto it = std::rbegin(Steps); it != std::rend(Steps); ++it)
+    if (*it < aZoom - 0.001f) return *it;
+  return MinZoom;
+}
+
+int32_t MoveSelection(int32_t aSprite, TGridMove aMove, int32_t aCount, int aColumns, int aRowsPerPage) {
+  if (aCount < 1) return 1;
+  const int32_t columns = std::max(aColumns, 1), page = columns * std::max(aRowsPerPage, 1);
+  int64_t next = aSprite;
+  switch (aMove) {
+    case TGridMove::Left: next -= 1; break;
+    case TGridMove::Right: next += 1; break;
+    case TGridMove::Up: next -= columns; break;
+    case TGridMove::Down: next += columns; break;
+    case TGridMove::PageUp: next -= page; break;
+    case TGridMove::PageDown: next += page; break;
+    case TGridMove::Home: next = 1; break;
+    case TGridMove::End: next = aCount; break;
+  }
+  // A row up or down from the first or last row stays; a page goes as far
+  // as it can, up in its column.
+  if (aMove == TGridMove::Up && next < 1) next = aSprite;
+  if (aMove == TGridMove::Down && next > aCount) next = aSprite;
+  if (aMove == TGridMove::PageUp && next < 1) next = (aSprite - 1) % columns + 1;
+  return int32_t(std::clamp<int64_t>(next, 1, aCount));
+}
+
+float ScrollToShow(const TGridLayout& aUnscrolled, int32_t aNumber, float aScroll, int aViewHeight) {
+  const TRect cell = aUnscrolled.Cell(aNumber);
+  if (cell.Top - ViewMargin < aScroll || cell.Height + 2 * ViewMargin > float(aViewHeight))
+    return std::max(0.0f, cell.Top - ViewMargin);
+  if (cell.Bottom() + ViewMargin > aScroll + float(aViewHeight)) return cell.Bottom() + ViewMargin - float(aViewHeight);
+  return aScroll;
+}
+
 TSpriteLayout LayoutSprite(int aViewWidth, int aViewHeight, int aWidth, int aHeight, int aPivotX, int aPivotY,
                            float aZoom) {
   // The box around the sprite and its anchor, in sprite pixels from the top-left.

@@ -45,6 +45,18 @@ private:
   int fColumns;
 };
 
+// The zoom one step in (or out) from aZoom, within MinZoom .. MaxZoom.
+float NextZoom(float aZoom, bool aIn);
+
+// Keyboard moves of the selection in the grid.
+enum class TGridMove { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+// Where aMove takes the selection aSprite among aCount sprites, in a grid of
+// aColumns with aRowsPerPage rows in view; it stops at the first and last.
+int32_t MoveSelection(int32_t aSprite, TGridMove aMove, int32_t aCount, int aColumns, int aRowsPerPage);
+// The scroll nearest to aScroll at which sprite aNumber's cell is in view
+// whole (its top, when the view is lower than a cell).
+float ScrollToShow(const TGridLayout& aUnscrolled, int32_t aNumber, float aScroll, int aViewHeight);
+
 struct TSpriteLayout {
   TRect Picture;
   float AnchorX = 0, AnchorY = 0;

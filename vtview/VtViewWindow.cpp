@@ -1,32 +1,45 @@
 #include "VtViewWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QOpenGLContext>
-#include <QWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
+#include "BrelUtils.h"
 #include "Language.h"
+#include "SpriteReload.h"
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Render.h"
 #include "VT_RenderControl.h"
+#include "VT_TextureSink.h"
 #include "ViewerLanguage.h"
 
 namespace vtview {
@@ -40,10 +53,15 @@ QString Text(const std::string& aText) { return QString::fromStdString(aText); }
 TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aReportError)) {
   if (!fReportError)
     fReportError = [this](const QString& aMessage) { QMessageBox::critical(this, tr("vtview"), aMessage); };
+  setAcceptDrops(true);
   BuildMenus();
+  BuildViewMenu();
+  BuildGoMenu();
+  BuildSpriteMenu();
   BuildControls();
   RetranslateUi();
   ConnectLoader();
+  connect(&fWatcher, &TSourceWatcher::Settled, this, &TfrmVtView::ReloadChangedFiles);
   // Changes are drawn at the next turn of the event loop, all at once. The
   // control's update request was seen to get lost after a long load under
   // Xvfb, leaving the window unchanged.
@@ -54,12 +72,17 @@ TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aRe
   });
   UpdateActions();
   UpdateDetails();
+  ReadSettings();
 }
 
 TfrmVtView::~TfrmVtView() {
   // A running loader stops before the renderer, whose context its textures
   // need, goes.
   fLoader.reset();
+  if (fRender && fDiffTexture != 0) {
+    MakeCurrent();
+    vt::TRender::DeleteTexture(fDiffTexture);
+  }
   // The context goes with the renderer, and its textures with it.
   fRender.reset();
 }
@@ -70,6 +93,13 @@ void TfrmVtView::BuildMenus() {
   fOpenGameAction->setShortcut(QKeySequence("Ctrl+G"));
   fOpenArchiveAction = fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseArchive);
   fOpenArchiveAction->setShortcut(QKeySequence::Open);
+  fOpenFolderAction =
+      Translated(fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseFolder), QT_TR_NOOP("Open &folder…"));
+  fOpenFolderAction->setShortcut(QKeySequence("Ctrl+Shift+O"));
+  fRecentMenu = Translated(fFileMenu->addMenu(QString()), QT_TR_NOOP("Open &recent"));
+  fCompareAction =
+      Translated(fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseComparison), QT_TR_NOOP("&Compare with…"));
+  fCompareAction->setShortcut(QKeySequence("Ctrl+D"));
   fScreenshotAction = fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseScreenshot);
   fScreenshotAction->setShortcut(QKeySequence::Save);
   fFileMenu->addSeparator();
@@ -89,6 +119,9 @@ void TfrmVtView::RetranslateUi() {
   fOpenArchiveAction->setText(tr("&Open archive…"));
   fScreenshotAction->setText(tr("&Save screenshot…"));
   fQuitAction->setText(tr("&Quit"));
+  for (const auto& [action, text] : fActionTexts) action->setText(tr(text));
+  for (const auto& [menu, text] : fMenuTexts) menu->setTitle(tr(text));
+  UpdateRecentMenu();
   for (const auto& [label, text] : fFormLabels) label->setText(tr(text));
   fViewBox->setItemText(int(TViewMode::Grid), tr("Grid"));
   fViewBox->setItemText(int(TViewMode::Sprite), tr("Sprite"));
@@ -192,6 +225,7 @@ void TfrmVtView::OnRender() {
 
 void TfrmVtView::StartRenderer() {
   fRender = std::make_unique<vt::TRender>(fRenderControl, fRenderControl->width(), fRenderControl->height(), false);
+  if (fRenderControl->h_DC) fRenderControl->h_DC->installEventFilter(this);
   UpdateActions();
   // Loading draws textures: it runs once the context exists, outside the paint.
   QTimer::singleShot(0, this, [this] {
@@ -208,7 +242,8 @@ void TfrmVtView::MakeCurrent() {
 void TfrmVtView::Draw() {
   MakeCurrent();
   fRender->BeginFrame();
-  DrawScene(fSource.get(), fState, fRender->ScreenX(), fRender->ScreenY());
+  const TCompareScene compare = CompareScene();
+  DrawScene(fSource.get(), fState, fRender->ScreenX(), fRender->ScreenY(), &compare);
   fRender->RenderBrightness(fBrightness);
 }
 
@@ -257,15 +292,31 @@ void TfrmVtView::LoadingFinished() {
   MakeCurrent();
   if (fSource) DeleteTextures(fSource->Tex);
   fSource = std::move(source);
+  fWatcher.Watch(fSource->Path);
+  RememberSource();
   if (!fSource->GameFolder.empty()) fGameFolder = fSource->GameFolder;
   fProgress->hide();
   fCaption->setText(Text(fSource->Name));
   UpdateActions();
   ShowSource(fLoader->Kind());
+  if (fKeptState) {
+    // A reload: the same view of the same pack, and what it is compared with again.
+    const TViewState kept = *std::exchange(fKeptState, std::nullopt);
+    if (fCompare) fCompare->Result = vt::ComparePacks(fSource->Data(fCompare->Kind), fCompare->B->Single->RXData());
+    SelectPack(kept.Kind);
+    SetViewMode(kept.Mode);
+    SetZoom(kept.Zoom);
+    SelectSprite(kept.Sprite);
+    UpdateScrollRange();
+    fScrollBar->setValue(int(kept.Scroll));
+  } else {
+    EndComparison();
+  }
   emit OpenFinished(true);
 }
 
 void TfrmVtView::LoadingFailed(const QString& aMessage) {
+  fKeptState.reset();
   fProgress->hide();
   fCaption->setText(fSource ? Text(fSource->Name) : QString());
   UpdateActions();
@@ -307,16 +358,21 @@ void TfrmVtView::SelectPack(vt::TRXType aKind) {
     const QSignalBlocker blocker(fPackBox);
     fPackBox->setCurrentIndex(aKind);
   }
-  const int32_t count = fSource ? fSource->Data(aKind).Count : 0;
+  fScrollBar->setValue(0);
+  ShowPack();
+}
+
+void TfrmVtView::ShowPack() {
+  const int32_t count = GridCount(fSource.get(), fState, CompareScene().Comparison);
   fState.Sprite = std::clamp(fState.Sprite, 1, std::max(count, 1));
   {
     const QSignalBlocker blocker(fSpriteBox);
     fSpriteBox->setRange(1, std::max(count, 1));
     fSpriteBox->setValue(fState.Sprite);
   }
-  fScrollBar->setValue(0);
   UpdateScrollRange();
   UpdateDetails();
+  UpdateDiffPicture();
   Invalidate();
 }
 
@@ -328,17 +384,19 @@ void TfrmVtView::SetViewMode(TViewMode aMode) {
   }
   fScrollBar->setValue(0);
   UpdateScrollRange();
+  if (aMode == TViewMode::Grid) ShowSelection();
   Invalidate();
 }
 
 bool TfrmVtView::SelectSprite(int32_t aNumber) {
-  if (!fSource || aNumber < 1 || aNumber > fSource->Data(fState.Kind).Count) return false;
+  if (!fSource || aNumber < 1 || aNumber > GridCount(fSource.get(), fState, CompareScene().Comparison)) return false;
   fState.Sprite = aNumber;
   {
     const QSignalBlocker blocker(fSpriteBox);
     fSpriteBox->setValue(aNumber);
   }
   UpdateDetails();
+  UpdateDiffPicture();
   Invalidate();
   return true;
 }
@@ -366,6 +424,17 @@ void TfrmVtView::SetBrightness(int aValue) {
 
 void TfrmVtView::UpdateDetails() {
   const vt::TRXData* pack = fSource ? &fSource->Data(fState.Kind) : nullptr;
+  const TComparison* comparison = CompareScene().Comparison;
+  if (comparison) {
+    const vt::TSpriteDifference* difference = comparison->Difference(fState.Sprite);
+    fDetails->setText(tr("Sprite %1\nA: %2 sprites\nB: %3 sprites\n%4 differ\nThis one: %5")
+                          .arg(fState.Sprite)
+                          .arg(comparison->Result.CountA)
+                          .arg(comparison->Result.CountB)
+                          .arg(comparison->Result.Sprites.size())
+                          .arg(difference ? Text(vt::DifferenceText(*difference)) : tr("the same")));
+    return;
+  }
   if (pack == nullptr || pack->Count == 0) {
     fDetails->setText(tr("No sprites"));
     return;
@@ -386,7 +455,7 @@ void TfrmVtView::UpdateDetails() {
 }
 
 void TfrmVtView::UpdateScrollRange() {
-  const float height = SceneHeight(fSource.get(), fState, fRenderControl->width());
+  const float height = SceneHeight(fSource.get(), fState, fRenderControl->width(), CompareScene().Comparison);
   const int range = std::max(0, int(height) - fRenderControl->height());
   fScrollBar->setRange(0, range);
   fScrollBar->setPageStep(std::max(1, fRenderControl->height()));
@@ -398,6 +467,14 @@ void TfrmVtView::UpdateActions() {
   fOpenGameAction->setEnabled(!Loading());
   fOpenArchiveAction->setEnabled(!Loading());
   fScreenshotAction->setEnabled(fRender != nullptr);
+  fOpenFolderAction->setEnabled(!Loading());
+  fRecentMenu->setEnabled(!Loading());
+  fCompareAction->setEnabled(!Loading() && fSource != nullptr);
+  fReloadAction->setEnabled(!Loading() && fSource != nullptr);
+  fNextDifferenceAction->setEnabled(fCompare != nullptr);
+  fPreviousDifferenceAction->setEnabled(fCompare != nullptr);
+  fSaveSpriteAction->setEnabled(fSource != nullptr);
+  fCopySpriteAction->setEnabled(fSource != nullptr);
 }
 
 void TfrmVtView::OnWheel(QWheelEvent& aEvent) {
@@ -416,7 +493,10 @@ void TfrmVtView::ChooseGameFolder() {
 void TfrmVtView::ChooseArchive() {
   const QString archive =
       QFileDialog::getOpenFileName(this, tr("Open archive"), {}, tr("Sprite archives (*.rxx *.rx *.RXX *.RX)"));
-  if (archive.isEmpty()) return;
+  if (!archive.isEmpty()) OpenArchiveAskingKind(archive);
+}
+
+void TfrmVtView::OpenArchiveAskingKind(const QString& archive) {
   if (vt::RXTypeOfArchive(archive.toStdString())) return OpenArchive(archive);
   // Not a pack's own name: the user says which kind it holds.
   QStringList kinds;
@@ -441,6 +521,393 @@ void TfrmVtView::ChooseScreenshot() {
 void TfrmVtView::ChooseTintColor() {
   const QColor color = QColorDialog::getColor(fTintColor, this, tr("Team colour"));
   if (color.isValid()) SetTint(true, color);
+}
+
+void TfrmVtView::BuildViewMenu() {
+  QMenu* view = Translated(menuBar()->addMenu(QString()), QT_TR_NOOP("&View"));
+  QAction* zoomIn = Translated(view->addAction(QString(), this, [this] { SetZoom(NextZoom(fState.Zoom, true)); }),
+                               QT_TR_NOOP("Zoom &in"));
+  zoomIn->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+  QAction* zoomOut = Translated(view->addAction(QString(), this, [this] { SetZoom(NextZoom(fState.Zoom, false)); }),
+                                QT_TR_NOOP("Zoom &out"));
+  zoomOut->setShortcut(QKeySequence(Qt::Key_Minus));
+  Translated(view->addAction(QString(), QKeySequence("Ctrl+0"), this, [this] { SetZoom(1); }),
+             QT_TR_NOOP("&Reset zoom"));
+  view->addSeparator();
+  QMenu* background = Translated(view->addMenu(QString()), QT_TR_NOOP("&Background"));
+  auto* backgrounds = new QActionGroup(this);
+  const std::pair<const char*, TBackground> choices[] = {{QT_TR_NOOP("&Dark"), TBackground::Dark},
+                                                         {QT_TR_NOOP("&Light"), TBackground::Light},
+                                                         {QT_TR_NOOP("&Checkerboard"), TBackground::Checker}};
+  for (const auto& [text, choice] : choices) {
+    QAction* action =
+        Translated(background->addAction(QString(), this, [this, choice] { SetBackground(choice); }), text);
+    action->setCheckable(true);
+    action->setData(int(choice));
+    backgrounds->addAction(action);
+  }
+  connect(background, &QMenu::aboutToShow, this, [this, backgrounds] {
+    for (QAction* action : backgrounds->actions()) action->setChecked(action->data().toInt() == int(fState.Background));
+  });
+  view->addSeparator();
+  fReloadAction = Translated(view->addAction(QString(), QKeySequence(Qt::Key_F5), this, &TfrmVtView::Reload),
+                             QT_TR_NOOP("Re&load"));
+  fWatchAction =
+      Translated(view->addAction(QString(), this, &TfrmVtView::SetWatching), QT_TR_NOOP("&Watch for changes"));
+  fWatchAction->setCheckable(true);
+  fWatchAction->setChecked(true);
+}
+
+void TfrmVtView::BuildGoMenu() {
+  QMenu* go = Translated(menuBar()->addMenu(QString()), QT_TR_NOOP("&Go"));
+  const std::tuple<const char*, QKeySequence, TGridMove> moves[] = {
+      {QT_TR_NOOP("&Previous sprite"), QKeySequence(Qt::Key_Left), TGridMove::Left},
+      {QT_TR_NOOP("&Next sprite"), QKeySequence(Qt::Key_Right), TGridMove::Right},
+      {QT_TR_NOOP("Row &up"), QKeySequence(Qt::Key_Up), TGridMove::Up},
+      {QT_TR_NOOP("Row &down"), QKeySequence(Qt::Key_Down), TGridMove::Down},
+      {QT_TR_NOOP("Page u&p"), QKeySequence(Qt::Key_PageUp), TGridMove::PageUp},
+      {QT_TR_NOOP("Page do&wn"), QKeySequence(Qt::Key_PageDown), TGridMove::PageDown},
+      {QT_TR_NOOP("&First sprite"), QKeySequence(Qt::Key_Home), TGridMove::Home},
+      {QT_TR_NOOP("&Last sprite"), QKeySequence(Qt::Key_End), TGridMove::End},
+  };
+  for (const auto& [text, key, move] : moves)
+    Translated(go->addAction(QString(), key, this, [this, move] { MoveSelection(move); }), text);
+  go->addSeparator();
+  QAction* open = Translated(go->addAction(QString(), this, [this] { SetViewMode(TViewMode::Sprite); }),
+                             QT_TR_NOOP("&Open sprite"));
+  open->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  Translated(go->addAction(QString(), QKeySequence(Qt::Key_Escape), this, [this] { SetViewMode(TViewMode::Grid); }),
+             QT_TR_NOOP("&Back to the grid"));
+  go->addSeparator();
+  fNextDifferenceAction =
+      Translated(go->addAction(QString(), QKeySequence(Qt::Key_F8), this,
+                               [this] {
+                                 if (!GoToDifference(true))
+                                   fCaption->setText(tr("No difference after sprite %1").arg(fState.Sprite));
+                               }),
+                 QT_TR_NOOP("Next &difference"));
+  fPreviousDifferenceAction =
+      Translated(go->addAction(QString(), QKeySequence(Qt::SHIFT | Qt::Key_F8), this,
+                               [this] {
+                                 if (!GoToDifference(false))
+                                   fCaption->setText(tr("No difference before sprite %1").arg(fState.Sprite));
+                               }),
+                 QT_TR_NOOP("Previous di&fference"));
+}
+
+void TfrmVtView::BuildSpriteMenu() {
+  QMenu* sprite = Translated(menuBar()->addMenu(QString()), QT_TR_NOOP("&Sprite"));
+  fSaveSpriteAction =
+      Translated(sprite->addAction(QString(), QKeySequence("Ctrl+Shift+S"), this, &TfrmVtView::ChooseSpriteFile),
+                 QT_TR_NOOP("Save sprite as &PNG…"));
+  fCopySpriteAction =
+      Translated(sprite->addAction(QString(), QKeySequence::Copy, this,
+                                   [this] {
+                                     if (!CopySprite())
+                                       fCaption->setText(tr("Sprite %1 has no picture to copy").arg(fState.Sprite));
+                                   }),
+                 QT_TR_NOOP("&Copy sprite"));
+}
+
+QAction* TfrmVtView::Translated(QAction* aAction, const char* aText) {
+  fActionTexts.emplace_back(aAction, aText);
+  aAction->setText(tr(aText));
+  return aAction;
+}
+
+QMenu* TfrmVtView::Translated(QMenu* aMenu, const char* aText) {
+  fMenuTexts.emplace_back(aMenu, aText);
+  aMenu->setTitle(tr(aText));
+  return aMenu;
+}
+
+void TfrmVtView::ReadSettings() {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  fRecent.Read(*settings);
+  const int background = settings->value("background", int(TBackground::Dark)).toInt();
+  if (background >= 0 && background <= int(TBackground::Checker)) fState.Background = TBackground(background);
+  UpdateRecentMenu();
+}
+
+void TfrmVtView::UpdateRecentMenu() {
+  fRecentMenu->clear();
+  const QList<TRecentSource>& items = fRecent.Items();
+  for (int i = 0; i < items.size(); ++i)
+    fRecentMenu->addAction(QString("&%1 %2").arg(i + 1).arg(items[i].Path), this, [this, i] { OpenRecent(i); });
+  if (items.isEmpty()) fRecentMenu->addAction(tr("No recent sources"))->setEnabled(false);
+}
+
+void TfrmVtView::RememberSource() {
+  TRecentSource recent;
+  if (!fSource->GameFolder.empty() && fSource->Path.empty())
+    recent = {TRecentSource::GameFolder, Text(fSource->GameFolder)};
+  else
+    recent = {fSource->ExchangeFolder ? TRecentSource::ExchangeFolder : TRecentSource::Archive, Text(fSource->Path)};
+  fRecent.Add(recent);
+  fRecent.Write(*OpenSettings());
+  UpdateRecentMenu();
+}
+
+void TfrmVtView::OpenRecent(int aIndex) {
+  if (aIndex < 0 || aIndex >= fRecent.Items().size()) return;
+  const TRecentSource recent = fRecent.Items()[aIndex];
+  const bool folder = recent.Kind != TRecentSource::Archive;
+  const QFileInfo info(recent.Path);
+  if (!info.exists() || info.isDir() != folder) {
+    fRecent.Remove(recent);
+    fRecent.Write(*OpenSettings());
+    UpdateRecentMenu();
+    fReportError(tr("%1 has gone; it is removed from the recent sources").arg(recent.Path));
+    return;
+  }
+  switch (recent.Kind) {
+    case TRecentSource::GameFolder: return OpenGameFolder(recent.Path);
+    case TRecentSource::Archive: return OpenArchiveAskingKind(recent.Path);
+    case TRecentSource::ExchangeFolder: return OpenFolder(recent.Path);
+  }
+}
+
+QString TfrmVtView::StatusText() const { return fCaption->text(); }
+
+void TfrmVtView::OpenFolder(const QString& aFolder, const QString& aKindOption) {
+  RunWhenReady([this, aFolder, aKindOption] { fLoader->OpenFolder(aFolder, aKindOption); });
+}
+
+void TfrmVtView::OpenPath(const QString& aPath) {
+  const QFileInfo info(aPath);
+  if (!info.exists()) return fReportError(tr("No such file or folder: %1").arg(aPath));
+  if (!info.isDir()) return OpenArchiveAskingKind(aPath);
+  if (HasSpritePacks(aPath.toStdString()))
+    OpenGameFolder(aPath);
+  else
+    OpenFolder(aPath);
+}
+
+void TfrmVtView::Reload() {
+  if (!fSource || Loading()) return;
+  fKeptState = fState;
+  const QString kind = vt::RXKindNames[size_t(fState.Kind)];
+  if (fSource->Path.empty())
+    OpenGameFolder(Text(fSource->GameFolder), kind);
+  else if (fSource->ExchangeFolder)
+    OpenFolder(Text(fSource->Path), kind);
+  else
+    OpenArchive(Text(fSource->Path), kind);
+}
+
+void TfrmVtView::SetWatching(bool aOn) {
+  fWatcher.SetEnabled(aOn);
+  const QSignalBlocker blocker(fWatchAction);
+  fWatchAction->setChecked(aOn);
+}
+
+void TfrmVtView::ReloadChangedFiles(const std::vector<std::string>& aChanged) {
+  // A load on its way replaces the source; it is watched from then on.
+  if (!fSource || Loading() || !fRender) return;
+  MakeCurrent();
+  TReloadReport report;
+  try {
+    report = ReloadChanged(*fSource, aChanged);
+  } catch (const std::exception& e) {
+    report.Errors.push_back(e.what());
+  }
+  if (fCompare) fCompare->Result = vt::ComparePacks(fSource->Data(fCompare->Kind), fCompare->B->Single->RXData());
+  if (!report.Errors.empty())
+    fCaption->setText(tr("Not reloaded: %1").arg(Text(report.Errors.front())));
+  else
+    fCaption->setText(tr("%1: %n sprite(s) reloaded", nullptr, int(report.Reloaded.size())).arg(Text(fSource->Name)));
+  UpdatePackList();
+  ShowPack();
+  emit SourceReloaded();
+}
+
+bool TfrmVtView::CompareWith(const QString& aOther) {
+  if (!fSource || !fRender) {
+    fReportError(tr("Open a source to compare first"));
+    return false;
+  }
+  MakeCurrent();
+  std::unique_ptr<TSpriteSource> other;
+  try {
+    std::string warning;
+    other = LoadPackSource(aOther.toStdString(), fState.Kind, warning);
+    if (!warning.empty()) fCaption->setText(Text(warning));
+  } catch (const std::exception& e) {
+    fReportError(Text(e.what()));
+    return false;
+  }
+  EndComparison();
+  fCompare = std::make_unique<TComparison>(ComparePackSources(*fSource, fState.Kind, std::move(other)));
+  fCaption->setText(tr("%1 against %2: %n sprite(s) differ", nullptr, int(fCompare->Result.Sprites.size()))
+                        .arg(Text(fSource->Name), Text(fCompare->B->Name)));
+  UpdateActions();
+  SelectPack(fState.Kind);
+  return true;
+}
+
+void TfrmVtView::EndComparison() {
+  if (!fCompare) return;
+  MakeCurrent();
+  DeleteTextures(fCompare->B->Tex);
+  if (fDiffTexture != 0) vt::TRender::DeleteTexture(fDiffTexture);
+  fDiffTexture = 0;
+  fDiffScene = {};
+  fCompare.reset();
+  UpdateActions();
+}
+
+TCompareScene TfrmVtView::CompareScene() const {
+  if (!fCompare || fCompare->Kind != fState.Kind) return {};
+  TCompareScene scene = fDiffScene;
+  scene.Comparison = fCompare.get();
+  return scene;
+}
+
+void TfrmVtView::UpdateDiffPicture() {
+  if (!fRender) return;
+  MakeCurrent();
+  if (fDiffTexture != 0) vt::TRender::DeleteTexture(fDiffTexture);
+  fDiffTexture = 0;
+  fDiffScene = {};
+  const TComparison* comparison = CompareScene().Comparison;
+  if (!comparison || !comparison->Difference(fState.Sprite)) return;
+  const TDiffPicture diff = DiffPicture(fSource->Data(fState.Kind), comparison->B->Single->RXData(), fState.Sprite);
+  if (diff.Width == 0 || diff.Height == 0) return;
+  // Textures of any size are drawn alike; a power of two is what every driver takes.
+  const auto side = [](int aSide) { return int(vt::NextPowerOfTwo(uint32_t(aSide))); };
+  const int width = side(diff.Width), height = side(diff.Height);
+  std::vector<uint32_t> texels(size_t(width) * size_t(height), 0);
+  for (int y = 0; y < diff.Height; ++y)
+    std::copy_n(diff.RGBA.data() + size_t(y) * size_t(diff.Width), diff.Width,
+                texels.data() + size_t(y) * size_t(width));
+  fDiffTexture = vt::SinkGenTexture(uint16_t(width), uint16_t(height), texels.data(), vt::tf_RGBA8);
+  fDiffScene.Diff = {fDiffTexture, 0, 0, float(diff.Width) / float(width), float(diff.Height) / float(height)};
+  fDiffScene.DiffWidth = diff.Width;
+  fDiffScene.DiffHeight = diff.Height;
+}
+
+bool TfrmVtView::GoToDifference(bool aForward) {
+  const TComparison* comparison = CompareScene().Comparison;
+  if (!comparison) return false;
+  const std::optional<int32_t> next = comparison->NextDifference(fState.Sprite, aForward);
+  if (!next || !SelectSprite(*next)) return false;
+  ShowSelection();
+  return true;
+}
+
+void TfrmVtView::MoveSelection(TGridMove aMove) {
+  if (!fSource) return;
+  if (fState.Mode == TViewMode::Sprite && aMove == TGridMove::Up) aMove = TGridMove::Left;
+  if (fState.Mode == TViewMode::Sprite && aMove == TGridMove::Down) aMove = TGridMove::Right;
+  const TGridLayout grid(fRenderControl->width(), fState.Zoom);
+  const int rows = std::max(1, int(float(fRenderControl->height()) / grid.CellSize()) - 1);
+  const int32_t count = GridCount(fSource.get(), fState, CompareScene().Comparison);
+  SelectSprite(vtview::MoveSelection(fState.Sprite, aMove, count, grid.Columns(), rows));
+  ShowSelection();
+}
+
+void TfrmVtView::ShowSelection() {
+  if (fState.Mode != TViewMode::Grid) return;
+  const TGridLayout grid(fRenderControl->width(), fState.Zoom);
+  fScrollBar->setValue(int(ScrollToShow(grid, fState.Sprite, float(fScrollBar->value()), fRenderControl->height())));
+}
+
+void TfrmVtView::SetZoom(float aZoom) {
+  fZoomBox->setValue(int(std::lround(std::clamp(aZoom, MinZoom, MaxZoom) * 100)));
+}
+
+void TfrmVtView::SetBackground(TBackground aBackground) {
+  fState.Background = aBackground;
+  OpenSettings()->setValue("background", int(aBackground));
+  Invalidate();
+}
+
+vt::TVTSpritePack* TfrmVtView::ShownPack() {
+  if (!fSource) return nullptr;
+  if (fSource->Set) return &fSource->Set->Sprites(fState.Kind);
+  return fSource->Single && fSource->Single->RT() == fState.Kind ? fSource->Single.get() : nullptr;
+}
+
+void TfrmVtView::SaveSprite(const std::filesystem::path& aFile) {
+  vt::TVTSpritePack* pack = ShownPack();
+  const auto i = size_t(fState.Sprite);
+  if (!pack || fState.Sprite > pack->RXData().Count || pack->RXData().Flag[i] == 0)
+    throw std::runtime_error(tr("Sprite %1 has no picture").arg(fState.Sprite).toStdString());
+  const vt::TRXData& sprites = pack->RXData();
+  // A game folder's packs drop their pixels once they are textures, as the game does.
+  if (sprites.RGBA[i].size() != size_t(sprites.Size[i].X) * sprites.Size[i].Y || sprites.RGBA[i].empty())
+    throw std::runtime_error(
+        tr("The pixels of a game folder's packs are not kept: open the pack's archive to save its sprites")
+            .toStdString());
+  const std::filesystem::path stem = aFile.parent_path() / aFile.stem();
+  pack->ExportImage(aFile.string(), fState.Sprite);
+  if (sprites.HasMask[i]) pack->ExportMask(stem.string() + "a.png", fState.Sprite);
+  const std::string pivot = std::to_string(sprites.Pivot[i].X) + "\r\n" + std::to_string(sprites.Pivot[i].Y) + "\r\n";
+  vt::WriteFileAtomically(stem.string() + ".txt", pivot.data(), pivot.size());
+}
+
+bool TfrmVtView::CopySprite() {
+  const vt::TVTSpritePack* pack = ShownPack();
+  if (!pack || fState.Sprite > pack->RXData().Count) return false;
+  const vt::TRXData& sprites = pack->RXData();
+  const auto i = size_t(fState.Sprite);
+  const int w = sprites.Size[i].X, h = sprites.Size[i].Y;
+  if (sprites.Flag[i] == 0 || w == 0 || h == 0 || sprites.RGBA[i].size() != size_t(w) * size_t(h)) return false;
+  // Red in the lowest byte: the bytes run R, G, B, A as RGBA8888 lays them out.
+  const QImage image(reinterpret_cast<const uchar*>(sprites.RGBA[i].data()), w, h, w * 4, QImage::Format_RGBA8888);
+  QGuiApplication::clipboard()->setImage(image.copy());
+  fCaption->setText(tr("Sprite %1 copied").arg(fState.Sprite));
+  return true;
+}
+
+void TfrmVtView::ChooseFolder() {
+  const QString folder = QFileDialog::getExistingDirectory(this, tr("Open exchange folder"));
+  if (!folder.isEmpty()) OpenFolder(folder);
+}
+
+void TfrmVtView::ChooseComparison() {
+  // One dialog for both: an archive, or any file of an exchange folder for the folder.
+  const QString file = QFileDialog::getOpenFileName(
+      this, tr("Compare with"), {},
+      tr("Sprite archives and exchange folders (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)"));
+  if (file.isEmpty()) return;
+  const QFileInfo info(file);
+  const QString suffix = info.suffix().toLower();
+  CompareWith(suffix == "rxx" || suffix == "rx" ? file : info.absolutePath());
+}
+
+void TfrmVtView::ChooseSpriteFile() {
+  const QString file = QFileDialog::getSaveFileName(this, tr("Save sprite as PNG"),
+                                                    Text(vt::ExchangeFileName(fState.Kind, fState.Sprite, ".png")),
+                                                    tr("PNG pictures (*.png)"));
+  if (file.isEmpty()) return;
+  try {
+    SaveSprite(file.toStdString());
+    fCaption->setText(tr("Sprite %1 saved as %2").arg(fState.Sprite).arg(file));
+  } catch (const std::exception& e) {
+    fReportError(Text(e.what()));
+  }
+}
+
+bool TfrmVtView::eventFilter(QObject* aWatched, QEvent* aEvent) {
+  // The drawing area is a window of its own: drops on it are the main window's.
+  if (fRenderControl && aWatched == fRenderControl->h_DC) {
+    if (aEvent->type() == QEvent::DragEnter) dragEnterEvent(static_cast<QDragEnterEvent*>(aEvent));
+    if (aEvent->type() == QEvent::Drop) dropEvent(static_cast<QDropEvent*>(aEvent));
+  }
+  return QMainWindow::eventFilter(aWatched, aEvent);
+}
+
+void TfrmVtView::dragEnterEvent(QDragEnterEvent* aEvent) {
+  const QList<QUrl> urls = aEvent->mimeData()->urls();
+  if (urls.size() == 1 && urls.front().isLocalFile() && !Loading()) aEvent->acceptProposedAction();
+}
+
+void TfrmVtView::dropEvent(QDropEvent* aEvent) {
+  const QList<QUrl> urls = aEvent->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile() || Loading()) return;
+  aEvent->acceptProposedAction();
+  OpenPath(urls.front().toLocalFile());
 }
 
 }  // namespace vtview

@@ -8,7 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "PackCompare.h"
+#include "RecentSources.h"
 #include "SourceLoader.h"
+#include "SourceWatcher.h"
 #include "SpriteDrawing.h"
 #include "SpriteSource.h"
 
@@ -21,6 +24,8 @@ class QScrollBar;
 class QSpinBox;
 class QAction;
 class QLabel;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 
 namespace vt {
@@ -45,6 +50,10 @@ public:
   // shown first (and an archive's kind); empty: from the archive's name.
   void OpenGameFolder(const QString& aFolder, const QString& aKindOption = {});
   void OpenArchive(const QString& aArchive, const QString& aKindOption = {});
+  // An exchange folder as `vtres export` writes it, with or without its manifest.
+  void OpenFolder(const QString& aFolder, const QString& aKindOption = {});
+  // What was dropped or named: a game folder, an exchange folder or an archive.
+  void OpenPath(const QString& aPath);
   // The folder whose palettes an .rx archive takes; opening a game folder
   // sets it too.
   void SetPaletteFolder(const QString& aFolder) { fGameFolder = aFolder.toStdString(); }
@@ -61,6 +70,31 @@ public:
   // Draws one frame and writes it as a JPEG picture; raises on failure.
   void SaveScreenshot(const std::filesystem::path& aFile);
 
+  // Compares the shown pack with the same kind of pack in the archive or
+  // exchange folder aOther; false (and reported) when it cannot be read.
+  bool CompareWith(const QString& aOther);
+  void EndComparison();
+  const TComparison* Comparison() const { return fCompare.get(); }
+  // Selects the next (or previous) differing sprite; false when there is none.
+  bool GoToDifference(bool aForward);
+  // Moves the selection as the keys do: in the sprite view the arrows step
+  // through the sprites.
+  void MoveSelection(TGridMove aMove);
+  void SetZoom(float aZoom);
+  void SetBackground(TBackground aBackground);
+  // Reads the shown source again whole, keeping the view.
+  void Reload();
+  void SetWatching(bool aOn);
+  // The selected sprite as the exchange writes it: aFile, its area picture
+  // ("…a.png") when it has team colour, and its pivot file ("….txt"). Raises.
+  void SaveSprite(const std::filesystem::path& aFile);
+  // Puts the selected sprite's picture on the clipboard; false when it has none.
+  bool CopySprite();
+  const TRecentSources& RecentSources() const { return fRecent; }
+  // Opens recent source aIndex, or reports that it has gone and drops it.
+  void OpenRecent(int aIndex);
+  QString StatusText() const;
+
 protected:
   void changeEvent(QEvent* aEvent) override;
 
@@ -70,9 +104,33 @@ signals:
   void CaptionShown(const QString& aCaption);
   // A frame was drawn on the screen.
   void FrameDrawn();
+  // Changed files of the watched source were read again.
+  void SourceReloaded();
 
 private:
   void BuildMenus();
+  void BuildViewMenu();
+  void BuildGoMenu();
+  void BuildSpriteMenu();
+  // Gives the item aText (marked with QT_TR_NOOP) in the language in use,
+  // now and whenever the language changes.
+  QAction* Translated(QAction* aAction, const char* aText);
+  QMenu* Translated(QMenu* aMenu, const char* aText);
+  void ReadSettings();
+  void UpdateRecentMenu();
+  void RememberSource();
+  void ReloadChangedFiles(const std::vector<std::string>& aChanged);
+  void UpdateDiffPicture();
+  void ShowSelection();
+  TCompareScene CompareScene() const;
+  vt::TVTSpritePack* ShownPack();
+  void ChooseFolder();
+  void ChooseComparison();
+  void ChooseSpriteFile();
+  void OpenArchiveAskingKind(const QString& aArchive);
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+  void dragEnterEvent(QDragEnterEvent* aEvent) override;
+  void dropEvent(QDropEvent* aEvent) override;
   void BuildControls();
   // Every text the window shows in the current language.
   void RetranslateUi();
@@ -90,6 +148,8 @@ private:
   void StepProgress();
   void ShowSource(std::optional<vt::TRXType> aKind);
   void UpdatePackList();
+  // The shown pack's sprite range, details and scrolling after it changed.
+  void ShowPack();
   void UpdateDetails();
   void UpdateScrollRange();
   void UpdateActions();
@@ -101,6 +161,13 @@ private:
   void ChooseTintColor();
 
   TErrorReporter fReportError;
+  TSourceWatcher fWatcher;
+  std::unique_ptr<TComparison> fCompare;
+  uint32_t fDiffTexture = 0;
+  TCompareScene fDiffScene;
+  TRecentSources fRecent;
+  // A reload's view, put back once the source is read again.
+  std::optional<TViewState> fKeptState;
   vt::TVTRenderControl* fRenderControl = nullptr;
   std::unique_ptr<vt::TRender> fRender;
   std::vector<std::function<void()>> fPending;
@@ -131,6 +198,18 @@ private:
   QAction* fQuitAction = nullptr;
   // The form's labels with their English texts.
   std::vector<std::pair<QLabel*, const char*>> fFormLabels;
+  QAction* fOpenFolderAction = nullptr;
+  QAction* fCompareAction = nullptr;
+  QAction* fReloadAction = nullptr;
+  QAction* fWatchAction = nullptr;
+  QAction* fNextDifferenceAction = nullptr;
+  QAction* fPreviousDifferenceAction = nullptr;
+  QAction* fSaveSpriteAction = nullptr;
+  QAction* fCopySpriteAction = nullptr;
+  QMenu* fRecentMenu = nullptr;
+  // The menus' items with their English texts.
+  std::vector<std::pair<QAction*, const char*>> fActionTexts;
+  std::vector<std::pair<QMenu*, const char*>> fMenuTexts;
 };
 
 }  // namespace vtview

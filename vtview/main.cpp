@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QThread>
@@ -22,8 +23,9 @@ class CommandLine {
 };
 
 struct TCommandLine {
-  QString Archive;
+  QString Archive;  // or an exchange folder
   QString GameFolder;
+  QString Compare;
   QString Kind;
   QString Screenshot;
   std::optional<int32_t> Sprite;
@@ -44,8 +46,12 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
                       "\n"
                       "A game folder is read as the game reads it: the menu packs first, then the\n"
                       "game packs on a loader thread, with the steps in the status bar. The File\n"
-                      "menu opens a game folder (Ctrl+G) or an archive (Ctrl+O) and saves a\n"
-                      "screenshot (Ctrl+S). Ctrl and the mouse wheel zoom."));
+                      "menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder\n"
+                      "(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot\n"
+                      "(Ctrl+S). An opened archive or folder is watched and what changes is read\n"
+                      "again (F5 reads it all). The menus list every key: arrows, Page Up/Down,\n"
+                      "Home and End move the selection, Enter and Escape switch between grid and\n"
+                      "sprite, + and - zoom, F8 and Shift+F8 walk the differences."));
   const QCommandLineOption help({"h", "help"}, CommandLine::tr("Shows this help."));
   const QCommandLineOption version({"v", "version"}, CommandLine::tr("Shows the version."));
   const QCommandLineOption game(
@@ -60,15 +66,24 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
           "Draws one frame into FILE (JPEG) and exits, once a game folder's loading is complete. An error is one "
           "line on standard error and exit status 1."),
       "FILE");
+  const QCommandLineOption compare(
+      "compare",
+      CommandLine::tr(
+          "Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks "
+          "each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels."),
+      "B");
   const QCommandLineOption sprite("sprite", CommandLine::tr("Selects sprite N and shows it enlarged."), "N");
   const QCommandLineOption view("view", CommandLine::tr("Shows the grid, the selected sprite or the pack's atlases."),
                                 "grid|sprite|atlases");
-  for (const auto* option : {&help, &version, &game, &kind, &screenshot, &sprite, &view}) parser.addOption(*option);
+  for (const auto* option : {&help, &version, &game, &kind, &screenshot, &compare, &sprite, &view})
+    parser.addOption(*option);
   parser.addPositionalArgument(
-      "ARCHIVE",
+      "SOURCE",
       CommandLine::tr(
-          "A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps)."),
-      "[ARCHIVE]");
+          "A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an "
+          "exchange folder as 'vtres export' writes it, with or without its manifest. It is watched: what changes on "
+          "disk is read again."),
+      "[ARCHIVE|FOLDER]");
   auto usageError = [](const QString& aText) {
     std::fprintf(stderr, "vtview: %s\n", qPrintable(aText));
     return 2;
@@ -82,11 +97,14 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
     std::printf("vtview %s\n", VTVIEW_VERSION);
     return 0;
   }
-  if (parser.positionalArguments().size() > 1) return usageError(CommandLine::tr("give at most one archive"));
+  if (parser.positionalArguments().size() > 1) return usageError(CommandLine::tr("give at most one archive or folder"));
   if (!parser.positionalArguments().isEmpty()) aResult.Archive = parser.positionalArguments().front();
   aResult.GameFolder = parser.value(game);
   aResult.Kind = parser.value(kind);
   aResult.Screenshot = parser.value(screenshot);
+  aResult.Compare = parser.value(compare);
+  if (!aResult.Compare.isEmpty() && aResult.Archive.isEmpty() && aResult.GameFolder.isEmpty())
+    return usageError(CommandLine::tr("--compare needs an archive, a folder or --game DIR to compare with"));
   if (parser.isSet(sprite)) {
     bool ok = false;
     const int number = parser.value(sprite).toInt(&ok);
@@ -100,7 +118,7 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
     aResult.View = vtview::TViewMode(mode);
   }
   if (!aResult.Screenshot.isEmpty() && aResult.Archive.isEmpty() && aResult.GameFolder.isEmpty())
-    return usageError(CommandLine::tr("--screenshot needs an archive or --game DIR"));
+    return usageError(CommandLine::tr("--screenshot needs an archive, a folder or --game DIR"));
   return std::nullopt;
 }
 
@@ -153,6 +171,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(
       &window, &vtview::TfrmVtView::OpenFinished, &window,
       [&](bool aOpened) {
+        if (aOpened && !commandLine.Compare.isEmpty()) aOpened = window.CompareWith(commandLine.Compare);
         if (aOpened && commandLine.Sprite && !window.SelectSprite(*commandLine.Sprite)) {
           PrintError(CommandLine::tr("No sprite %1 in the pack").arg(*commandLine.Sprite));
           aOpened = false;
@@ -173,7 +192,10 @@ int main(int argc, char* argv[]) {
   window.show();
   if (!commandLine.Archive.isEmpty()) {
     if (!commandLine.GameFolder.isEmpty()) window.SetPaletteFolder(commandLine.GameFolder);
-    window.OpenArchive(commandLine.Archive, commandLine.Kind);
+    if (QFileInfo(commandLine.Archive).isDir())
+      window.OpenFolder(commandLine.Archive, commandLine.Kind);
+    else
+      window.OpenArchive(commandLine.Archive, commandLine.Kind);
   } else if (!commandLine.GameFolder.isEmpty()) {
     window.OpenGameFolder(commandLine.GameFolder, commandLine.Kind);
   }

@@ -511,6 +511,57 @@ void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFold
   SoftenRead(aPack, manifest, aOptions);
 }
 
+TExchangeManifest ReadExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT,
+                                       const TVTReadLimits& aLimits) {
+  return LoadManifest(aFolder, aRT, aLimits);
+}
+
+std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
+                                                        const TExchangeManifest& aManifest,
+                                                        const std::vector<int32_t>& aIDs,
+                                                        const TExchangeReadOptions& aOptions) {
+  // Each sprite is read before the pack is touched, so nothing is lost if
+  // reading raises what it should not.
+  std::vector<std::pair<const TExchangeEntry*, TReadSprite>> read;
+  std::vector<int32_t> absent;
+  std::vector<TExchangeReadFailure> failures;
+  for (const int32_t id : aIDs) {
+    if (id < 1 || id > aManifest.Count) continue;
+    const auto listed = std::lower_bound(aManifest.Sprites.begin(), aManifest.Sprites.end(), id,
+                                         [](const TExchangeEntry& aEntry, int32_t aID) { return aEntry.ID < aID; });
+    if (listed == aManifest.Sprites.end() || listed->ID != id) {
+      absent.push_back(id);
+      continue;
+    }
+    try {
+      read.emplace_back(&*listed, ReadListedSprite(aFolder, *listed));
+    } catch (const std::exception& e) {
+      failures.push_back({id, e.what()});
+    }
+  }
+  TRXData data = aPack.TakeSprites();
+  if (aManifest.Count != data.Count) data.SetCount(aManifest.Count);
+  for (const int32_t id : absent) {
+    const auto i = size_t(id);
+    data.Flag[i] = 0;
+    data.Size[i] = {0, 0};
+    data.Pivot[i] = {0, 0};
+    data.RGBA[i].clear();
+    data.Mask[i].clear();
+    data.HasMask[i] = false;
+  }
+  std::vector<std::string> softened;  // decimal numbers
+  for (auto& [entry, sprite] : read) {
+    if (aOptions.OnWarning)
+      for (const std::string& w : sprite.Warnings) aOptions.OnWarning(w);
+    PutSprite(data, *entry, std::move(sprite));
+    if (!entry->Picture.empty()) softened.push_back(std::to_string(entry->ID));
+  }
+  aPack.AssignSprites(std::move(data));
+  if (aOptions.SoftenShadows) aPack.SoftenShadows(softened);
+  return failures;
+}
+
 void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                 const TExchangeReadOptions& aOptions) {
   const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT(), aPack.Limits());

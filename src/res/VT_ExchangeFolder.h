@@ -83,6 +83,27 @@ struct TExchangeReadOptions {
   std::function<void(const std::string& aText)> OnWarning;
 };
 
+// The manifest of aRT in aFolder, read and checked against the kind; a
+// missing or damaged one raises.
+TExchangeManifest ReadExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT,
+                                       const TVTReadLimits& aLimits = {});
+
+// A sprite that could not be read again, and why.
+struct TExchangeReadFailure {
+  int32_t ID = 0;
+  std::string Message;
+};
+
+// Reads the sprites aIDs of aFolder again, as aManifest (read from it) lists
+// them; a number it leaves out becomes absent, and the pack's count becomes
+// the manifest's. Each sprite stands alone: one whose files are missing or
+// damaged (a picture still being written) keeps what it held and is
+// returned; the others change.
+std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
+                                                        const TExchangeManifest& aManifest,
+                                                        const std::vector<int32_t>& aIDs,
+                                                        const TExchangeReadOptions& aOptions = {});
+
 // Replaces aPack's sprites with the folder's, as its manifest lists them.
 // Any error (a missing or damaged file, a bad manifest, a picture beyond
 // MaxExchangePixels, a file that is a link) raises before the pack changes.

@@ -165,6 +165,13 @@ void TVTSpritePack::AssignSprites(TRXData aData) {
   SetSpriteCount(count);  // sizes what the pack keeps beside the arrays
 }
 
+TRXData TVTSpritePack::TakeSprites() {
+  TRXData taken = std::move(fRXData);
+  fRXData = TRXData{};
+  fRXData.SetCount(0);
+  return taken;
+}
+
 void TVTSpritePack::ReportProgress(int32_t aDone, int32_t aTotal) const {
   if (fOnProgress) fOnProgress(aDone, aTotal);
 }

@@ -190,6 +190,10 @@ public:
   // Replaces every sprite with aData's, whose arrays hold aData.Count + 1
   // entries (as TRXData describes).
   void AssignSprites(TRXData aData);
+  // Moves the sprite arrays out, leaving the pack without sprites until
+  // AssignSprites gives them back: a few sprites are changed without copying
+  // every sprite's pixels.
+  TRXData TakeSprites();
 
   // Called as LoadFromRXXFile, OverloadFromFolder, ExportAll and MakeGFX go
   // through the sprites; ExportAll calls it from its worker threads, one at
@@ -230,6 +234,11 @@ public:
   // assertion failure, and one numbered above 65535 raises EVTDataError.
   void MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFillGFXData,
                const TBooleanFuncSimple& aOnStopExecution = {});
+  // Texture atlases of just the sprites aIDs, made at once through the
+  // texture sink (the direct mode), as small as they fit; their entries name
+  // the new atlases and every other entry stays. The atlases the sprites were
+  // in before are left to the caller, who knows whether others still use them.
+  void MakeGFXOf(const std::vector<int32_t>& aIDs, bool aAlphaShadows);
   // Deletes the textures sprite aIndex names and sets its names to 0.
   void DeleteSpriteTexture(int32_t aIndex);
   // The base name of the pack's archives.
@@ -272,8 +281,10 @@ private:
     int32_t SpritesDone = 0;   // drawn into atlases, for the progress
     int32_t SpritesTotal = 0;
   };
+  // aOnly, when set, names the sprites to take instead of aStartingIndex .. Count.
   void PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingIndex, const TBooleanFuncSimple& aOnStopExecution,
-                      bool aFillGFXData, TAtlasCounters& aCounters);
+                      bool aFillGFXData, TAtlasCounters& aCounters, const std::vector<int32_t>* aOnly = nullptr);
+  TTexFormat BaseFormat(bool aAlphaShadows) const;
   // An atlas's pixels: the sprites (or their masks) at their places, framed
   // when the pack is padded; 0 elsewhere.
   TVTCardinalArray DrawAtlas(const TBinItem& aAtlas, TAtlasKind aKind) const;

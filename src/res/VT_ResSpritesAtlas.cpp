@@ -37,8 +37,7 @@ void TVTSpritePack::MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFi
                             const TBooleanFuncSimple& aOnStopExecution) {
   if (SkipSpriteLoading || fRXData.Count == 0) return;
   VT_ASSERT(aStartingIndex >= 1 && aStartingIndex <= UINT16_MAX, "Sprites are numbered from 1");
-  const bool fullColour = aAlphaShadows && (fRT == rxTrees || fRT == rxHouses || fRT == rxUnits || fRT == rxGui);
-  const TTexFormat baseFormat = fullColour ? tf_RGBA8 : tf_RGB5A1;
+  const TTexFormat baseFormat = BaseFormat(aAlphaShadows);
 
   TAtlasCounters counters;
   PrepareAtlases(baseFormat, uint16_t(aStartingIndex), aOnStopExecution, aFillGFXData, counters);
@@ -54,13 +53,30 @@ void TVTSpritePack::MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFi
   }
 }
 
+TTexFormat TVTSpritePack::BaseFormat(bool aAlphaShadows) const {
+  const bool fullColour = aAlphaShadows && (fRT == rxTrees || fRT == rxHouses || fRT == rxUnits || fRT == rxGui);
+  return fullColour ? tf_RGBA8 : tf_RGB5A1;
+}
+
+void TVTSpritePack::MakeGFXOf(const std::vector<int32_t>& aIDs, bool aAlphaShadows) {
+  if (SkipSpriteLoading) return;
+  for (const int32_t id : aIDs) CheckSpriteIndex(id);
+  TAtlasCounters counters;
+  PrepareAtlases(BaseFormat(aAlphaShadows), 1, {}, true, counters, &aIDs);
+}
+
 void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingIndex,
                                    const TBooleanFuncSimple& aOnStopExecution, bool aFillGFXData,
-                                   TAtlasCounters& aCounters) {
+                                   TAtlasCounters& aCounters, const std::vector<int32_t>* aOnly) {
   auto stopRequested = [&] { return aOnStopExecution && aOnStopExecution(); };
+  std::vector<int32_t> all;
+  if (!aOnly) {
+    for (int32_t i = aStartingIndex; i <= fRXData.Count; ++i) all.push_back(i);
+    aOnly = &all;
+  }
   auto collect = [&](bool aMasksOnly) {
     TIndexSizeArray items;
-    for (int32_t i = aStartingIndex; i <= fRXData.Count; ++i) {
+    for (const int32_t i : *aOnly) {
       const TVTPointW size = fRXData.Size[i];
       if (size.X == 0 || size.Y == 0 || (aMasksOnly && !fRXData.HasMask[i])) continue;
       // The packer names sprites in 16 bits; a larger number would be drawn
@@ -80,7 +96,18 @@ void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingInd
   TIndexSizeArray maskItems = collect(true);
   aCounters.SpritesTotal = int32_t(items.size() + maskItems.size());
   uint16_t side;
-  if (items.size() == 1) {
+  if (aOnly != &all) {
+    // A few sprites made again: an atlas about twice their area, not a full one.
+    uint64_t area = 0;
+    uint32_t widest = 1;
+    for (const TIndexItem& item : items) {
+      area += uint64_t(item.X + 2u * fPad) * (item.Y + 2u * fPad);
+      widest = std::max({widest, uint32_t(item.X) + 2u * fPad, uint32_t(item.Y) + 2u * fPad});
+    }
+    const auto wanted = uint32_t(std::min<uint64_t>(std::ceil(std::sqrt(2.0 * double(area))), UINT16_MAX));
+    side = uint16_t(
+        std::clamp<uint32_t>(NextPowerOfTwo(std::max(wanted, widest)), 64, uint32_t(std::max(MaxAtlasSize, 64))));
+  } else if (items.size() == 1) {
     side = 512;
   } else if (fRT == rxTiles) {
     const auto perRow = uint32_t(std::ceil(std::sqrt(double(items.size()))));

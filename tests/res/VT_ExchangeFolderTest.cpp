@@ -415,3 +415,33 @@ TEST(SpritePackLoad, LastWholeSpriteTellsWhereAShortArchiveEnds) {
     EXPECT_EQ(pack.LastWholeSprite(), c.lastWhole);
   }
 }
+
+// Live reload reads the named sprites again; each stands alone, so a picture
+// still being written keeps its sprite and the others change.
+TEST(ExchangeFolder, ReloadingSomeSpritesKeepsTheOthersAndWhatCannotBeRead) {
+  ScratchFolder dir;
+  std::vector<TestSprite> sprites;
+  for (uint32_t k = 0; k < 4; ++k) sprites.push_back(CountingSprite(4, 3, k * 100, k == 2));
+  const auto pack = PackOf(dir, rxGui, sprites);
+  const auto out = dir / "out";
+  ExportExchangeFolder(*pack, out, pack->RXData().Count);
+  const TRXData before = pack->RXData();
+
+  WritePngFile(4, 3, std::vector<uint32_t>(12, 0xFF00FF00u), out / "4_0001.png");
+  WriteFile(out / "4_0002.png", {0x89, 'P', 'N', 'G'});  // half written
+  WriteText(out / "4_0003.txt", "7\r\n8\r\n");
+  TExchangeManifest manifest = ReadExchangeManifest(out, rxGui);
+  manifest.Sprites.erase(manifest.Sprites.begin() + 3);  // sprite 4 taken out
+  const std::vector<TExchangeReadFailure> failures = ReloadExchangeSprites(*pack, out, manifest, {1, 2, 3, 4});
+
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].ID, 2);
+  EXPECT_THAT(failures[0].Message, HasSubstr("4_0002.png"));
+  const TRXData& after = pack->RXData();
+  EXPECT_EQ(after.RGBA[1], std::vector<uint32_t>(12, 0xFF00FF00u));
+  EXPECT_EQ(after.RGBA[2], before.RGBA[2]);
+  EXPECT_EQ(after.Pivot[3].X, 7);
+  EXPECT_EQ(after.Mask[3], before.Mask[3]);
+  EXPECT_EQ(after.Flag[4], 0);
+  EXPECT_EQ(after.Count, 4);
+}

@@ -127,3 +127,29 @@ TEST_F(SinkTextures, APackWithItsOwnTableLeavesTheGlobalOneAlone) {
   ASSERT_EQ(gSpriteTex[rxHouses].size(), global.size());
   for (size_t i = 0; i < global.size(); ++i) EXPECT_EQ(gSpriteTex[rxHouses][i].Tex.ID, 7u) << "entry " << i;
 }
+
+// Sprites made again after an edit get an atlas of their own, just large
+// enough; the others keep theirs.
+TEST_F(SinkTextures, AtlasesOfSomeSpritesLeaveTheOthersAlone) {
+  RecordingSink sink;
+  const Installed installed(&sink);
+  const ScopedGlobal<int32_t> large{MaxAtlasSize, 2048};
+  HousesPack pack;
+  pack.MakeGFX(false, 1, true);
+  const std::vector<TSpriteTexEntry> before = gSpriteTex[rxHouses];
+  const size_t made = sink.made.size();
+
+  pack.MakeGFXOf({2, 3}, false);
+  ASSERT_EQ(sink.made.size(), made + 2);  // one colour atlas for both, one team-colour atlas
+  // Two 40 x 40 sprites: an atlas of 128 pixels a side, not a full one.
+  EXPECT_EQ(std::tie(sink.made[made].w, sink.made[made].h), std::tuple(uint16_t(128), uint16_t(128)));
+  EXPECT_EQ(sink.made[made + 1].format, tf_Alpha8);
+  EXPECT_EQ(gSpriteTex[rxHouses][1].Tex.ID, before[1].Tex.ID);
+  for (const int32_t i : {2, 3}) {
+    const TSpriteTexEntry& entry = gSpriteTex[rxHouses][size_t(i)];
+    EXPECT_EQ(entry.Tex.ID, 101 + made) << "sprite " << i;
+    EXPECT_FLOAT_EQ((entry.Tex.u2 - entry.Tex.u1) * float(sink.made[made].w), 40) << "sprite " << i;
+  }
+  EXPECT_EQ(gSpriteTex[rxHouses][3].Alt.ID, 102 + made);
+  EXPECT_TRUE(sink.deleted.empty());  // the old atlases are the caller's to drop
+}

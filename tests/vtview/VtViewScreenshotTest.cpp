@@ -7,6 +7,8 @@
 
 #include "RunProcess.h"
 #include "ScratchFolder.h"
+#include "VT_ExchangeFolder.h"
+#include "VT_PNG.h"
 #include "VtViewTestSupport.h"
 
 namespace vtview {
@@ -155,6 +157,38 @@ TEST(VtViewScreenshot, HelpAndVersionNeedNoDisplay) {
   const auto version = vttest::RunProcess("/usr/bin/env", {"-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", VTVIEW_PATH, "--version"});
   EXPECT_EQ(version.exitCode, 0) << version.err;
   EXPECT_EQ(version.out, "vtview " PROJECT_VERSION_TEXT "\n");
+}
+
+// An exchange folder opened from the command line and compared with the
+// archive it came from: the edited sprite is marked, the others are not.
+TEST(VtViewScreenshot, FolderComparedWithItsArchiveMarksTheEditedSprite) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  const auto archive = dir / "game" / "data" / "Sprites" / "Units.rxx";
+  vt::TVTSpritePack pack(vt::rxUnits);
+  pack.LoadFromRXXFile(archive, 1);
+  vt::ExportExchangeFolder(pack, dir / "units", pack.RXData().Count);
+  const int32_t icon = PackIconNumber(vt::rxUnits, 2);
+  const auto w = uint16_t(IconWidth(icon)), h = uint16_t(IconHeight(icon));
+  vt::WritePngFile(w, h, std::vector<uint32_t>(size_t(w) * h, 0xFF00FF00u), (dir / "units" / "3_0002.png").string());
+
+  const auto result = RunVtView(
+      {(dir / "units").string(), "--compare", archive.string(), "--screenshot", (dir / "compare.jpg").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const QImage image = Screenshot(dir / "compare.jpg");
+  ASSERT_FALSE(image.isNull());
+  const TGridLayout grid(image.width(), 1);
+  for (const int32_t n : {1, 2, 3}) {
+    const TRect cell = grid.Cell(n);
+    EXPECT_TRUE(ColorNear(image, cell.Left + 1 + MarkThickness / 2, cell.Top + cell.Height / 2,
+                          ToColor(n == 2 ? ChangedColor : CellColor)))
+        << "sprite " << n;
+  }
+
+  const auto missing = RunVtView({(dir / "units").string(), "--compare", (dir / "nothing.rxx").string(), "--screenshot",
+                                  (dir / "none.jpg").string()});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("nothing.rxx"), std::string::npos) << missing.err;
 }
 
 }  // namespace

@@ -1,0 +1,412 @@
+// The modder's edit loop in the viewer's window: an exchange folder opened and
+// watched while its files change, two packs compared, and the keys.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <fstream>
+#include <memory>
+
+#include "ScratchFolder.h"
+#include "SpriteReload.h"
+#include "VT_ExchangeFolder.h"
+#include "VT_PNG.h"
+#include "VtViewTestSupport.h"
+#include "VtViewWindow.h"
+
+namespace vtview {
+namespace {
+
+using namespace fixtures;
+using sprite_fixtures::IconColor;
+using sprite_fixtures::IconHeight;
+using sprite_fixtures::IconWidth;
+using sprite_fixtures::PackIconNumber;
+using vt::fixtures::ScratchFolder;
+
+constexpr uint32_t Green = 0xFF00FF00;
+
+// The test game's units pack, exported as `vtres export` writes it.
+std::filesystem::path ExportUnits(const ScratchFolder& aDir) {
+  WriteTestGame(aDir / "game");
+  vt::TVTSpritePack pack(vt::rxUnits);
+  pack.LoadFromRXXFile(aDir / "game" / "data" / "Sprites" / "Units.rxx", 1);
+  vt::ExportExchangeFolder(pack, aDir / "units", pack.RXData().Count);
+  return aDir / "units";
+}
+
+// A picture of sprite aNumber's size in one colour, as PNG bytes.
+std::vector<uint8_t> SolidPicture(const ScratchFolder& aDir, int32_t aNumber, uint32_t aColor) {
+  const int32_t icon = PackIconNumber(vt::rxUnits, aNumber);
+  const auto w = uint16_t(IconWidth(icon)), h = uint16_t(IconHeight(icon));
+  vt::WritePngFile(w, h, std::vector<uint32_t>(size_t(w) * h, aColor), (aDir / "solid.png").string());
+  std::ifstream in(aDir / "solid.png", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteInPlace(const std::filesystem::path& aFile, const std::vector<uint8_t>& aBytes) {
+  std::ofstream out(aFile, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(aBytes.data()), std::streamsize(aBytes.size()));
+}
+
+// As most editors save: a new file renamed over the old one.
+void WriteByRename(const std::filesystem::path& aFile, const std::vector<uint8_t>& aBytes) {
+  const std::filesystem::path temporary = aFile.string() + ".part";
+  WriteInPlace(temporary, aBytes);
+  std::filesystem::rename(temporary, aFile);
+}
+
+class VtViewEditLoop : public ::testing::Test {
+protected:
+  void SetUp() override {
+    // Each test starts from no remembered background or sources.
+    QSettings("stockwise", "vtview").clear();
+    Window = std::make_unique<TfrmVtView>([this](const QString& aMessage) { Errors << aMessage; });
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  }
+  void TearDown() override { Window.reset(); }
+
+  bool Open(const std::function<void()>& aOpen) {
+    QSignalSpy finished(Window.get(), &TfrmVtView::OpenFinished);
+    aOpen();
+    if (finished.isEmpty() && !finished.wait(60000)) return false;
+    return finished.front().front().toBool();
+  }
+  bool OpenFolder(const std::filesystem::path& aFolder) {
+    return Open([&] { Window->OpenFolder(QString::fromStdString(aFolder.string())); });
+  }
+
+  QImage Screenshot(const ScratchFolder& aDir) {
+    const auto file = aDir / "shot.jpg";
+    Window->SaveScreenshot(file);
+    return QImage(QString::fromStdString(file.string()));
+  }
+
+  // The colour at the disc of grid cell aNumber, drawn aWidth x aHeight.
+  static ::testing::AssertionResult CellShows(const QImage& aImage, int32_t aNumber, uint32_t aColor) {
+    const int32_t icon = PackIconNumber(vt::rxUnits, aNumber);
+    const auto [x, y] = DiscPoint(TGridLayout(aImage.width(), 1).Picture(aNumber, IconWidth(icon), IconHeight(icon)));
+    return ColorNear(aImage, x, y, ToColor(aColor));
+  }
+
+  QStringList Errors;
+  std::unique_ptr<TfrmVtView> Window;
+};
+
+TEST_F(VtViewEditLoop, AChangedPictureShowsAndTheOtherSpritesAndTheViewStay) {
+  const struct {
+    const char* name;
+    void (*write)(const std::filesystem::path&, const std::vector<uint8_t>&);
+  } saves[] = {{"written in place", WriteInPlace}, {"renamed over", WriteByRename}};
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.name);
+    ScratchFolder dir;
+    ASSERT_TRUE(OpenFolder(ExportUnits(dir))) << Errors.join("\n").toStdString();
+    ASSERT_EQ(Window->Source()->Data(vt::rxUnits).Count, PackSpriteCount);
+    EXPECT_EQ(Window->State().Kind, vt::rxUnits);
+    ASSERT_TRUE(Window->SelectSprite(3));
+    const vt::TSpriteTexEntry before1 = Window->Source()->Entry(vt::rxUnits, 1);
+    const vt::TSpriteTexEntry before2 = Window->Source()->Entry(vt::rxUnits, 2);
+
+    QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+    save.write(dir / "units" / "3_0002.png", SolidPicture(dir, 2, Green));
+    ASSERT_TRUE(reloaded.wait(5000));
+    EXPECT_EQ(reloaded.size(), 1);
+
+    EXPECT_EQ(Window->State().Sprite, 3);
+    EXPECT_EQ(Window->State().Mode, TViewMode::Grid);
+    EXPECT_NE(Window->Source()->Entry(vt::rxUnits, 2).Tex.ID, before2.Tex.ID);
+    EXPECT_EQ(Window->Source()->Entry(vt::rxUnits, 1).Tex.ID, before1.Tex.ID);
+    const QImage image = Screenshot(dir);
+    EXPECT_TRUE(CellShows(image, 2, Green));
+    for (const int32_t n : {1, 3, 4, 24})
+      EXPECT_TRUE(CellShows(image, n, IconColor(PackIconNumber(vt::rxUnits, n)))) << "sprite " << n;
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+  }
+}
+
+TEST_F(VtViewEditLoop, AHalfWrittenPictureKeepsTheLastGoodSpriteUntilItIsWhole) {
+  ScratchFolder dir;
+  ASSERT_TRUE(OpenFolder(ExportUnits(dir)));
+  const std::vector<uint8_t> whole = SolidPicture(dir, 2, Green);
+  const vt::TSpriteTexEntry good = Window->Source()->Entry(vt::rxUnits, 2);
+
+  QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+  WriteInPlace(dir / "units" / "3_0002.png", std::vector<uint8_t>(whole.begin(), whole.begin() + 60));
+  ASSERT_TRUE(reloaded.wait(5000));
+  EXPECT_TRUE(Window->StatusText().contains("3_0002.png")) << Window->StatusText().toStdString();
+  EXPECT_EQ(Window->Source()->Entry(vt::rxUnits, 2).Tex.ID, good.Tex.ID);
+  EXPECT_TRUE(CellShows(Screenshot(dir), 2, IconColor(PackIconNumber(vt::rxUnits, 2))));
+
+  WriteInPlace(dir / "units" / "3_0002.png", whole);
+  ASSERT_TRUE(reloaded.wait(5000));
+  EXPECT_TRUE(CellShows(Screenshot(dir), 2, Green));
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+}
+
+TEST_F(VtViewEditLoop, AWholeNewExportReloadsOnce) {
+  ScratchFolder dir;
+  const std::filesystem::path units = ExportUnits(dir);
+  ASSERT_TRUE(OpenFolder(units));
+  // Another export of the same pack with every picture green, copied over
+  // file by file while the event loop runs, as a slow export would write it.
+  vt::TVTSpritePack pack(vt::rxUnits);
+  vt::LoadExchangeFolder(pack, units);
+  vt::TRXData data = pack.RXData();
+  for (int32_t n = 1; n <= data.Count; ++n) std::fill(data.RGBA[size_t(n)].begin(), data.RGBA[size_t(n)].end(), Green);
+  pack.AssignSprites(std::move(data));
+  vt::ExportExchangeFolder(pack, dir / "again", pack.RXData().Count);
+
+  QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+  int copied = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "again")) {
+    WriteByRename(units / entry.path().filename(), [&] {
+      std::ifstream in(entry.path(), std::ios::binary);
+      return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }());
+    if (++copied % 8 == 0) QTest::qWait(20);
+  }
+  ASSERT_TRUE(reloaded.wait(5000));
+  QTest::qWait(2 * TSourceWatcher::SettleMilliseconds);
+  EXPECT_EQ(reloaded.size(), 1);
+  const QImage image = Screenshot(dir);
+  for (const int32_t n : {1, 2, 24}) EXPECT_TRUE(CellShows(image, n, Green)) << "sprite " << n;
+}
+
+TEST_F(VtViewEditLoop, WatchingOffLeavesTheSourceAsItWasUntilF5) {
+  ScratchFolder dir;
+  ASSERT_TRUE(OpenFolder(ExportUnits(dir)));
+  Window->SetWatching(false);
+  QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+  WriteInPlace(dir / "units" / "3_0002.png", SolidPicture(dir, 2, Green));
+  EXPECT_FALSE(reloaded.wait(3 * TSourceWatcher::SettleMilliseconds));
+  EXPECT_TRUE(CellShows(Screenshot(dir), 2, IconColor(PackIconNumber(vt::rxUnits, 2))));
+
+  ASSERT_TRUE(Window->SelectSprite(7));
+  ASSERT_TRUE(Open([&] { Window->Reload(); }));
+  EXPECT_EQ(Window->State().Sprite, 7);
+  EXPECT_TRUE(CellShows(Screenshot(dir), 2, Green));
+}
+
+// Two hand-made packs of six: B changes the pixels of 2 and the pivot of 3,
+// lacks 4 and adds 7.
+TEST_F(VtViewEditLoop, CompareMarksExactlyTheSpritesThatDiffer) {
+  ScratchFolder dir;
+  std::vector<sprite_fixtures::TestSprite> a;
+  for (uint32_t k = 0; k < 6; ++k) a.push_back(sprite_fixtures::CountingSprite(20, 20, 0xFF000000u + k * 1000, false));
+  std::vector<sprite_fixtures::TestSprite> b = a;
+  b[1].rgba[17] ^= 0xFF;
+  b[2].pivotX = 5;
+  b[3] = sprite_fixtures::EmptySlot();
+  b.push_back(sprite_fixtures::CountingSprite(20, 20, 0xFF00FF00u, false));
+  sprite_fixtures::WriteFile(dir / "a.rxx", sprite_fixtures::Deflate(sprite_fixtures::RXXContent(a)));
+  sprite_fixtures::WriteFile(dir / "b.rxx", sprite_fixtures::Deflate(sprite_fixtures::RXXContent(b)));
+  ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString((dir / "a.rxx").string()), "gui"); }));
+  // B as an exchange folder: A and B are each an archive or a folder.
+  vt::TVTSpritePack packB(vt::rxGui);
+  packB.LoadFromRXXFile(dir / "b.rxx", 1);
+  vt::ExportExchangeFolder(packB, dir / "b", packB.RXData().Count);
+  ASSERT_TRUE(Window->CompareWith(QString::fromStdString((dir / "b").string()))) << Errors.join("\n").toStdString();
+
+  const std::map<int32_t, vt::TSpriteChange> expected = {
+      {2, vt::scChanged}, {3, vt::scChanged}, {4, vt::scRemoved}, {7, vt::scAdded}};
+  const QImage image = Screenshot(dir);
+  const TGridLayout grid(image.width(), 1);
+  for (int32_t n = 1; n <= 7; ++n) {
+    SCOPED_TRACE("sprite " + std::to_string(n));
+    const vt::TSpriteDifference* d = Window->Comparison()->Difference(n);
+    ASSERT_EQ(d != nullptr, expected.contains(n));
+    // The mark lies just inside the cell, left of the sprite.
+    const TRect cell = grid.Cell(n);
+    const float x = cell.Left + 1 + MarkThickness / 2, y = cell.Top + cell.Height / 2;
+    if (d) {
+      EXPECT_EQ(d->Change, expected.at(n));
+      EXPECT_TRUE(ColorNear(image, x, y, ToColor(MarkColor(d->Change))));
+    } else {
+      EXPECT_TRUE(ColorNear(image, x, y, ToColor(CellColor)));
+    }
+  }
+
+  // F8 and Shift+F8 walk the differences, and stop at the ends.
+  std::vector<int32_t> walked;
+  while (Window->GoToDifference(true)) walked.push_back(Window->State().Sprite);
+  EXPECT_EQ(walked, (std::vector<int32_t>{2, 3, 4, 7}));
+  ASSERT_TRUE(Window->GoToDifference(false));
+  EXPECT_EQ(Window->State().Sprite, 4);
+
+  // The sprite view: A, B and the one differing pixel of sprite 2 in white.
+  ASSERT_TRUE(Window->SelectSprite(2));
+  Window->SetViewMode(TViewMode::Sprite);
+  const QImage sprite = Screenshot(dir);
+  const float pane = std::floor(float(sprite.width()) / ComparePanes);
+  const TSpriteLayout layout = LayoutSprite(int(pane), sprite.height(), 20, 20, 0, 0, 1);
+  const auto at = [&](int aX, int aY) {
+    return std::pair{2 * pane + layout.Picture.Left + (float(aX) + 0.5f) * layout.Scale,
+                     layout.Picture.Top + (float(aY) + 0.5f) * layout.Scale};
+  };
+  const auto [dx, dy] = at(17, 0);
+  EXPECT_TRUE(ColorNear(sprite, dx, dy, Qt::white));
+  const auto [sx, sy] = at(5, 10);
+  EXPECT_TRUE(ColorNear(sprite, sx, sy, ToColor(EmptySlotColor)));
+}
+
+TEST_F(VtViewEditLoop, KeysMoveTheSelectionAndSwitchTheView) {
+  ScratchFolder dir;
+  ASSERT_TRUE(OpenFolder(ExportUnits(dir)));
+  Window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  const int columns = TGridLayout(Screenshot(dir).width(), 1).Columns();
+  ASSERT_LT(columns + 2, PackSpriteCount);
+  const struct {
+    QKeySequence key;
+    int32_t sprite;
+    TViewMode mode;
+    float zoom;
+  } steps[] = {
+      {QKeySequence(Qt::Key_Right), 2, TViewMode::Grid, 1},
+      {QKeySequence(Qt::Key_Down), 2 + columns, TViewMode::Grid, 1},
+      {QKeySequence(Qt::Key_Left), 1 + columns, TViewMode::Grid, 1},
+      {QKeySequence(Qt::Key_Up), 1, TViewMode::Grid, 1},
+      {QKeySequence(Qt::Key_Up), 1, TViewMode::Grid, 1},
+      {QKeySequence(Qt::Key_End), PackSpriteCount, TViewMode::Grid, 1},
+      {QKeySequence(Qt::Key_PageDown), PackSpriteCount, TViewMode::Grid, 1},
+      {QKeySequence(Qt::Key_Home), 1, TViewMode::Grid, 1},
+      {QKeySequence(Qt::Key_Return), 1, TViewMode::Sprite, 1},
+      {QKeySequence(Qt::Key_Down), 2, TViewMode::Sprite, 1},
+      {QKeySequence(Qt::Key_Right), 3, TViewMode::Sprite, 1},
+      {QKeySequence(Qt::Key_Plus), 3, TViewMode::Sprite, 1.5f},
+      {QKeySequence(Qt::Key_Minus), 3, TViewMode::Sprite, 1},
+      {QKeySequence(Qt::Key_Minus), 3, TViewMode::Sprite, 0.75f},
+      {QKeySequence("Ctrl+0"), 3, TViewMode::Sprite, 1},
+      {QKeySequence(Qt::Key_Escape), 3, TViewMode::Grid, 1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.key.toString().toStdString());
+    QTest::keySequence(Window.get(), step.key);
+    EXPECT_EQ(Window->State().Sprite, step.sprite);
+    EXPECT_EQ(Window->State().Mode, step.mode);
+    EXPECT_FLOAT_EQ(Window->State().Zoom, step.zoom);
+  }
+}
+
+TEST_F(VtViewEditLoop, ARecentSourceThatHasGoneIsReportedAndDropped) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  std::filesystem::copy_file(dir / "game" / "data" / "Sprites" / "Trees.rxx", dir / "Trees.rxx");
+  const QString archive = QString::fromStdString((dir / "Trees.rxx").string());
+  ASSERT_TRUE(Open([&] { Window->OpenArchive(archive); }));
+  ASSERT_FALSE(Window->RecentSources().Items().isEmpty());
+  EXPECT_EQ(Window->RecentSources().Items().front(), (TRecentSource{TRecentSource::Archive, archive}));
+
+  std::filesystem::remove(dir / "Trees.rxx");
+  Window->OpenRecent(0);
+  ASSERT_EQ(Errors.size(), 1);
+  EXPECT_TRUE(Errors.front().contains(archive)) << Errors.front().toStdString();
+  EXPECT_FALSE(Window->RecentSources().Items().contains(TRecentSource{TRecentSource::Archive, archive}));
+  // What was shown stays.
+  EXPECT_EQ(Window->Source()->Data(vt::rxTrees).Count, PackSpriteCount);
+}
+
+TEST_F(VtViewEditLoop, TheSelectedSpriteIsSavedAsTheExchangeWritesItAndCopied) {
+  ScratchFolder dir;
+  const std::filesystem::path units = ExportUnits(dir);
+  ASSERT_TRUE(OpenFolder(units));
+  // Icons numbered by a multiple of 7 have a team-colour mask.
+  const int32_t n = 9;
+  const int32_t icon = PackIconNumber(vt::rxUnits, n);
+  ASSERT_EQ(icon % 7, 0);
+  ASSERT_TRUE(Window->SelectSprite(n));
+  Window->SaveSprite(dir / "saved.png");
+  for (const char* name : {"saved.png", "saveda.png", "saved.txt"})
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  // The same files as the pack's own export of the sprite.
+  vt::TVTSpritePack pack(vt::rxUnits);
+  pack.LoadFromRXXFile(dir / "game" / "data" / "Sprites" / "Units.rxx", 1);
+  std::filesystem::create_directory(dir / "reference");
+  pack.ExportFullImageData((dir / "reference" / "").string(), n);
+  for (const auto& [mine, theirs] :
+       {std::pair{"saved.png", "3_0009.png"}, {"saveda.png", "3_0009a.png"}, {"saved.txt", "3_0009.txt"}})
+    EXPECT_EQ(vt::fixtures::ReadWholeFile(dir / mine), vt::fixtures::ReadWholeFile(dir / "reference" / theirs)) << mine;
+
+  ASSERT_TRUE(Window->CopySprite());
+  const QImage copied = QGuiApplication::clipboard()->image();
+  ASSERT_EQ(copied.size(), QSize(IconWidth(icon), IconHeight(icon)));
+  EXPECT_EQ(copied.pixelColor(IconWidth(icon) / 2, IconHeight(icon) * 8 / 10), ToColor(IconColor(icon)));
+}
+
+TEST_F(VtViewEditLoop, ADroppedFolderOpensAsAnExchangeFolder) {
+  ScratchFolder dir;
+  const std::filesystem::path units = ExportUnits(dir);
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(units.string()))});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Window.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  ASSERT_TRUE(Open([&] { QCoreApplication::sendEvent(Window.get(), &drop); })) << Errors.join("\n").toStdString();
+  EXPECT_TRUE(Window->Source()->ExchangeFolder);
+  EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, PackSpriteCount);
+}
+
+TEST_F(VtViewEditLoop, TheBackgroundIsDrawnBehindTheSpriteAndRemembered) {
+  ScratchFolder dir;
+  ASSERT_TRUE(OpenFolder(ExportUnits(dir)));
+  Window->SetViewMode(TViewMode::Sprite);
+  const struct {
+    TBackground background;
+    QColor first, second;  // two neighbouring squares of the corner
+  } cases[] = {
+      {TBackground::Dark, ToColor(BackgroundColor), ToColor(BackgroundColor)},
+      {TBackground::Light, ToColor(LightCellColor), ToColor(LightCellColor)},
+      {TBackground::Checker, ToColor(CheckerLightColor), ToColor(CheckerDarkColor)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.background));
+    Window->SetBackground(c.background);
+    const QImage image = Screenshot(dir);
+    EXPECT_TRUE(ColorNear(image, CheckerSquare / 2, CheckerSquare / 2, c.first));
+    EXPECT_TRUE(ColorNear(image, CheckerSquare * 1.5f, CheckerSquare / 2, c.second));
+    // The next window starts with it.
+    EXPECT_EQ(TfrmVtView().State().Background, c.background);
+  }
+  // The programs that later tests start read it too.
+  Window->SetBackground(TBackground::Dark);
+}
+
+TEST(GridKeys, MovesStopAtTheEnds) {
+  // 23 sprites in rows of 5, 2 rows to a page.
+  const struct {
+    int32_t from;
+    TGridMove move;
+    int32_t to;
+  } cases[] = {
+      {1, TGridMove::Left, 1},      {5, TGridMove::Right, 6},      {23, TGridMove::Right, 23},
+      {3, TGridMove::Up, 3},        {3, TGridMove::Down, 8},       {21, TGridMove::Down, 21},
+      {18, TGridMove::Down, 23},    {13, TGridMove::PageUp, 3},    {4, TGridMove::PageUp, 4},
+      {8, TGridMove::PageDown, 18}, {20, TGridMove::PageDown, 23}, {9, TGridMove::Home, 1},
+      {9, TGridMove::End, 23},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MoveSelection(c.from, c.move, 23, 5, 2), c.to) << "from " << c.from << " move " << int(c.move);
+}
+
+TEST(ReloadFiles, ExchangeNamesTellTheirSprite) {
+  const struct {
+    const char* name;
+    int32_t sprite;
+  } cases[] = {{"3_0042.png", 42},     {"3_0042M.PNG", 42},    {"3_0042a.png", 42}, {"3_0042.txt", 42},
+               {"3_0042", 42},         {"3_10001.png", 10001}, {"2_0042.png", 0},   {"3_042.png", 0},
+               {"3_0042.png.part", 0}, {"3.json", 0},          {"3_0042b.png", 0}};
+  for (const auto& c : cases) EXPECT_EQ(SpriteOfFile(c.name, vt::rxUnits), c.sprite) << c.name;
+}
+
+}  // namespace
+}  // namespace vtview
