@@ -58,6 +58,7 @@ TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aRe
   BuildViewMenu();
   BuildGoMenu();
   BuildSpriteMenu();
+  menuBar()->addMenu(new vt::TLanguageMenu("vtview", OpenSettings, this));
   BuildControls();
   RetranslateUi();
   ConnectLoader();
@@ -104,7 +105,6 @@ void TfrmVtView::BuildMenus() {
   fScreenshotAction->setShortcut(QKeySequence::Save);
   fFileMenu->addSeparator();
   fQuitAction = fFileMenu->addAction(QString(), QKeySequence::Quit, this, &QWidget::close);
-  menuBar()->addMenu(new vt::TLanguageMenu("vtview", OpenSettings, this));
 }
 
 void TfrmVtView::changeEvent(QEvent* aEvent) {
