@@ -69,27 +69,40 @@ menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
 again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
 Home and End move the selection, Enter and Escape switch between grid and
 sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí sprity z balíků složky hry nebo z jednoho archivu spritů.
+
+Přibližovatelná mřížka spritů balíku, jeden sprite zvětšený, s bodem ukotvení
+vyznačeným křížkem a oblastí týmové barvy obarvenou zvolenou barvou, a atlasy
+textur balíku s každým spritem orámovaným červeně.
+
+Složka hry se načítá stejně, jako ji načítá hra: nejdřív balíky menu, pak balíky
+hry ve vlákně načítání; jednotlivé kroky ukazuje stavový řádek. Nabídka Soubor
+otevře složku hry (Ctrl+G), archiv (Ctrl+O) nebo výměnnou složku (Ctrl+Shift+O),
+porovná s jiným balíkem (Ctrl+D) a uloží snímek obrazovky (Ctrl+S). Otevřený
+archiv nebo složka se sleduje a změny se načtou znovu (F5 načte vše). Nabídky
+uvádějí všechny klávesy: šipky, Page Up/Down, Home a End posouvají výběr, Enter
+a Escape přepínají mezi mřížkou a spritem, + a - mění přiblížení, F8 a Shift+F8
+procházejí rozdíly.</translation>
     </message>
     <message>
         <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovná zobrazený balík s balíkem stejného druhu v B (archivu nebo výměnné složce): mřížka označí každý sprite, který se liší, byl přidán nebo odebrán, a zobrazení spritu ukáže obě verze a jejich odlišné pixely.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv spritů k otevření: .rxx nebo .rx (indexy palety, s paletami z --game nebo se stupni šedi); nebo výměnná složka tak, jak ji zapisuje „vtres export“, s manifestem nebo bez něj. Zdroj se sleduje: co se na disku změní, načte se znovu.</translation>
     </message>
     <message>
         <source>give at most one archive or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>zadejte nejvýše jeden archiv nebo složku</translation>
     </message>
     <message>
         <source>--compare needs an archive, a folder or --game DIR to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare potřebuje archiv, složku nebo --game DIR k porovnání</translation>
     </message>
     <message>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot potřebuje archiv, složku nebo --game DIR</translation>
     </message>
 </context>
 <context>
@@ -251,15 +264,15 @@ Maska: %7</translation>
     </message>
     <message>
         <source>Open &amp;folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít &amp;složku…</translation>
     </message>
     <message>
         <source>Open &amp;recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít &amp;nedávné</translation>
     </message>
     <message>
         <source>&amp;Compare with…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porovnat s…</translation>
     </message>
     <message>
         <source>Sprite %1
@@ -267,199 +280,203 @@ A: %2 sprites
 B: %3 sprites
 %4 differ
 This one: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1
+Spritů v A: %2
+Spritů v B: %3
+Rozdílů: %4
+Tento sprite: %5</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>stejný</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobrazení</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Př&amp;iblížit</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oddálit</translation>
     </message>
     <message>
         <source>&amp;Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Výchozí přiblížení</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pozadí</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tmavé</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Světlé</translation>
     </message>
     <message>
         <source>&amp;Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ša&amp;chovnice</translation>
     </message>
     <message>
         <source>Re&amp;load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Načíst znovu</translation>
     </message>
     <message>
         <source>&amp;Watch for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sledovat změny</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Pře&amp;jít</translation>
     </message>
     <message>
         <source>&amp;Previous sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Předchozí sprite</translation>
     </message>
     <message>
         <source>&amp;Next sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Další sprite</translation>
     </message>
     <message>
         <source>Row &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek na&amp;horu</translation>
     </message>
     <message>
         <source>Row &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek do&amp;lů</translation>
     </message>
     <message>
         <source>Page u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tránka nahoru</translation>
     </message>
     <message>
         <source>Page do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stránka dolů</translation>
     </message>
     <message>
         <source>&amp;First sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Prv&amp;ní sprite</translation>
     </message>
     <message>
         <source>&amp;Last sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;oslední sprite</translation>
     </message>
     <message>
         <source>&amp;Open sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ot&amp;evřít sprite</translation>
     </message>
     <message>
         <source>&amp;Back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět na mřížku</translation>
     </message>
     <message>
         <source>No difference after sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za spritem %1 už není žádný rozdíl</translation>
     </message>
     <message>
         <source>Next &amp;difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Další &amp;rozdíl</translation>
     </message>
     <message>
         <source>No difference before sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Před spritem %1 už není žádný rozdíl</translation>
     </message>
     <message>
         <source>Previous di&amp;fference</source>
-        <translation type="unfinished"></translation>
+        <translation>Před&amp;chozí rozdíl</translation>
     </message>
     <message>
         <source>&amp;Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;prite</translation>
     </message>
     <message>
         <source>Save sprite as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit sprite jako &amp;PNG…</translation>
     </message>
     <message>
         <source>Sprite %1 has no picture to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 nemá obrázek ke zkopírování</translation>
     </message>
     <message>
         <source>&amp;Copy sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat sprite</translation>
     </message>
     <message>
         <source>No recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné nedávné zdroje</translation>
     </message>
     <message>
         <source>%1 has gone; it is removed from the recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už neexistuje; odebráno z nedávných zdrojů</translation>
     </message>
     <message>
         <source>No such file or folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Takový soubor ani složka neexistuje: %1</translation>
     </message>
     <message>
         <source>Not reloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu nenačteno: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n sprite(s) reloaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: znovu načten %n sprite</numerusform>
+            <numerusform>%1: znovu načteny %n sprity</numerusform>
+            <numerusform>%1: znovu načteno %n spritů</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a source to compare first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejdřív otevřete zdroj k porovnání</translation>
     </message>
     <message numerus="yes">
         <source>%1 against %2: %n sprite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 oproti %2: liší se %n sprite</numerusform>
+            <numerusform>%1 oproti %2: liší se %n sprity</numerusform>
+            <numerusform>%1 oproti %2: liší se %n spritů</numerusform>
         </translation>
     </message>
     <message>
         <source>Sprite %1 has no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 nemá obrázek</translation>
     </message>
     <message>
         <source>The pixels of a game folder&apos;s packs are not kept: open the pack&apos;s archive to save its sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixely balíků složky hry se neuchovávají: k uložení spritů otevřete archiv balíku</translation>
     </message>
     <message>
         <source>Sprite %1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 zkopírován</translation>
     </message>
     <message>
         <source>Open exchange folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít výměnnou složku</translation>
     </message>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat s</translation>
     </message>
     <message>
         <source>Sprite archives and exchange folders (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivy spritů a výměnné složky (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</translation>
     </message>
     <message>
         <source>Save sprite as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit sprite jako PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky PNG (*.png)</translation>
     </message>
     <message>
         <source>Sprite %1 saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 uložen jako %2</translation>
     </message>
 </context>
 </TS>

@@ -69,27 +69,42 @@ menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
 again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
 Home and End move the selection, Enter and Escape switch between grid and
 sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Sprites der Pakete eines Spielordners oder eines Sprite-Archivs.
+
+Ein zoombares Raster der Sprites eines Pakets, ein vergrößertes Sprite mit
+seinem Ankerpunkt als Kreuz und seiner Teamfarbenfläche in einer Farbe Ihrer
+Wahl getönt, und die Texturatlanten des Pakets mit jedem Sprite rot umrandet.
+
+Ein Spielordner wird gelesen, wie das Spiel ihn liest: zuerst die
+Menüpakete, dann die Spielpakete in einem Lade-Thread, mit den Schritten in
+der Statusleiste. Das Menü Datei öffnet einen Spielordner (Strg+G), ein
+Archiv (Strg+O) oder einen Austauschordner (Strg+Umschalt+O), vergleicht mit
+einem anderen Paket (Strg+D) und speichert ein Bildschirmfoto (Strg+S). Ein
+geöffnetes Archiv oder ein geöffneter Ordner wird überwacht, und was sich
+ändert, wird neu gelesen (F5 liest alles neu). Die Menüs nennen jede Taste:
+Pfeiltasten, Bild auf/ab, Pos1 und Ende bewegen die Auswahl, Eingabe und
+Escape wechseln zwischen Raster und Sprite, + und - zoomen, F8 und
+Umschalt+F8 gehen die Unterschiede durch.</translation>
     </message>
     <message>
         <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleicht das gezeigte Paket mit derselben Art von Paket in B, einem Archiv oder einem Austauschordner: Das Raster markiert jedes Sprite, das abweicht, hinzugekommen oder entfernt ist, und die Sprite-Ansicht zeigt beide und ihre abweichenden Pixel.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zu öffnendes Sprite-Archiv: .rxx oder .rx (Palettenindizes, mit den Paletten von --game oder Graustufen); oder ein Austauschordner, wie ihn „vtres export“ schreibt, mit oder ohne sein Manifest. Archiv oder Ordner werden überwacht: Was sich auf der Festplatte ändert, wird neu gelesen.</translation>
     </message>
     <message>
         <source>give at most one archive or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens ein Archiv oder einen Ordner angeben</translation>
     </message>
     <message>
         <source>--compare needs an archive, a folder or --game DIR to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare braucht ein Archiv, einen Ordner oder --game DIR zum Vergleichen</translation>
     </message>
     <message>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot braucht ein Archiv, einen Ordner oder --game DIR</translation>
     </message>
 </context>
 <context>
@@ -251,15 +266,15 @@ Maske: %7</translation>
     </message>
     <message>
         <source>Open &amp;folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner öffnen…</translation>
     </message>
     <message>
         <source>Open &amp;recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Compare with…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen mit…</translation>
     </message>
     <message>
         <source>Sprite %1
@@ -267,197 +282,201 @@ A: %2 sprites
 B: %3 sprites
 %4 differ
 This one: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1
+A: %2 Sprites
+B: %3 Sprites
+%4 weichen ab
+Dieses: %5</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hintergrund</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dunkel</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hell</translation>
     </message>
     <message>
         <source>&amp;Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schachbrett</translation>
     </message>
     <message>
         <source>Re&amp;load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>&amp;Watch for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen über&amp;wachen</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu</translation>
     </message>
     <message>
         <source>&amp;Previous sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriges Sprite</translation>
     </message>
     <message>
         <source>&amp;Next sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächstes Sprite</translation>
     </message>
     <message>
         <source>Row &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile nach &amp;oben</translation>
     </message>
     <message>
         <source>Row &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile nach &amp;unten</translation>
     </message>
     <message>
         <source>Page u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite nach o&amp;ben</translation>
     </message>
     <message>
         <source>Page do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite nach un&amp;ten</translation>
     </message>
     <message>
         <source>&amp;First sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erstes Sprite</translation>
     </message>
     <message>
         <source>&amp;Last sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letztes Sprite</translation>
     </message>
     <message>
         <source>&amp;Open sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück zum Raster</translation>
     </message>
     <message>
         <source>No difference after sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Unterschied nach Sprite %1</translation>
     </message>
     <message>
         <source>Next &amp;difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Unter&amp;schied</translation>
     </message>
     <message>
         <source>No difference before sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Unterschied vor Sprite %1</translation>
     </message>
     <message>
         <source>Previous di&amp;fference</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Untersc&amp;hied</translation>
     </message>
     <message>
         <source>&amp;Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprite</translation>
     </message>
     <message>
         <source>Save sprite as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite als &amp;PNG speichern…</translation>
     </message>
     <message>
         <source>Sprite %1 has no picture to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 hat kein Bild zum Kopieren</translation>
     </message>
     <message>
         <source>&amp;Copy sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite &amp;kopieren</translation>
     </message>
     <message>
         <source>No recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt geöffneten Quellen</translation>
     </message>
     <message>
         <source>%1 has gone; it is removed from the recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es nicht mehr; der Eintrag wird aus den zuletzt geöffneten Quellen entfernt</translation>
     </message>
     <message>
         <source>No such file or folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Ordner nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Not reloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht neu geladen: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n sprite(s) reloaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Sprite neu geladen</numerusform>
+            <numerusform>%1: %n Sprites neu geladen</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a source to compare first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst eine Quelle zum Vergleichen öffnen</translation>
     </message>
     <message numerus="yes">
         <source>%1 against %2: %n sprite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gegen %2: %n Sprite weicht ab</numerusform>
+            <numerusform>%1 gegen %2: %n Sprites weichen ab</numerusform>
         </translation>
     </message>
     <message>
         <source>Sprite %1 has no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 hat kein Bild</translation>
     </message>
     <message>
         <source>The pixels of a game folder&apos;s packs are not kept: open the pack&apos;s archive to save its sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pixel der Pakete eines Spielordners werden nicht behalten: das Archiv des Pakets öffnen, um seine Sprites zu speichern</translation>
     </message>
     <message>
         <source>Sprite %1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 kopiert</translation>
     </message>
     <message>
         <source>Open exchange folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Austauschordner öffnen</translation>
     </message>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit</translation>
     </message>
     <message>
         <source>Sprite archives and exchange folders (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite-Archive und Austauschordner (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</translation>
     </message>
     <message>
         <source>Save sprite as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite als PNG speichern</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>Sprite %1 saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 als %2 gespeichert</translation>
     </message>
 </context>
 </TS>

@@ -69,27 +69,43 @@ menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
 again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
 Home and End move the selection, Enter and Escape switch between grid and
 sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les sprites des paquets d&apos;un dossier de jeu ou d&apos;une archive de
+sprites.
+
+Une grille zoomable des sprites d&apos;un paquet, un sprite agrandi avec son
+point d&apos;ancrage en croix et sa zone de couleur d&apos;équipe teintée d&apos;une
+couleur de votre choix, et les atlas de textures du paquet avec chaque
+sprite entouré de rouge.
+
+Un dossier de jeu est lu comme le jeu le lit : d&apos;abord les paquets du menu,
+puis les paquets du jeu dans un fil de chargement, avec les étapes dans la
+barre d&apos;état. Le menu Fichier ouvre un dossier de jeu (Ctrl+G), une archive
+(Ctrl+O) ou un dossier d&apos;échange (Ctrl+Maj+O), compare avec un autre paquet
+(Ctrl+D) et enregistre une capture d&apos;écran (Ctrl+S). Une archive ou un
+dossier ouvert est surveillé et ce qui change est relu (F5 relit tout). Les
+menus indiquent chaque touche : les flèches, Page préc./suiv., Début et Fin
+déplacent la sélection, Entrée et Échap basculent entre grille et sprite,
++ et - zooment, F8 et Maj+F8 parcourent les différences.</translation>
     </message>
     <message>
         <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare le paquet affiché avec le même type de paquet dans B, une archive ou un dossier d&apos;échange : la grille marque chaque sprite différent, ajouté ou supprimé, et la vue du sprite montre les deux et leurs pixels différents.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une archive de sprites à ouvrir : .rxx, ou .rx (indices de palette, avec les palettes de --game ou des dégradés de gris) ; ou un dossier d&apos;échange tel que l&apos;écrit « vtres export », avec ou sans son manifeste. L&apos;archive ou le dossier est surveillé : ce qui change sur le disque est relu.</translation>
     </message>
     <message>
         <source>give at most one archive or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez au plus une archive ou un dossier</translation>
     </message>
     <message>
         <source>--compare needs an archive, a folder or --game DIR to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare demande une archive, un dossier ou --game DIR à comparer</translation>
     </message>
     <message>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot demande une archive, un dossier ou --game DIR</translation>
     </message>
 </context>
 <context>
@@ -251,15 +267,15 @@ Masque : %7</translation>
     </message>
     <message>
         <source>Open &amp;folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un &amp;dossier…</translation>
     </message>
     <message>
         <source>Open &amp;recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récemment ouverts</translation>
     </message>
     <message>
         <source>&amp;Compare with…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer avec…</translation>
     </message>
     <message>
         <source>Sprite %1
@@ -267,197 +283,201 @@ A: %2 sprites
 B: %3 sprites
 %4 differ
 This one: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1
+A : %2 sprites
+B : %3 sprites
+%4 diffèrent
+Celui-ci : %5</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>identique</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>&amp;Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le &amp;zoom</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-&amp;plan</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sombre</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clair</translation>
     </message>
     <message>
         <source>&amp;Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Damier</translation>
     </message>
     <message>
         <source>Re&amp;load</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;charger</translation>
     </message>
     <message>
         <source>&amp;Watch for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Surveiller les modifications</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navigation</translation>
     </message>
     <message>
         <source>&amp;Previous sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite &amp;précédent</translation>
     </message>
     <message>
         <source>&amp;Next sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite &amp;suivant</translation>
     </message>
     <message>
         <source>Row &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne vers le &amp;haut</translation>
     </message>
     <message>
         <source>Row &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne vers le &amp;bas</translation>
     </message>
     <message>
         <source>Page u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Page vers le ha&amp;ut</translation>
     </message>
     <message>
         <source>Page do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Page vers le b&amp;as</translation>
     </message>
     <message>
         <source>&amp;First sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;remier sprite</translation>
     </message>
     <message>
         <source>&amp;Last sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dernier sprite</translation>
     </message>
     <message>
         <source>&amp;Open sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le sprite</translation>
     </message>
     <message>
         <source>&amp;Back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la &amp;grille</translation>
     </message>
     <message>
         <source>No difference after sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune différence après le sprite %1</translation>
     </message>
     <message>
         <source>Next &amp;difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&amp;fférence suivante</translation>
     </message>
     <message>
         <source>No difference before sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune différence avant le sprite %1</translation>
     </message>
     <message>
         <source>Previous di&amp;fference</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence pré&amp;cédente</translation>
     </message>
     <message>
         <source>&amp;Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprite</translation>
     </message>
     <message>
         <source>Save sprite as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le sprite en &amp;PNG…</translation>
     </message>
     <message>
         <source>Sprite %1 has no picture to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sprite %1 n&apos;a pas d&apos;image à copier</translation>
     </message>
     <message>
         <source>&amp;Copy sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le sprite</translation>
     </message>
     <message>
         <source>No recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune source récente</translation>
     </message>
     <message>
         <source>%1 has gone; it is removed from the recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a disparu ; l&apos;entrée est retirée des sources récentes</translation>
     </message>
     <message>
         <source>No such file or folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier ou dossier introuvable : %1</translation>
     </message>
     <message>
         <source>Not reloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rechargé : %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n sprite(s) reloaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n sprite rechargé</numerusform>
+            <numerusform>%1 : %n sprites rechargés</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a source to compare first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord une source à comparer</translation>
     </message>
     <message numerus="yes">
         <source>%1 against %2: %n sprite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 par rapport à %2 : %n sprite diffère</numerusform>
+            <numerusform>%1 par rapport à %2 : %n sprites diffèrent</numerusform>
         </translation>
     </message>
     <message>
         <source>Sprite %1 has no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sprite %1 n&apos;a pas d&apos;image</translation>
     </message>
     <message>
         <source>The pixels of a game folder&apos;s packs are not kept: open the pack&apos;s archive to save its sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pixels des paquets d&apos;un dossier de jeu ne sont pas conservés : ouvrez l&apos;archive du paquet pour enregistrer ses sprites</translation>
     </message>
     <message>
         <source>Sprite %1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 copié</translation>
     </message>
     <message>
         <source>Open exchange folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier d&apos;échange</translation>
     </message>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec</translation>
     </message>
     <message>
         <source>Sprite archives and exchange folders (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives de sprites et dossiers d&apos;échange (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</translation>
     </message>
     <message>
         <source>Save sprite as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le sprite en PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>Sprite %1 saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 enregistré sous %2</translation>
     </message>
 </context>
 </TS>

@@ -69,27 +69,40 @@ menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
 again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
 Home and End move the selection, Enter and Escape switch between grid and
 sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje sprite&apos;y z pakietów folderu gry albo z jednego archiwum sprite&apos;ów.
+
+Skalowalna siatka sprite&apos;ów pakietu, jeden sprite powiększony, z punktem
+zaczepienia oznaczonym krzyżykiem i obszarem koloru drużyny zabarwionym wybranym
+kolorem, oraz atlasy tekstur pakietu z każdym sprite&apos;em obrysowanym na czerwono.
+
+Folder gry jest wczytywany tak jak przez grę: najpierw pakiety menu, potem
+pakiety gry w wątku ładującym; etapy widać na pasku stanu. Menu Plik otwiera
+folder gry (Ctrl+G), archiwum (Ctrl+O) lub folder wymiany (Ctrl+Shift+O),
+porównuje z innym pakietem (Ctrl+D) i zapisuje zrzut ekranu (Ctrl+S). Otwarte
+archiwum lub folder jest obserwowane, a zmiany są wczytywane ponownie (F5
+wczytuje wszystko). Menu wymieniają wszystkie klawisze: strzałki, Page Up/Down,
+Home i End przesuwają zaznaczenie, Enter i Escape przełączają między siatką a
+sprite&apos;em, + i - powiększają, F8 i Shift+F8 przechodzą po różnicach.</translation>
     </message>
     <message>
         <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównuje pokazywany pakiet z pakietem tego samego rodzaju w B (archiwum lub folderze wymiany): siatka oznacza każdy sprite, który się różni, został dodany lub usunięty, a widok sprite&apos;a pokazuje obie wersje i różniące się piksele.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum sprite&apos;ów do otwarcia: .rxx lub .rx (indeksy palety, z paletami z --game albo skalami szarości) albo folder wymiany w postaci zapisywanej przez „vtres export”, z manifestem lub bez. Źródło jest obserwowane: to, co zmieni się na dysku, jest wczytywane ponownie.</translation>
     </message>
     <message>
         <source>give at most one archive or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj najwyżej jedno archiwum lub folder</translation>
     </message>
     <message>
         <source>--compare needs an archive, a folder or --game DIR to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare wymaga archiwum, folderu lub --game DIR do porównania</translation>
     </message>
     <message>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot wymaga archiwum, folderu lub --game DIR</translation>
     </message>
 </context>
 <context>
@@ -251,15 +264,15 @@ Maska: %7</translation>
     </message>
     <message>
         <source>Open &amp;folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;folder…</translation>
     </message>
     <message>
         <source>Open &amp;recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz o&amp;statnie</translation>
     </message>
     <message>
         <source>&amp;Compare with…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porównaj z…</translation>
     </message>
     <message>
         <source>Sprite %1
@@ -267,199 +280,203 @@ A: %2 sprites
 B: %3 sprites
 %4 differ
 This one: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1
+Sprite&apos;y w A: %2
+Sprite&apos;y w B: %3
+Różnice: %4
+Ten sprite: %5</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>bez różnic</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;większ</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;mniejsz</translation>
     </message>
     <message>
         <source>&amp;Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resetuj powiększenie</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tło</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ciemne</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jasne</translation>
     </message>
     <message>
         <source>&amp;Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szachownica</translation>
     </message>
     <message>
         <source>Re&amp;load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj &amp;ponownie</translation>
     </message>
     <message>
         <source>&amp;Watch for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledź &amp;zmiany</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzejdź</translation>
     </message>
     <message>
         <source>&amp;Previous sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poprzedni sprite</translation>
     </message>
     <message>
         <source>&amp;Next sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następny sprite</translation>
     </message>
     <message>
         <source>Row &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz w &amp;górę</translation>
     </message>
     <message>
         <source>Row &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz w &amp;dół</translation>
     </message>
     <message>
         <source>Page u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona w gó&amp;rę</translation>
     </message>
     <message>
         <source>Page do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strona w dół</translation>
     </message>
     <message>
         <source>&amp;First sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ierwszy sprite</translation>
     </message>
     <message>
         <source>&amp;Last sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ostatni sprite</translation>
     </message>
     <message>
         <source>&amp;Open sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;twórz sprite</translation>
     </message>
     <message>
         <source>&amp;Back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wróć do siatki</translation>
     </message>
     <message>
         <source>No difference after sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak różnic za sprite&apos;em %1</translation>
     </message>
     <message>
         <source>Next &amp;difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna różni&amp;ca</translation>
     </message>
     <message>
         <source>No difference before sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak różnic przed sprite&apos;em %1</translation>
     </message>
     <message>
         <source>Previous di&amp;fference</source>
-        <translation type="unfinished"></translation>
+        <translation>Popr&amp;zednia różnica</translation>
     </message>
     <message>
         <source>&amp;Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprite</translation>
     </message>
     <message>
         <source>Save sprite as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz sprite jako &amp;PNG…</translation>
     </message>
     <message>
         <source>Sprite %1 has no picture to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 nie ma obrazu do skopiowania</translation>
     </message>
     <message>
         <source>&amp;Copy sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj sprite</translation>
     </message>
     <message>
         <source>No recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ostatnich źródeł</translation>
     </message>
     <message>
         <source>%1 has gone; it is removed from the recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już nie istnieje; usunięto z listy ostatnich źródeł</translation>
     </message>
     <message>
         <source>No such file or folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma takiego pliku ani folderu: %1</translation>
     </message>
     <message>
         <source>Not reloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wczytano ponownie: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n sprite(s) reloaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: ponownie wczytano %n sprite</numerusform>
+            <numerusform>%1: ponownie wczytano %n sprite&apos;y</numerusform>
+            <numerusform>%1: ponownie wczytano %n sprite&apos;ów</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a source to compare first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz źródło do porównania</translation>
     </message>
     <message numerus="yes">
         <source>%1 against %2: %n sprite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 w porównaniu z %2: %n sprite się różni</numerusform>
+            <numerusform>%1 w porównaniu z %2: %n sprite&apos;y się różnią</numerusform>
+            <numerusform>%1 w porównaniu z %2: %n sprite&apos;ów się różni</numerusform>
         </translation>
     </message>
     <message>
         <source>Sprite %1 has no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 nie ma obrazu</translation>
     </message>
     <message>
         <source>The pixels of a game folder&apos;s packs are not kept: open the pack&apos;s archive to save its sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksele pakietów folderu gry nie są przechowywane: otwórz archiwum pakietu, aby zapisać jego sprite&apos;y</translation>
     </message>
     <message>
         <source>Sprite %1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano sprite %1</translation>
     </message>
     <message>
         <source>Open exchange folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder wymiany</translation>
     </message>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj z</translation>
     </message>
     <message>
         <source>Sprite archives and exchange folders (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwa sprite&apos;ów i foldery wymiany (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</translation>
     </message>
     <message>
         <source>Save sprite as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz sprite jako PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy PNG (*.png)</translation>
     </message>
     <message>
         <source>Sprite %1 saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano sprite %1 jako %2</translation>
     </message>
 </context>
 </TS>

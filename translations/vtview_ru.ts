@@ -69,27 +69,40 @@ menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
 again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
 Home and End move the selection, Enter and Escape switch between grid and
 sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает спрайты из пакетов папки игры или из одного архива спрайтов.
+
+Масштабируемая сетка спрайтов пакета, один спрайт крупным планом с точкой
+привязки в виде крестика и областью цвета команды, окрашенной в выбранный цвет,
+и атласы текстур пакета, где каждый спрайт обведён красным.
+
+Папка игры читается так же, как её читает игра: сначала пакеты меню, затем
+пакеты игры в потоке загрузки; этапы видны в строке состояния. Меню «Файл»
+открывает папку игры (Ctrl+G), архив (Ctrl+O) или папку обмена (Ctrl+Shift+O),
+сравнивает с другим пакетом (Ctrl+D) и сохраняет снимок экрана (Ctrl+S).
+Открытый архив или папка отслеживается, и изменения читаются заново (F5
+перечитывает всё). В меню указаны все клавиши: стрелки, Page Up/Down, Home и End
+перемещают выделение, Enter и Escape переключают между сеткой и спрайтом, + и -
+меняют масштаб, F8 и Shift+F8 переходят по отличиям.</translation>
     </message>
     <message>
         <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнивает показанный пакет с пакетом того же вида в B (архиве или папке обмена): сетка отмечает каждый спрайт, который отличается, добавлен или удалён, а вид спрайта показывает обе версии и отличающиеся пиксели.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив спрайтов для открытия: .rxx или .rx (индексы палитры, с палитрами из --game или градациями серого); либо папка обмена в том виде, в каком её записывает «vtres export», с манифестом или без. Источник отслеживается: то, что меняется на диске, читается заново.</translation>
     </message>
     <message>
         <source>give at most one archive or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>укажите не более одного архива или папки</translation>
     </message>
     <message>
         <source>--compare needs an archive, a folder or --game DIR to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare требует архив, папку или --game DIR для сравнения</translation>
     </message>
     <message>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot требует архив, папку или --game DIR</translation>
     </message>
 </context>
 <context>
@@ -251,15 +264,15 @@ Mask: %7</source>
     </message>
     <message>
         <source>Open &amp;folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;папку…</translation>
     </message>
     <message>
         <source>Open &amp;recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;недавние</translation>
     </message>
     <message>
         <source>&amp;Compare with…</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;равнить с…</translation>
     </message>
     <message>
         <source>Sprite %1
@@ -267,199 +280,203 @@ A: %2 sprites
 B: %3 sprites
 %4 differ
 This one: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрайт %1
+Спрайтов в A: %2
+Спрайтов в B: %3
+Отличий: %4
+Этот спрайт: %5</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>без отличий</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Увеличить</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>У&amp;меньшить</translation>
     </message>
     <message>
         <source>&amp;Reset zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сбросить масштаб</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Фон</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тёмный</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Светлый</translation>
     </message>
     <message>
         <source>&amp;Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шахматный</translation>
     </message>
     <message>
         <source>Re&amp;load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перечитать</translation>
     </message>
     <message>
         <source>&amp;Watch for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отслеживать изменения</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Пере&amp;ход</translation>
     </message>
     <message>
         <source>&amp;Previous sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Предыдущий спрайт</translation>
     </message>
     <message>
         <source>&amp;Next sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Следующий спрайт</translation>
     </message>
     <message>
         <source>Row &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>На строку &amp;вверх</translation>
     </message>
     <message>
         <source>Row &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>На строку вн&amp;из</translation>
     </message>
     <message>
         <source>Page u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>На страницу вве&amp;рх</translation>
     </message>
     <message>
         <source>Page do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>На страницу вни&amp;з</translation>
     </message>
     <message>
         <source>&amp;First sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ервый спрайт</translation>
     </message>
     <message>
         <source>&amp;Last sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Пос&amp;ледний спрайт</translation>
     </message>
     <message>
         <source>&amp;Open sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть спрайт</translation>
     </message>
     <message>
         <source>&amp;Back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад к сетке</translation>
     </message>
     <message>
         <source>No difference after sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>После спрайта %1 отличий нет</translation>
     </message>
     <message>
         <source>Next &amp;difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее о&amp;тличие</translation>
     </message>
     <message>
         <source>No difference before sprite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед спрайтом %1 отличий нет</translation>
     </message>
     <message>
         <source>Previous di&amp;fference</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущее отли&amp;чие</translation>
     </message>
     <message>
         <source>&amp;Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Спрайт</translation>
     </message>
     <message>
         <source>Save sprite as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить спрайт как &amp;PNG…</translation>
     </message>
     <message>
         <source>Sprite %1 has no picture to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>У спрайта %1 нет изображения для копирования</translation>
     </message>
     <message>
         <source>&amp;Copy sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать спрайт</translation>
     </message>
     <message>
         <source>No recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет недавних источников</translation>
     </message>
     <message>
         <source>%1 has gone; it is removed from the recent sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 больше не существует; запись удалена из недавних источников</translation>
     </message>
     <message>
         <source>No such file or folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет такого файла или папки: %1</translation>
     </message>
     <message>
         <source>Not reloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не перечитано: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n sprite(s) reloaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: перечитан %n спрайт</numerusform>
+            <numerusform>%1: перечитано %n спрайта</numerusform>
+            <numerusform>%1: перечитано %n спрайтов</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a source to compare first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала откройте источник для сравнения</translation>
     </message>
     <message numerus="yes">
         <source>%1 against %2: %n sprite(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 в сравнении с %2: отличается %n спрайт</numerusform>
+            <numerusform>%1 в сравнении с %2: отличаются %n спрайта</numerusform>
+            <numerusform>%1 в сравнении с %2: отличаются %n спрайтов</numerusform>
         </translation>
     </message>
     <message>
         <source>Sprite %1 has no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>У спрайта %1 нет изображения</translation>
     </message>
     <message>
         <source>The pixels of a game folder&apos;s packs are not kept: open the pack&apos;s archive to save its sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиксели пакетов папки игры не хранятся: откройте архив пакета, чтобы сохранить его спрайты</translation>
     </message>
     <message>
         <source>Sprite %1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрайт %1 скопирован</translation>
     </message>
     <message>
         <source>Open exchange folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку обмена</translation>
     </message>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить с</translation>
     </message>
     <message>
         <source>Sprite archives and exchange folders (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы спрайтов и папки обмена (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)</translation>
     </message>
     <message>
         <source>Save sprite as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить спрайт как PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения PNG (*.png)</translation>
     </message>
     <message>
         <source>Sprite %1 saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрайт %1 сохранён как %2</translation>
     </message>
 </context>
 </TS>

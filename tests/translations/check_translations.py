@@ -38,14 +38,19 @@ with tempfile.TemporaryDirectory() as copy:
             for message in context.iter("message"):
                 source = message.findtext("source")
                 translation = message.find("translation")
-                text = translation.text or ""
                 kind = translation.get("type")
-                if kind == "unfinished" or not text.strip():
+                # A text with a count has one form per plural form of the language.
+                forms = [f.text or "" for f in translation.iter("numerusform")] or [translation.text or ""]
+                if kind == "unfinished" or not all(text.strip() for text in forms):
                     problems.append(f"{where}: not translated: {source!r}")
-                elif sorted(placeholder.findall(text)) != sorted(placeholder.findall(source)):
-                    problems.append(f"{where}: the placeholders of {source!r} differ in {text!r}")
-                elif source.count("&") == 1 and text.count("&") != 1:
-                    problems.append(f"{where}: the shortcut of {source!r} is lost in {text!r}")
+                    continue
+                for text in forms:
+                    if message.get("numerus") == "yes" and "%n" not in text:
+                        problems.append(f"{where}: the count of {source!r} is lost in {text!r}")
+                    elif sorted(placeholder.findall(text)) != sorted(placeholder.findall(source)):
+                        problems.append(f"{where}: the placeholders of {source!r} differ in {text!r}")
+                    elif source.count("&") == 1 and text.count("&") != 1:
+                        problems.append(f"{where}: the shortcut of {source!r} is lost in {text!r}")
 
 for problem in problems:
     print(problem)

@@ -20,6 +20,7 @@
 #include "VT_PNG.h"
 #include "VtViewTestSupport.h"
 #include "VtViewWindow.h"
+#include "VtViewWindowFixture.h"
 
 namespace vtview {
 namespace {
@@ -63,31 +64,10 @@ void WriteByRename(const std::filesystem::path& aFile, const std::vector<uint8_t
   std::filesystem::rename(temporary, aFile);
 }
 
-class VtViewEditLoop : public ::testing::Test {
+class VtViewEditLoop : public WindowFixture {
 protected:
-  void SetUp() override {
-    // Each test starts from no remembered background or sources.
-    QSettings("stockwise", "vtview").clear();
-    Window = std::make_unique<TfrmVtView>([this](const QString& aMessage) { Errors << aMessage; });
-    Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-  }
-  void TearDown() override { Window.reset(); }
-
-  bool Open(const std::function<void()>& aOpen) {
-    QSignalSpy finished(Window.get(), &TfrmVtView::OpenFinished);
-    aOpen();
-    if (finished.isEmpty() && !finished.wait(60000)) return false;
-    return finished.front().front().toBool();
-  }
   bool OpenFolder(const std::filesystem::path& aFolder) {
     return Open([&] { Window->OpenFolder(QString::fromStdString(aFolder.string())); });
-  }
-
-  QImage Screenshot(const ScratchFolder& aDir) {
-    const auto file = aDir / "shot.jpg";
-    Window->SaveScreenshot(file);
-    return QImage(QString::fromStdString(file.string()));
   }
 
   // The colour at the disc of grid cell aNumber, drawn aWidth x aHeight.
@@ -96,9 +76,6 @@ protected:
     const auto [x, y] = DiscPoint(TGridLayout(aImage.width(), 1).Picture(aNumber, IconWidth(icon), IconHeight(icon)));
     return ColorNear(aImage, x, y, ToColor(aColor));
   }
-
-  QStringList Errors;
-  std::unique_ptr<TfrmVtView> Window;
 };
 
 TEST_F(VtViewEditLoop, AChangedPictureShowsAndTheOtherSpritesAndTheViewStay) {

@@ -15,6 +15,7 @@
 #include "ViewerLanguage.h"
 #include "VtViewTestSupport.h"
 #include "VtViewWindow.h"
+#include "VtViewWindowFixture.h"
 
 namespace vtview {
 namespace {
@@ -22,32 +23,7 @@ namespace {
 using namespace fixtures;
 using vt::fixtures::ScratchFolder;
 
-class VtViewWindow : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Window = std::make_unique<TfrmVtView>([this](const QString& aMessage) { Errors << aMessage; });
-    Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-  }
-  void TearDown() override { Window.reset(); }
-
-  // Waits for the open that aOpen starts; true when it succeeded.
-  bool Open(const std::function<void()>& aOpen) {
-    QSignalSpy finished(Window.get(), &TfrmVtView::OpenFinished);
-    aOpen();
-    if (finished.isEmpty() && !finished.wait(60000)) return false;
-    return finished.front().front().toBool();
-  }
-
-  QImage Screenshot(const ScratchFolder& aDir) {
-    const auto file = aDir / "shot.jpg";
-    Window->SaveScreenshot(file);
-    return QImage(QString::fromStdString(file.string()));
-  }
-
-  QStringList Errors;
-  std::unique_ptr<TfrmVtView> Window;
-};
+class VtViewWindow : public WindowFixture {};
 
 TEST_F(VtViewWindow, GamePhaseCompletesWithItsCaptionsInOrder) {
   ScratchFolder dir;
@@ -56,7 +32,8 @@ TEST_F(VtViewWindow, GamePhaseCompletesWithItsCaptionsInOrder) {
   QObject::connect(Window.get(), &TfrmVtView::CaptionShown, [&](const QString& aCaption) { captions << aCaption; });
   QSignalSpy frames(Window.get(), &TfrmVtView::FrameDrawn);
 
-  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "game").string())); })) << Errors.join("\n").toStdString();
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "game").string())); }))
+      << Errors.join("\n").toStdString();
   EXPECT_TRUE(Errors.isEmpty());
   EXPECT_FALSE(Window->Loading());
   frames.clear();
@@ -136,8 +113,8 @@ TEST_F(VtViewWindow, FailedOpenKeepsTheSourceShownBefore) {
     EXPECT_EQ(Window->Source()->Entry(vt::rxHouses, 1).Tex.ID, shown.Tex.ID);
     EXPECT_TRUE(glIsTexture(shown.Tex.ID));
     const QImage image = Screenshot(dir);
-    const auto [x, y] = DiscPoint(TGridLayout(image.width(), 1).Picture(1, sprite_fixtures::IconWidth(icon),
-                                                                       sprite_fixtures::IconHeight(icon)));
+    const auto [x, y] = DiscPoint(
+        TGridLayout(image.width(), 1).Picture(1, sprite_fixtures::IconWidth(icon), sprite_fixtures::IconHeight(icon)));
     EXPECT_TRUE(ColorNear(image, x, y, ToColor(sprite_fixtures::IconColor(icon))));
   }
 
