@@ -75,7 +75,11 @@ TEST(RenderControl, ContextLivesFromCreateToDestroy) {
 TEST(RenderControl, AnErrorWhileRenderingIsShownNotThrownIntoTheEventLoop) {
   auto control = fixtures::ShownControl(32, 32);
   fixtures::CapturedMessages messages;
-  control->OnRender = [](QObject*) { throw std::runtime_error("no frame"); };
+  // Only the first frame fails: a late expose may paint once more.
+  int frames = 0;
+  control->OnRender = [&](QObject*) {
+    if (frames++ == 0) throw std::runtime_error("no frame");
+  };
   control->Invalidate();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Shown.empty(); }, 60000));
   using Shown = decltype(messages.Shown);
