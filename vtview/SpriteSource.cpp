@@ -1,6 +1,5 @@
 #include "SpriteSource.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -88,15 +87,9 @@ std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive
 }
 
 std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder) {
-  std::optional<vt::TRXType> found;
-  int manifests = 0;
-  for (int t = 0; t < vt::RXTypeCount; ++t)
-    if (vt::HasExchangeManifest(aFolder, vt::TRXType(t))) {
-      found = vt::TRXType(t);
-      ++manifests;
-    }
-  if (manifests == 1) return found;
-  if (manifests > 1) return std::nullopt;
+  const std::vector<vt::TRXType> manifests = vt::ExchangeManifestKinds(aFolder);
+  if (manifests.size() == 1) return manifests.front();
+  if (manifests.size() > 1) return std::nullopt;
   // Without a manifest, the pictures' names: "3_0042.png" is a unit.
   std::error_code ec;
   for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -125,8 +118,7 @@ std::unique_ptr<TSpriteSource> LoadFolder(const std::filesystem::path& aFolder, 
     source->Single->SetTexTable(source->Tex);
     vt::TExchangeReadOptions options;
     options.OnWarning = [&](const std::string& aText) { aWarning += (aWarning.empty() ? "" : "\n") + aText; };
-    vt::LoadExchangeFolder(*source->Single, aFolder, options);
-    source->Manifest = vt::ReadExchangeManifest(aFolder, *aKind);
+    source->Manifest = vt::LoadExchangeFolder(*source->Single, aFolder, options);
   } else {
     // Without its count file the folder would load as an empty pack.
     vt::RequireDataFile(aFolder, std::to_string(int(*aKind) + 1) + ".txt");

@@ -368,6 +368,13 @@ bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT) {
   return std::filesystem::is_directory(aFolder, ec) && FindDataFile(aFolder, ExchangeManifestName(aRT)).has_value();
 }
 
+std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder) {
+  std::vector<TRXType> kinds;
+  for (int t = 0; t < RXTypeCount; ++t)
+    if (HasExchangeManifest(aFolder, TRXType(t))) kinds.push_back(TRXType(t));
+  return kinds;
+}
+
 std::string ExchangeManifestText(const TExchangeManifest& aManifest) {
   // One sprite to a line: readable, and a changed sprite is one changed line.
   std::string text = "{\n";
@@ -500,8 +507,8 @@ int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::
   return int32_t(withPictures.size());
 }
 
-void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
-                        const TExchangeReadOptions& aOptions) {
+TExchangeManifest LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
+                                     const TExchangeReadOptions& aOptions) {
   const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT(), aPack.Limits());
   std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
   TRXData data;
@@ -509,6 +516,7 @@ void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFold
   for (size_t k = 0; k < sprites.size(); ++k) PutSprite(data, manifest.Sprites[k], std::move(sprites[k]));
   aPack.AssignSprites(std::move(data));
   SoftenRead(aPack, manifest, aOptions);
+  return manifest;
 }
 
 TExchangeManifest ReadExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT,

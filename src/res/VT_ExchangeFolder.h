@@ -53,6 +53,8 @@ struct TExchangeManifest {
 std::string ExchangeManifestName(TRXType aRT);
 // Whether aFolder holds a manifest for aRT.
 bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT);
+// The kinds whose manifests aFolder holds; an export writes one.
+std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder);
 
 // The manifest's JSON text, as export writes it.
 std::string ExchangeManifestText(const TExchangeManifest& aManifest);
@@ -107,8 +109,9 @@ std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, co
 // Replaces aPack's sprites with the folder's, as its manifest lists them.
 // Any error (a missing or damaged file, a bad manifest, a picture beyond
 // MaxExchangePixels, a file that is a link) raises before the pack changes.
-void LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
-                        const TExchangeReadOptions& aOptions = {});
+// Returns the manifest it read.
+TExchangeManifest LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
+                                     const TExchangeReadOptions& aOptions = {});
 // Replaces or adds the sprites the folder's manifest lists, keeping the
 // others; the count grows to the manifest's when it is larger.
 void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,

@@ -31,16 +31,9 @@ vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::fi
   for (const auto& name : aNames)
     if (const auto kind = vt::RXTypeOfArchive(name)) return *kind;
   // An exchange folder tells its kind by its one manifest.
-  for (const auto& folder : aFolders) {
-    std::optional<vt::TRXType> found;
-    int manifests = 0;
-    for (int t = 0; t < vt::RXTypeCount; ++t)
-      if (vt::HasExchangeManifest(folder, vt::TRXType(t))) {
-        found = vt::TRXType(t);
-        ++manifests;
-      }
-    if (manifests == 1) return *found;
-  }
+  for (const auto& folder : aFolders)
+    if (const std::vector<vt::TRXType> kinds = vt::ExchangeManifestKinds(folder); kinds.size() == 1)
+      return kinds.front();
   const auto& named = aNames.empty() ? aFolders.front() : aNames.front();
   throw UsageError("cannot tell the kind of pack from '" + named.string() + "': give --kind (" +
                    vt::RXKindList() + ")");
