@@ -1,6 +1,7 @@
 #include "VT_ExchangeFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <exception>
 #include <fstream>
@@ -369,9 +370,19 @@ bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT) {
 }
 
 std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder) {
+  // One pass over the folder for every kind: looking up a name without regard
+  // to case reads the whole folder for each kind that it lacks.
+  std::array<bool, RXTypeCount> named{};
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (int t = 0; t < RXTypeCount; ++t)
+      named[size_t(t)] = named[size_t(t)] || name == ExchangeManifestName(TRXType(t));
+  }
   std::vector<TRXType> kinds;
   for (int t = 0; t < RXTypeCount; ++t)
-    if (HasExchangeManifest(aFolder, TRXType(t))) kinds.push_back(TRXType(t));
+    if (named[size_t(t)] && HasExchangeManifest(aFolder, TRXType(t))) kinds.push_back(TRXType(t));
   return kinds;
 }
 

@@ -1,5 +1,6 @@
 #include "VT_BinPacking.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -17,10 +18,80 @@ uint32_t AreaOf(const TIndexItem& aItem) { return uint32_t{aItem.X} * aItem.Y; }
 
 uint32_t SideSumOf(const TIndexItem& aItem) { return uint32_t{aItem.X} + aItem.Y; }
 
+// Largest side sums first, leaving the items in the order an exchange sort
+// gives: for each place i in turn, every later item whose sum exceeds that of
+// the item at i swaps with it. Atlas positions depend on that order for equal
+// sums, so no other sort may stand in. A pass moves only its records, the
+// items that beat every sum before them: the one at i goes to the first
+// record's place, each record to the next one's, and the last to i. A tree of
+// the largest sum in each range finds each record in O(log n), where the
+// plain loop compares every later item; sprite sizes repeat, so passes have
+// few records. Should records pile up (sums all different and rising), the
+// plain loop finishes the rest, never slower than it alone by much.
+void ExchangeSortBySideSum(TIndexSizeArray& aItems) {
+  const size_t n = aItems.size();
+  size_t leaves = 1;
+  while (leaves < n) leaves *= 2;
+  std::vector<uint32_t> largest(2 * leaves, 0);
+  auto set = [&](size_t aPlace) {
+    size_t node = aPlace + leaves;
+    largest[node] = SideSumOf(aItems[aPlace]);
+    for (node /= 2; node >= 1; node /= 2) largest[node] = std::max(largest[2 * node], largest[2 * node + 1]);
+  };
+  for (size_t k = 0; k < n; ++k) largest[leaves + k] = SideSumOf(aItems[k]);
+  for (size_t node = leaves - 1; node >= 1; --node) largest[node] = std::max(largest[2 * node], largest[2 * node + 1]);
+  // The first place from aStart on whose sum exceeds aSum, or n.
+  auto firstAbove = [&](size_t aStart, uint32_t aSum) {
+    if (aStart >= n) return n;
+    size_t node = aStart + leaves;
+    for (;;) {
+      if (largest[node] > aSum) {
+        while (node < leaves) node = largest[2 * node] > aSum ? 2 * node : 2 * node + 1;
+        return node - leaves;
+      }
+      while (node % 2 == 1) {
+        node /= 2;
+        if (node == 0) return n;
+      }
+      ++node;
+    }
+  };
+
+  size_t budget = 64 * n;
+  std::vector<size_t> records;
+  size_t i = 0;
+  for (; i < n && budget > 0; ++i) {
+    records.assign(1, i);
+    for (size_t j = firstAbove(i + 1, SideSumOf(aItems[i])); j < n; j = firstAbove(j + 1, SideSumOf(aItems[j])))
+      records.push_back(j);
+    if (records.size() == 1) continue;
+    budget -= std::min(budget, records.size());
+    TIndexItem carried = aItems[i];
+    for (size_t r = 1; r < records.size(); ++r) std::swap(carried, aItems[records[r]]);
+    aItems[i] = carried;
+    for (const size_t place : records) set(place);
+  }
+  for (; i < n; ++i) {
+    uint32_t sumI = SideSumOf(aItems[i]);
+    for (size_t j = i + 1; j < n; ++j) {
+      if (SideSumOf(aItems[j]) > sumI) {
+        std::swap(aItems[i], aItems[j]);
+        sumI = SideSumOf(aItems[i]);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 TBin::TBin(TBinRect aRect, uint8_t aPad, uint16_t aImageID, uint32_t aNotFit)
-    : fImageID(aImageID), fRect(aRect), fPad(aPad), fNotFit(aNotFit) {}
+    : fImageID(aImageID),
+      fRect(aRect),
+      fPad(aPad),
+      fNotFit(aNotFit),
+      fFreeWidth(aImageID == 0 ? aRect.Width : 0),
+      fFreeHeight(aImageID == 0 ? aRect.Height : 0),
+      fFreeArea(aImageID == 0 ? uint32_t{aRect.Width} * aRect.Height : 0) {}
 
 TBin::~TBin() {
   // A tree can be thousands of nodes deep, too deep to free recursively.
@@ -45,12 +116,14 @@ TBin* TBin::Insert(const TIndexItem& aItem) {
   // Depth first, first child before second, with an explicit stack: a
   // degenerate tree is far deeper than the call stack allows.
   std::vector<TBin*> pending{this};
+  TBin* firstSplit = nullptr;
   while (!pending.empty()) {
     TBin* node = pending.back();
     pending.pop_back();
     const uint32_t w = aItem.X + 2u * node->fPad;
     const uint32_t h = aItem.Y + 2u * node->fPad;
     if (w > node->fRect.Width || h > node->fRect.Height || node->fImageID != 0) continue;
+    if (w > node->fFreeWidth || h > node->fFreeHeight || w * h > node->fFreeArea) continue;
     if (node->fChild1) {
       pending.push_back(node->fChild2.get());
       pending.push_back(node->fChild1.get());
@@ -58,8 +131,10 @@ TBin* TBin::Insert(const TIndexItem& aItem) {
     }
     if (w == node->fRect.Width && h == node->fRect.Height) {
       node->fImageID = aItem.ID;
+      UpdateFreeExtent(node, firstSplit != nullptr ? firstSplit : node);
       return node;
     }
+    if (firstSplit == nullptr) firstSplit = node;
     node->Split(w, h);
     // Only the first child is tried: it is cut to the sprite's width or height.
     pending.push_back(node->fChild1.get());
@@ -86,6 +161,31 @@ void TBin::Split(uint32_t aWidth, uint32_t aHeight) {
   }
   fChild1 = std::make_unique<TBin>(first, fPad, 0, fNotFit);
   fChild2 = std::make_unique<TBin>(second, fPad, 0, fNotFit);
+  fChild1->fParent = this;
+  fChild2->fParent = this;
+}
+
+void TBin::UpdateFreeExtent(TBin* aLeaf, const TBin* aChanged) {
+  bool above = false;
+  for (TBin* node = aLeaf; node != nullptr; node = node->fParent) {
+    uint16_t width = 0, height = 0;
+    uint32_t area = 0;
+    if (node->fChild1) {
+      width = std::max(node->fChild1->fFreeWidth, node->fChild2->fFreeWidth);
+      height = std::max(node->fChild1->fFreeHeight, node->fChild2->fFreeHeight);
+      area = std::max(node->fChild1->fFreeArea, node->fChild2->fFreeArea);
+    } else if (node->fImageID == 0) {
+      width = node->fRect.Width;
+      height = node->fRect.Height;
+      area = uint32_t{width} * height;
+    }
+    // Above the changed subtree, a node that keeps its extent keeps its ancestors'.
+    if (above && width == node->fFreeWidth && height == node->fFreeHeight && area == node->fFreeArea) return;
+    above = above || node == aChanged;
+    node->fFreeWidth = width;
+    node->fFreeHeight = height;
+    node->fFreeArea = area;
+  }
 }
 
 void TBin::GetAllItems(TBinItem& aItems) const {
@@ -162,18 +262,7 @@ TBin* TBinManager::AddBin(uint16_t aWidth, uint16_t aHeight) {
 void BinPack(TIndexSizeArray& aItems, uint16_t aMaxSize, uint8_t aPad, TBinArray& aOut) {
   VT_ASSERT(NextPowerOfTwo(aMaxSize) == aMaxSize);
 
-  // Exchange sort, descending by width plus height. Atlas positions depend on
-  // the exact order it gives for equal sums, so no other sort may stand in.
-  for (size_t i = 0; i < aItems.size(); ++i) {
-    uint32_t sumI = SideSumOf(aItems[i]);
-    for (size_t j = i + 1; j < aItems.size(); ++j) {
-      if (SideSumOf(aItems[j]) > sumI) {
-        std::swap(aItems[i], aItems[j]);
-        sumI = SideSumOf(aItems[i]);
-      }
-    }
-  }
-
+  ExchangeSortBySideSum(aItems);
   TBinManager manager(aMaxSize, aMaxSize, aPad);
   for (const TIndexItem& item : aItems) {
     if (AreaOf(item) != 0) manager.Insert(item);

@@ -64,13 +64,23 @@ public:
 
 private:
   void Split(uint32_t aWidth, uint32_t aHeight);
+  // Sets the free extent of aLeaf and its ancestors after an insert that
+  // changed the subtree of aChanged (the leaf it split, or aLeaf).
+  static void UpdateFreeExtent(TBin* aLeaf, const TBin* aChanged);
 
   std::unique_ptr<TBin> fChild1;  // the part that holds the sprite's column or row
   std::unique_ptr<TBin> fChild2;  // the remainder
+  TBin* fParent = nullptr;
   uint16_t fImageID;              // 0: free
   TBinRect fRect;                 // margins included
   uint8_t fPad;
   uint32_t fNotFit;
+  // The widest, the tallest and the largest free leaf of the subtree (not
+  // always the same leaf): a subtree narrower, lower or smaller than a sprite
+  // holds no place for it, so Insert passes over it without walking its branches.
+  uint16_t fFreeWidth;
+  uint16_t fFreeHeight;
+  uint32_t fFreeArea;
 };
 
 // The atlases of one packing run.

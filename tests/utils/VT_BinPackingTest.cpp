@@ -358,3 +358,88 @@ TEST(BinPack, RandomPacksKeepEveryRule) {
     ASSERT_EQ(violation, "") << "seed " << seed << ", side " << maxSize << ", pad " << int{pad};
   }
 }
+
+namespace {
+
+// The exchange sort as written plainly: for each place, every later item
+// with a larger side sum swaps in.
+void PlainExchangeSort(TIndexSizeArray& aItems) {
+  for (size_t i = 0; i < aItems.size(); ++i)
+    for (size_t j = i + 1; j < aItems.size(); ++j)
+      if (aItems[j].X + aItems[j].Y > aItems[i].X + aItems[i].Y) std::swap(aItems[i], aItems[j]);
+}
+
+// Sizes 1 to aLargest a side, so that many sums repeat when aLargest is small.
+TIndexSizeArray RandomItems(uint32_t aSeed, size_t aCount, int aLargest) {
+  std::mt19937 random(aSeed);
+  std::uniform_int_distribution<int> side(1, aLargest);
+  TIndexSizeArray items;
+  for (size_t i = 1; i <= aCount; ++i)
+    items.push_back(
+        {static_cast<uint16_t>(i), static_cast<uint16_t>(side(random)), static_cast<uint16_t>(side(random))});
+  return items;
+}
+
+// Every placement of a packing run folded into one number.
+uint64_t PlacementHash(const TBinArray& aOut) {
+  uint64_t hash = 14695981039346656037u;
+  auto add = [&hash](uint64_t aValue) { hash = (hash ^ aValue) * 1099511628211u; };
+  for (const TBinItem& atlas : aOut) {
+    add(atlas.Width);
+    add(atlas.Height);
+    for (const TBinItem::TSprite& s : atlas.Sprites) add(uint64_t(s.SpriteID) << 32 | uint64_t(s.PosX) << 16 | s.PosY);
+  }
+  return hash;
+}
+
+}  // namespace
+
+// The packer's own order for large packs: many equal sums, sums all
+// different and rising (each pass moves every later item), falling, and equal.
+TEST(BinPack, LargePacksSortAsThePlainExchangeSort) {
+  std::vector<std::pair<std::string, TIndexSizeArray>> cases = {
+      {"many equal sums", RandomItems(7, 5000, 40)},
+      {"few equal sums", RandomItems(8, 3000, 3000)},
+  };
+  TIndexSizeArray rising, falling, equal;
+  for (uint16_t i = 1; i <= 3000; ++i) {
+    rising.push_back({i, i, 1});
+    falling.push_back({i, static_cast<uint16_t>(3001 - i), 1});
+    equal.push_back({i, static_cast<uint16_t>(i % 7), static_cast<uint16_t>(7 - i % 7)});
+  }
+  cases.push_back({"rising", rising});
+  cases.push_back({"falling", falling});
+  cases.push_back({"equal", equal});
+  for (auto& [name, items] : cases) {
+    TIndexSizeArray expected = items;
+    PlainExchangeSort(expected);
+    TBinArray out;
+    BinPack(items, 4096, 1, out);
+    ASSERT_EQ(items.size(), expected.size()) << name;
+    for (size_t i = 0; i < items.size(); ++i) ASSERT_EQ(items[i].ID, expected[i].ID) << name << ", place " << i;
+  }
+}
+
+// Placements of large packs, as the first-fit tree walk gives them; the
+// numbers were taken from a walk that visits every free leaf in turn.
+TEST(BinPack, LargePacksPlaceEverySpriteWhereTheFirstFitWalkDoes) {
+  struct TCase {
+    uint32_t Seed;
+    size_t Count;
+    int Largest;
+    uint16_t Side;
+    uint8_t Pad;
+    uint64_t Expected;
+  };
+  const TCase cases[] = {
+      {1, 20000, 48, 2048, 1, 9172324998989451206u},
+      {2, 5000, 200, 1024, 0, 8848519152397460234u},
+      {3, 8000, 16, 256, 2, 3311056202521844898u},
+  };
+  for (const TCase& c : cases) {
+    TIndexSizeArray items = RandomItems(c.Seed, c.Count, c.Largest);
+    TBinArray out;
+    BinPack(items, c.Side, c.Pad, out);
+    EXPECT_EQ(PlacementHash(out), c.Expected) << "seed " << c.Seed;
+  }
+}
