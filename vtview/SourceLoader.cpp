@@ -84,12 +84,9 @@ void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOpt
   Begin(std::make_unique<TSpriteSource>(), 1);
   emit StepShown(tr("Reading %1 ...").arg(Text(archive.filename().string())));
   try {
-    fMakeCurrent();
     std::string warning;
-    fLoading = LoadArchive(archive, *kind, aPaletteFolder, warning);
-    if (!warning.empty()) vt::ShowEngineMessage(warning, "Warning");
-    emit StepDone();
-    Finish();
+    fLoading = ReadArchive(archive, *kind, aPaletteFolder, warning);
+    FinishSinglePack(warning);
   } catch (const std::exception& e) {
     Fail(Text(e.what()));
   }
@@ -104,16 +101,23 @@ void TSourceLoader::OpenFolder(const QString& aFolder, const QString& aKindOptio
   Begin(std::make_unique<TSpriteSource>(), 1);
   emit StepShown(tr("Reading %1 ...").arg(aFolder));
   try {
-    fMakeCurrent();
     std::string warning;
-    fLoading = LoadFolder(folder, kind, warning);
+    fLoading = ReadFolder(folder, kind, warning);
     fKind = fLoading->Single->RT();
-    if (!warning.empty()) vt::ShowEngineMessage(warning, "Warning");
-    emit StepDone();
-    Finish();
+    FinishSinglePack(warning);
   } catch (const std::exception& e) {
     Fail(Text(e.what()));
   }
+}
+
+void TSourceLoader::FinishSinglePack(const std::string& aWarning) {
+  // A pack whose atlases cannot be made fails here, while the source on show
+  // is still whole; the window makes the atlases, those in view first.
+  fLoading->Single->CheckAtlasItems();
+  fLoading->NeedsAtlases = true;
+  if (!aWarning.empty()) vt::ShowEngineMessage(aWarning, "Warning");
+  emit StepDone();
+  Finish();
 }
 
 std::unique_ptr<TSpriteSource> TSourceLoader::TakeSource() { return std::move(fLoaded); }

@@ -53,6 +53,8 @@ signals:
 private:
   void Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps);
   void OnIdle();
+  // An archive or exchange folder read: checked, then finished.
+  void FinishSinglePack(const std::string& aWarning);
   void Finish();
   void Fail(const QString& aMessage);
   static QString StepCaption(const QString& aCaption);

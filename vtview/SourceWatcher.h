@@ -20,7 +20,7 @@ class TSourceWatcher : public QObject {
 
 public:
   // Quiet this long after the last change before the files are read.
-  static constexpr int SettleMilliseconds = 100;
+  static constexpr int SettleMilliseconds = 50;
 
   explicit TSourceWatcher(QObject* aParent = nullptr);
   ~TSourceWatcher() override;

@@ -103,6 +103,14 @@ std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder) {
 
 std::unique_ptr<TSpriteSource> LoadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
                                           std::string& aWarning) {
+  std::unique_ptr<TSpriteSource> source = ReadFolder(aFolder, aKind, aWarning);
+  // The pixels stay: reloading, comparing and saving a sprite need them.
+  source->Single->MakeGFX(true, 1, true);
+  return source;
+}
+
+std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
+                                          std::string& aWarning) {
   if (!std::filesystem::is_directory(aFolder)) throw vt::EVTFileError("No such folder", aFolder);
   if (!aKind) aKind = FolderKind(aFolder);
   if (!aKind)
@@ -129,7 +137,6 @@ std::unique_ptr<TSpriteSource> LoadFolder(const std::filesystem::path& aFolder, 
     pack->LoadFromFolder((aFolder / "").string());
     source->Single = std::move(pack);
   }
-  source->Single->MakeGFX(true, 1, true);
   return source;
 }
 
@@ -139,13 +146,17 @@ std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath
   return LoadArchive(aPath, aKind, {}, aWarning);
 }
 
-void DeleteTextures(const TTexTable& aTex) {
+std::set<uint32_t> TexturesOf(const TTexTable& aTex) {
   std::set<uint32_t> names;
   for (const auto& entries : aTex)
     for (const vt::TSpriteTexEntry& entry : entries)
       for (const uint32_t id : {entry.Tex.ID, entry.Alt.ID})
         if (id != 0) names.insert(id);
-  for (const uint32_t id : names) vt::TRender::DeleteTexture(id);
+  return names;
+}
+
+void DeleteTextures(const TTexTable& aTex) {
+  for (const uint32_t id : TexturesOf(aTex)) vt::TRender::DeleteTexture(id);
 }
 
 std::vector<TAtlas> AtlasesOf(const vt::TRXData& aData, const std::vector<vt::TSpriteTexEntry>& aTex) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct TSpriteSource {
   bool ExchangeFolder = false;
   // An exchange folder's manifest as last read; none for a folder without one.
   std::optional<vt::TExchangeManifest> Manifest;
+  // Read without atlases: the one who shows it makes them (MakeAtlases).
+  bool NeedsAtlases = false;
   TTexTable Tex;           // before the packs, which write to it until they go
   std::unique_ptr<vt::TVTResPalettes> Palettes;  // before Single, which may refer to them
   std::unique_ptr<vt::TVTResSprites> Set;        // a game folder's packs
@@ -51,10 +54,12 @@ std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive
                                            const std::filesystem::path& aGame, std::string& aWarning);
 
 // Reads an exchange folder, with its manifest or as the game reads a sprite
-// folder without one, and makes its atlases at once: the OpenGL context must
-// be current. The kind comes from aKind, else from the folder's one manifest,
-// else from its pictures' names. Raises on any error; aWarning tells of what
-// was read but not taken as it stood.
+// folder without one, without atlases. The kind comes from aKind, else from
+// the folder's one manifest, else from its pictures' names. Raises on any
+// error; aWarning tells of what was read but not taken as it stood.
+std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
+                                          std::string& aWarning);
+// ReadFolder, then its atlases at once: the OpenGL context must be current.
 std::unique_ptr<TSpriteSource> LoadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
                                           std::string& aWarning);
 // The kind of the exchange folder aFolder as LoadFolder finds it, if it can.
@@ -67,6 +72,8 @@ std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath
 // Deletes every texture named in aTex, each name once, and leaves texture 0
 // bound; the context must be current.
 void DeleteTextures(const TTexTable& aTex);
+// The texture names that aTex holds, each once.
+std::set<uint32_t> TexturesOf(const TTexTable& aTex);
 
 struct TAtlas {
   uint32_t ID = 0;

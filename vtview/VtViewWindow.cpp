@@ -221,6 +221,7 @@ void TfrmVtView::OnRender() {
   } catch (const std::exception& e) {
     fReportError(Text(e.what()));
   }
+  if (std::exchange(fAtlasesAfterFrame, false)) QTimer::singleShot(0, this, &TfrmVtView::MakeAllAtlases);
 }
 
 void TfrmVtView::StartRenderer() {
@@ -292,6 +293,7 @@ void TfrmVtView::LoadingFinished() {
   MakeCurrent();
   if (fSource) DeleteTextures(fSource->Tex);
   fSource = std::move(source);
+  fAtlasesInView.clear();
   fWatcher.Watch(fSource->Path);
   RememberSource();
   if (!fSource->GameFolder.empty()) fGameFolder = fSource->GameFolder;
@@ -312,7 +314,60 @@ void TfrmVtView::LoadingFinished() {
   } else {
     EndComparison();
   }
+  // The atlas view shows the pack's atlases themselves: no early frame.
+  const bool early = fSource->NeedsAtlases && fState.Mode != TViewMode::Atlases;
+  if (early) MakeAtlasesInView();
+  emit SourceShown();
+  if (early) return;
+  if (fSource->NeedsAtlases) return MakeAllAtlases();
   emit OpenFinished(true);
+}
+
+std::vector<int32_t> TfrmVtView::SpritesInView() const {
+  std::vector<int32_t> sprites;
+  if (!fSource->Single || fSource->Single->RT() != fState.Kind) return sprites;
+  const int32_t count = fSource->Single->RXData().Count;
+  if (fState.Mode == TViewMode::Sprite && fState.Sprite <= count) sprites.push_back(fState.Sprite);
+  if (fState.Mode == TViewMode::Grid) {
+    const TGridLayout grid(fRender->ScreenX(), fState.Zoom, fState.Scroll);
+    const int32_t last = std::min(grid.LastVisible(fRender->ScreenY(), count), count);
+    for (int32_t i = std::max(grid.FirstVisible(), 1); i <= last; ++i) sprites.push_back(i);
+  }
+  return sprites;
+}
+
+void TfrmVtView::MakeAtlasesInView() {
+  MakeCurrent();
+  try {
+    fSource->Single->MakeGFXOf(SpritesInView(), true);
+  } catch (const std::exception&) {
+    // The pack's atlases follow at once and report what fails.
+  }
+  fAtlasesInView = TexturesOf(fSource->Tex);
+  fAtlasesAfterFrame = true;
+  UpdateActions();
+  Invalidate();
+}
+
+void TfrmVtView::MakeAllAtlases() {
+  if (!fSource || !fSource->NeedsAtlases) return;
+  MakeCurrent();
+  fSource->NeedsAtlases = false;
+  bool made = true;
+  try {
+    fSource->Single->MakeGFX(true, 1, true);
+  } catch (const std::exception& e) {
+    made = false;
+    fReportError(Text(e.what()));
+  }
+  // Those in-view atlases that no sprite names any more; after a failure,
+  // some sprites may still show from theirs.
+  const std::set<uint32_t> named = TexturesOf(fSource->Tex);
+  for (const uint32_t id : std::exchange(fAtlasesInView, {}))
+    if (named.count(id) == 0) vt::TRender::DeleteTexture(id);
+  UpdateActions();
+  Invalidate();
+  emit OpenFinished(made);
 }
 
 void TfrmVtView::LoadingFailed(const QString& aMessage) {
@@ -702,6 +757,11 @@ void TfrmVtView::SetWatching(bool aOn) {
 }
 
 void TfrmVtView::ReloadChangedFiles(const std::vector<std::string>& aChanged) {
+  // Read after the source's atlases are made, which takes a turn or two.
+  if (fSource && fSource->NeedsAtlases && !fLoader->Busy()) {
+    QTimer::singleShot(TSourceWatcher::SettleMilliseconds, this, [this, aChanged] { ReloadChangedFiles(aChanged); });
+    return;
+  }
   // A load on its way replaces the source; it is watched from then on.
   if (!fSource || Loading() || !fRender) return;
   MakeCurrent();

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "PackCompare.h"
 #include "RecentSources.h"
@@ -58,7 +60,8 @@ public:
   // sets it too.
   void SetPaletteFolder(const QString& aFolder) { fGameFolder = aFolder.toStdString(); }
 
-  bool Loading() const { return fLoader->Busy(); }
+  // True from the open until every atlas of the new source is made.
+  bool Loading() const { return fLoader->Busy() || (fSource && fSource->NeedsAtlases); }
   const TSpriteSource* Source() const { return fSource.get(); }
   const TViewState& State() const { return fState; }
   void SelectPack(vt::TRXType aKind);
@@ -99,6 +102,9 @@ protected:
   void changeEvent(QEvent* aEvent) override;
 
 signals:
+  // A source was read and is on show: the next frame shows the sprites in
+  // view. OpenFinished follows once every atlas is made.
+  void SourceShown();
   // A source was opened (true) or failed to open (false).
   void OpenFinished(bool aOpened);
   void CaptionShown(const QString& aCaption);
@@ -143,6 +149,11 @@ private:
   void ConnectLoader();
   void LoadingStarted(int aSteps);
   void LoadingFinished();
+  // Atlases of a source read without them: first of the sprites in view, so
+  // that the first frame need not wait for the whole pack's, which follow it.
+  void MakeAtlasesInView();
+  void MakeAllAtlases();
+  std::vector<int32_t> SpritesInView() const;
   void LoadingFailed(const QString& aMessage);
   void StepCaption(const QString& aCaption);
   void StepProgress();
@@ -164,6 +175,9 @@ private:
   TSourceWatcher fWatcher;
   std::unique_ptr<TComparison> fCompare;
   uint32_t fDiffTexture = 0;
+  // The atlases of the sprites in view, until the whole pack's replace them.
+  std::set<uint32_t> fAtlasesInView;
+  bool fAtlasesAfterFrame = false;
   TCompareScene fDiffScene;
   TRecentSources fRecent;
   // A reload's view, put back once the source is read again.

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "ScratchFolder.h"
@@ -69,7 +70,29 @@ bool WaitFor(const std::function<bool()>& aDone) {
   return aDone();
 }
 
-// Until the frame drawn after aStart's open (or reload) finished.
+struct TOpenTimes {
+  Clock::duration Shown{};  // until the first frame of the opened source
+  Clock::duration Ready{};  // until the frame after its last atlas was made
+};
+
+// The open (or reload) that aStart begins.
+TOpenTimes UntilOpened(vtview::TfrmVtView& aWindow, const std::function<void()>& aStart) {
+  bool shown = false, finished = false;
+  std::optional<Clock::time_point> firstFrame, readyFrame;
+  const auto onShown = QObject::connect(&aWindow, &vtview::TfrmVtView::SourceShown, [&] { shown = true; });
+  const auto onFinished = QObject::connect(&aWindow, &vtview::TfrmVtView::OpenFinished, [&] { finished = true; });
+  const auto onFrame = QObject::connect(&aWindow, &vtview::TfrmVtView::FrameDrawn, [&] {
+    if (shown && !firstFrame) firstFrame = Clock::now();
+    if (finished && !readyFrame) readyFrame = Clock::now();
+  });
+  const auto start = Clock::now();
+  aStart();
+  if (!WaitFor([&] { return firstFrame && readyFrame; })) qFatal("the open was not drawn");
+  for (const auto& connection : {onShown, onFinished, onFrame}) QObject::disconnect(connection);
+  return {*firstFrame - start, *readyFrame - start};
+}
+
+// Until the frame drawn after aStart's change finished.
 template <typename... TArgs>
 Clock::duration UntilDrawn(vtview::TfrmVtView& aWindow, const std::function<void()>& aStart,
                            void (vtview::TfrmVtView::*aDone)(TArgs...)) {
@@ -86,13 +109,14 @@ Clock::duration UntilDrawn(vtview::TfrmVtView& aWindow, const std::function<void
 }
 
 // time_ratio: the viewer opening the folder until its first frame (pictures
-// read, atlases drawn and uploaded) over the engine's LoadExchangeFolder of
-// the same folder; goal at most 1.3.
+// read, the sprites in view drawn) over the engine's LoadExchangeFolder of
+// the same folder; goal at most 1.3. ready_ratio: until the frame after the
+// pack's last atlas, when the viewer takes input again.
 void BM_OpenFolderVsEngineImport(benchmark::State& state) {
   constexpr int Runs = 3;
   const std::filesystem::path folder = Folder();
   for (auto _ : state) {
-    Clock::duration import{}, viewer{};
+    Clock::duration import{}, viewer{}, ready{};
     vt::TVTSpritePack warm(vt::rxUnits);
     vt::LoadExchangeFolder(warm, folder);  // the files into the page cache
     vtview::TfrmVtView window([](const QString& aMessage) { qFatal("%s", qPrintable(aMessage)); });
@@ -104,14 +128,16 @@ void BM_OpenFolderVsEngineImport(benchmark::State& state) {
       vt::TVTSpritePack pack(vt::rxUnits);
       vt::LoadExchangeFolder(pack, folder);
       import += Clock::now() - start;
-      viewer += UntilDrawn(
-          window, [&] { window.OpenFolder(QString::fromStdString(folder.string())); },
-          &vtview::TfrmVtView::OpenFinished);
+      const TOpenTimes open = UntilOpened(window, [&] { window.OpenFolder(QString::fromStdString(folder.string())); });
+      viewer += open.Shown;
+      ready += open.Ready;
     }
     state.SetIterationTime(Seconds(viewer) / Runs);
     state.counters["viewer_ms"] = Seconds(viewer) * 1e3 / Runs;
+    state.counters["ready_ms"] = Seconds(ready) * 1e3 / Runs;
     state.counters["import_ms"] = Seconds(import) * 1e3 / Runs;
     state.counters["time_ratio"] = Seconds(viewer) / Seconds(import);
+    state.counters["ready_ratio"] = Seconds(ready) / Seconds(import);
   }
 }
 BENCHMARK(BM_OpenFolderVsEngineImport)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -129,11 +155,9 @@ void BM_ChangedPictureVsOpen(benchmark::State& state) {
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     QCoreApplication::processEvents();
-    window.OpenFolder(QString::fromStdString(folder.string()));
+    UntilOpened(window, [&] { window.OpenFolder(QString::fromStdString(folder.string())); });
     Clock::duration open{};
-    for (int run = 0; run < Runs; ++run)
-      open += UntilDrawn(
-          window, [&] { window.Reload(); }, &vtview::TfrmVtView::OpenFinished);
+    for (int run = 0; run < Runs; ++run) open += UntilOpened(window, [&] { window.Reload(); }).Shown;
     (void)window.SelectSprite(Edited);
     Clock::duration settled{}, work{};
     for (int run = 0; run < Runs; ++run) {

@@ -234,6 +234,10 @@ public:
   // assertion failure, and one numbered above 65535 raises EVTDataError.
   void MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFillGFXData,
                const TBooleanFuncSimple& aOnStopExecution = {});
+  // Raises what MakeGFX raises for a sprite that no atlas can take (numbered
+  // above 65535, or too large), without making anything: a caller can learn
+  // before it starts that the pack's atlases cannot be made.
+  void CheckAtlasItems() const;
   // Texture atlases of just the sprites aIDs, made at once through the
   // texture sink (the direct mode), as small as they fit; their entries name
   // the new atlases and every other entry stays. The atlases the sprites were
@@ -281,6 +285,9 @@ private:
     int32_t SpritesDone = 0;   // drawn into atlases, for the progress
     int32_t SpritesTotal = 0;
   };
+  // The packer's item for sprite aID of aSize; raises EVTDataError for a
+  // number the packer cannot name.
+  TIndexItem AtlasItem(int32_t aID, TVTPointW aSize) const;
   // aOnly, when set, names the sprites to take instead of aStartingIndex .. Count.
   void PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingIndex, const TBooleanFuncSimple& aOnStopExecution,
                       bool aFillGFXData, TAtlasCounters& aCounters, const std::vector<int32_t>* aOnly = nullptr);

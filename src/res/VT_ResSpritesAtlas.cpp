@@ -65,6 +65,23 @@ void TVTSpritePack::MakeGFXOf(const std::vector<int32_t>& aIDs, bool aAlphaShado
   PrepareAtlases(BaseFormat(aAlphaShadows), 1, {}, true, counters, &aIDs);
 }
 
+TIndexItem TVTSpritePack::AtlasItem(int32_t aID, TVTPointW aSize) const {
+  // The packer names sprites in 16 bits; a larger number would be drawn from
+  // another sprite's pixels.
+  if (aID > UINT16_MAX)
+    throw EVTDataError(std::string(FileName()) + ": sprite " + std::to_string(aID) +
+                       " cannot go into an atlas; atlases take sprite numbers up to 65535");
+  return {uint16_t(aID), aSize.X, aSize.Y};
+}
+
+void TVTSpritePack::CheckAtlasItems() const {
+  if (SkipSpriteLoading) return;
+  for (int32_t i = 1; i <= fRXData.Count; ++i) {
+    const TVTPointW size = fRXData.Size[i];
+    if (size.X != 0 && size.Y != 0) RequireFitsAnAtlas(AtlasItem(i, size), fPad);
+  }
+}
+
 void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingIndex,
                                    const TBooleanFuncSimple& aOnStopExecution, bool aFillGFXData,
                                    TAtlasCounters& aCounters, const std::vector<int32_t>* aOnly) {
@@ -79,12 +96,7 @@ void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingInd
     for (const int32_t i : *aOnly) {
       const TVTPointW size = fRXData.Size[i];
       if (size.X == 0 || size.Y == 0 || (aMasksOnly && !fRXData.HasMask[i])) continue;
-      // The packer names sprites in 16 bits; a larger number would be drawn
-      // from another sprite's pixels.
-      if (i > UINT16_MAX)
-        throw EVTDataError(std::string(FileName()) + ": sprite " + std::to_string(i) +
-                           " cannot go into an atlas; atlases take sprite numbers up to 65535");
-      items.push_back({uint16_t(i), size.X, size.Y});
+      items.push_back(AtlasItem(i, size));
     }
     return items;
   };

@@ -25,9 +25,9 @@ uint32_t SideSumOf(const TIndexItem& aItem) { return uint32_t{aItem.X} + aItem.Y
 // items that beat every sum before them: the one at i goes to the first
 // record's place, each record to the next one's, and the last to i. A tree of
 // the largest sum in each range finds each record in O(log n), where the
-// plain loop compares every later item; sprite sizes repeat, so passes have
-// few records. Should records pile up (sums all different and rising), the
-// plain loop finishes the rest, never slower than it alone by much.
+// plain loop compares every later item; where sprite sizes repeat, passes have
+// few records. Once the records have cost more than the plain loop would have
+// (many different sums), the plain loop finishes the rest.
 void ExchangeSortBySideSum(TIndexSizeArray& aItems) {
   const size_t n = aItems.size();
   size_t leaves = 1;
@@ -57,15 +57,19 @@ void ExchangeSortBySideSum(TIndexSizeArray& aItems) {
     }
   };
 
-  size_t budget = 64 * n;
+  // What the passes so far cost, in compares of the plain loop; a record
+  // costs about as much as RecordCost of them.
+  constexpr size_t RecordCost = 128;
+  size_t plainCost = n, treeCost = 0;
   std::vector<size_t> records;
   size_t i = 0;
-  for (; i < n && budget > 0; ++i) {
+  for (; i < n && treeCost <= plainCost; ++i) {
+    plainCost += n - i - 1;
     records.assign(1, i);
     for (size_t j = firstAbove(i + 1, SideSumOf(aItems[i])); j < n; j = firstAbove(j + 1, SideSumOf(aItems[j])))
       records.push_back(j);
+    treeCost += RecordCost * records.size();
     if (records.size() == 1) continue;
-    budget -= std::min(budget, records.size());
     TIndexItem carried = aItems[i];
     for (size_t r = 1; r < records.size(); ++r) std::swap(carried, aItems[records[r]]);
     aItems[i] = carried;
@@ -229,13 +233,9 @@ void TBinManager::Insert(const TIndexItem& aItem) {
   if (paddedWidth <= fWidth && paddedHeight <= fHeight) {
     bin = AddBin(fWidth, fHeight);
   } else {
-    const uint32_t width = NextPowerOfTwo(paddedWidth);
-    const uint32_t height = NextPowerOfTwo(paddedHeight);
-    VT_ASSERT(width <= LargestAtlasSide && height <= LargestAtlasSide,
-              "Sprite " + std::to_string(aItem.ID) + " of " + std::to_string(aItem.X) + " x " +
-                  std::to_string(aItem.Y) + " pixels with a margin of " + std::to_string(fPad) +
-                  " is too large for an atlas");
-    bin = AddBin(static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+    RequireFitsAnAtlas(aItem, fPad);
+    bin =
+        AddBin(static_cast<uint16_t>(NextPowerOfTwo(paddedWidth)), static_cast<uint16_t>(NextPowerOfTwo(paddedHeight)));
   }
   // An empty atlas sized for the sprite always takes it.
   const TBin* leaf = bin->Insert(aItem);
@@ -257,6 +257,13 @@ TBin* TBinManager::AddBin(uint16_t aWidth, uint16_t aHeight) {
   fBins.push_back(std::make_unique<TBin>(TBinRect{0, 0, aWidth, aHeight}, fPad, 0,
                                          uint32_t{fWidth} * fHeight));
   return fBins.back().get();
+}
+
+void RequireFitsAnAtlas(const TIndexItem& aItem, uint8_t aPad) {
+  VT_ASSERT(NextPowerOfTwo(aItem.X + 2u * aPad) <= LargestAtlasSide &&
+                NextPowerOfTwo(aItem.Y + 2u * aPad) <= LargestAtlasSide,
+            "Sprite " + std::to_string(aItem.ID) + " of " + std::to_string(aItem.X) + " x " + std::to_string(aItem.Y) +
+                " pixels with a margin of " + std::to_string(aPad) + " is too large for an atlas");
 }
 
 void BinPack(TIndexSizeArray& aItems, uint16_t aMaxSize, uint8_t aPad, TBinArray& aOut) {

@@ -106,6 +106,10 @@ private:
   std::vector<std::unique_ptr<TBin>> fBins;
 };
 
+// Raises EVTAssertionFailed, naming the sprite, when aItem with aPad pixels of
+// margin is too large even for an oversize atlas (a side above 32768).
+void RequireFitsAnAtlas(const TIndexItem& aItem, uint8_t aPad);
+
 // Packs the items into square atlases of side aMaxSize (a power of two, else
 // EVTAssertionFailed) with aPad pixels of margin around each sprite. aItems is
 // left sorted in packing order; items with a zero side are not placed. aOut

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "ScratchFolder.h"
 #include "SpriteReload.h"
@@ -317,6 +318,72 @@ TEST_F(VtViewEditLoop, TheSelectedSpriteIsSavedAsTheExchangeWritesItAndCopied) {
   const QImage copied = QGuiApplication::clipboard()->image();
   ASSERT_EQ(copied.size(), QSize(IconWidth(icon), IconHeight(icon)));
   EXPECT_EQ(copied.pixelColor(IconWidth(icon) / 2, IconHeight(icon) * 8 / 10), ToColor(IconColor(icon)));
+}
+
+// An exchange folder of aCount units, sprites aFirst .. aCount present in
+// 16 x 16 pixels of colour SolidColor(i).
+constexpr uint16_t SolidSide = 16;
+uint32_t SolidColor(int32_t aNumber) { return 0xFF000000u | uint32_t(aNumber * 2654435761u) >> 8; }
+std::filesystem::path ExportSolidUnits(const ScratchFolder& aDir, int32_t aCount, int32_t aFirst = 1) {
+  vt::TRXData data;
+  data.SetCount(aCount);
+  for (int32_t i = aFirst; i <= aCount; ++i) {
+    const auto s = size_t(i);
+    data.Flag[s] = 1;
+    data.Size[s] = {SolidSide, SolidSide};
+    data.RGBA[s].assign(size_t(SolidSide) * SolidSide, SolidColor(i));
+    data.Mask[s].assign(size_t(SolidSide) * SolidSide, 0);
+  }
+  vt::TVTSpritePack pack(vt::rxUnits);
+  pack.AssignSprites(std::move(data));
+  vt::ExportExchangeFolder(pack, aDir / "solid", aCount);
+  return aDir / "solid";
+}
+
+// The first frame comes before the pack's atlases, from atlases of the
+// sprites in view, and shows what the frames after them show.
+TEST_F(VtViewEditLoop, TheSpritesInViewShowFirstAndThePacksAtlasesFollow) {
+  ScratchFolder dir;
+  constexpr int32_t Count = 2000;
+  const std::filesystem::path folder = ExportSolidUnits(dir, Count);
+  QImage first;
+  bool lastHadTexture = true;
+  std::set<uint32_t> inView;
+  const auto shown = QObject::connect(Window.get(), &TfrmVtView::SourceShown, [&] {
+    lastHadTexture = Window->Source()->Entry(vt::rxUnits, Count).Tex.ID != 0;
+    inView = TexturesOf(Window->Source()->Tex);
+    first = Screenshot(dir);
+  });
+  ASSERT_TRUE(OpenFolder(folder)) << Errors.join("\n").toStdString();
+  QObject::disconnect(shown);
+  ASSERT_FALSE(first.isNull());
+  EXPECT_FALSE(lastHadTexture) << "sprite " << Count << " is out of view";
+  EXPECT_FALSE(inView.empty());
+
+  EXPECT_EQ(Screenshot(dir), first);
+  for (const int32_t n : {1, 2, 40}) {
+    const auto [x, y] = DiscPoint(TGridLayout(first.width(), 1).Picture(n, SolidSide, SolidSide));
+    EXPECT_TRUE(ColorNear(first, x, y, ToColor(SolidColor(n)))) << "sprite " << n;
+  }
+  const std::set<uint32_t> all = TexturesOf(Window->Source()->Tex);
+  for (int32_t n = 1; n <= Count; ++n) ASSERT_NE(Window->Source()->Entry(vt::rxUnits, n).Tex.ID, 0u) << "sprite " << n;
+  for (const uint32_t id : inView) EXPECT_EQ(all.count(id), 0u) << "texture " << id << " of the sprites in view";
+  EXPECT_FALSE(Window->Loading());
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+}
+
+// A pack that no atlas can take (a sprite numbered above 65535) does not
+// open, and the source on show stays as it was.
+TEST_F(VtViewEditLoop, APackWithoutAtlasesKeepsTheSourceOnShow) {
+  ScratchFolder dir;
+  ASSERT_TRUE(OpenFolder(ExportUnits(dir)));
+  const vt::TSpriteTexEntry shown = Window->Source()->Entry(vt::rxUnits, 1);
+  EXPECT_FALSE(OpenFolder(ExportSolidUnits(dir, 65536, 65536)));
+  ASSERT_EQ(Errors.size(), 1);
+  EXPECT_TRUE(Errors.front().contains("65535")) << Errors.front().toStdString();
+  EXPECT_EQ(Window->Source()->Name, "units");
+  EXPECT_EQ(Window->Source()->Entry(vt::rxUnits, 1).Tex.ID, shown.Tex.ID);
+  EXPECT_FALSE(Window->Loading());
 }
 
 TEST_F(VtViewEditLoop, ADroppedFolderOpensAsAnExchangeFolder) {
