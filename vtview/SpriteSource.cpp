@@ -48,14 +48,6 @@ bool HasSpritePacks(const std::filesystem::path& aGame) {
   return false;
 }
 
-std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
-                                           const std::filesystem::path& aGame, std::string& aWarning) {
-  std::unique_ptr<TSpriteSource> source = ReadArchive(aArchive, aKind, aGame, aWarning);
-  // The pixels stay: reloading, comparing and saving a sprite need them.
-  source->Single->MakeGFX(true, 1, true);
-  return source;
-}
-
 std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
                                            const std::filesystem::path& aGame, std::string& aWarning) {
   // The engine skips a missing archive silently; here it is the user's mistake.
@@ -101,14 +93,6 @@ std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder) {
   return std::nullopt;
 }
 
-std::unique_ptr<TSpriteSource> LoadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
-                                          std::string& aWarning) {
-  std::unique_ptr<TSpriteSource> source = ReadFolder(aFolder, aKind, aWarning);
-  // The pixels stay: reloading, comparing and saving a sprite need them.
-  source->Single->MakeGFX(true, 1, true);
-  return source;
-}
-
 std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
                                           std::string& aWarning) {
   if (!std::filesystem::is_directory(aFolder)) throw vt::EVTFileError("No such folder", aFolder);
@@ -142,8 +126,12 @@ std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, 
 
 std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
                                               std::string& aWarning) {
-  if (std::filesystem::is_directory(aPath)) return LoadFolder(aPath, aKind, aWarning);
-  return LoadArchive(aPath, aKind, {}, aWarning);
+  std::unique_ptr<TSpriteSource> source = std::filesystem::is_directory(aPath)
+                                              ? ReadFolder(aPath, aKind, aWarning)
+                                              : ReadArchive(aPath, aKind, {}, aWarning);
+  // The pixels stay: comparing needs them.
+  source->Single->MakeGFX(true, 1, true);
+  return source;
 }
 
 std::set<uint32_t> TexturesOf(const TTexTable& aTex) {

@@ -49,9 +49,6 @@ bool HasSpritePacks(const std::filesystem::path& aGame);
 // of an archive that ended early.
 std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
                                            const std::filesystem::path& aGame, std::string& aWarning);
-// ReadArchive, then its atlases at once: the OpenGL context must be current.
-std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
-                                           const std::filesystem::path& aGame, std::string& aWarning);
 
 // Reads an exchange folder, with its manifest or as the game reads a sprite
 // folder without one, without atlases. The kind comes from aKind, else from
@@ -59,13 +56,11 @@ std::unique_ptr<TSpriteSource> LoadArchive(const std::filesystem::path& aArchive
 // error; aWarning tells of what was read but not taken as it stood.
 std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
                                           std::string& aWarning);
-// ReadFolder, then its atlases at once: the OpenGL context must be current.
-std::unique_ptr<TSpriteSource> LoadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
-                                          std::string& aWarning);
-// The kind of the exchange folder aFolder as LoadFolder finds it, if it can.
+// The kind of the exchange folder aFolder as ReadFolder finds it, if it can.
 std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder);
 // An archive (by its extension) or an exchange folder, with the kind aKind,
-// for comparing and for reloading what was opened.
+// read and with its atlases at once, for comparing: the OpenGL context must
+// be current.
 std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
                                               std::string& aWarning);
 

@@ -5,7 +5,7 @@
 // private Xvfb).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
 #include <chrono>
@@ -184,11 +184,3 @@ void BM_ChangedPictureVsOpen(benchmark::State& state) {
 BENCHMARK(BM_ChangedPictureVsOpen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

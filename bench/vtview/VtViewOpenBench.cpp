@@ -4,7 +4,7 @@
 // Needs an X display (the bench_vtview target starts a private Xvfb).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
 #include <chrono>
@@ -111,11 +111,3 @@ void BM_OpenGameFolderVsBareLoads(benchmark::State& state) {
 BENCHMARK(BM_OpenGameFolderVsBareLoads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
