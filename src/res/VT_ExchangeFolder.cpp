@@ -226,17 +226,6 @@ std::string ReadManifestFile(const std::filesystem::path& aFile) {
   return text;
 }
 
-// The manifest of aRT in aFolder, checked against the pack's kind.
-TExchangeManifest LoadManifest(const std::filesystem::path& aFolder, TRXType aRT, const TVTReadLimits& aLimits) {
-  const std::optional<std::filesystem::path> file = FolderFile(aFolder, ExchangeManifestName(aRT));
-  if (!file) throw EVTFileError("No manifest in the folder", aFolder / ExchangeManifestName(aRT));
-  TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file), file->string(), aLimits);
-  if (manifest.Kind != aRT)
-    throw EVTStreamError(Quoted(*file) + " describes a " + RXKindNames[manifest.Kind] + " pack, not " +
-                         RXKindNames[aRT]);
-  return manifest;
-}
-
 // One listed sprite as its files give it.
 struct TReadSprite {
   TVTPointW Size{0, 0};
@@ -296,9 +285,7 @@ TReadSprite ReadListedSprite(const std::filesystem::path& aFolder, const TExchan
 bool LooksLikePicture(const std::string& aName, TRXType aRT) {
   const std::string prefix = std::to_string(int(aRT) + 1) + "_";
   if (aName.size() < prefix.size() + 8 || !aName.starts_with(prefix)) return false;
-  std::string lower = aName;
-  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-  if (!lower.ends_with(".png")) return false;
+  if (!LowerCase(aName).ends_with(".png")) return false;
   const std::string_view digits(aName.data() + prefix.size(), aName.size() - prefix.size() - 4);
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -372,17 +359,18 @@ bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT) {
 std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder) {
   // One pass over the folder for every kind: looking up a name without regard
   // to case reads the whole folder for each kind that it lacks.
-  std::array<bool, RXTypeCount> named{};
+  // The name as it stands in the folder, for each kind that has one.
+  std::array<std::string, RXTypeCount> named;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string name = it->path().filename().string();
+    const std::string lower = LowerCase(name);
     for (int t = 0; t < RXTypeCount; ++t)
-      named[size_t(t)] = named[size_t(t)] || name == ExchangeManifestName(TRXType(t));
+      if (lower == ExchangeManifestName(TRXType(t))) named[size_t(t)] = name;
   }
   std::vector<TRXType> kinds;
   for (int t = 0; t < RXTypeCount; ++t)
-    if (named[size_t(t)] && HasExchangeManifest(aFolder, TRXType(t))) kinds.push_back(TRXType(t));
+    if (!named[size_t(t)].empty() && FindDataFile(aFolder, named[size_t(t)])) kinds.push_back(TRXType(t));
   return kinds;
 }
 
@@ -520,7 +508,7 @@ int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::
 
 TExchangeManifest LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                      const TExchangeReadOptions& aOptions) {
-  const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT(), aPack.Limits());
+  const TExchangeManifest manifest = ReadExchangeManifest(aFolder, aPack.RT(), aPack.Limits());
   std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
   TRXData data;
   data.SetCount(manifest.Count);
@@ -532,7 +520,13 @@ TExchangeManifest LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem
 
 TExchangeManifest ReadExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT,
                                        const TVTReadLimits& aLimits) {
-  return LoadManifest(aFolder, aRT, aLimits);
+  const std::optional<std::filesystem::path> file = FolderFile(aFolder, ExchangeManifestName(aRT));
+  if (!file) throw EVTFileError("No manifest in the folder", aFolder / ExchangeManifestName(aRT));
+  TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file), file->string(), aLimits);
+  if (manifest.Kind != aRT)
+    throw EVTStreamError(Quoted(*file) + " describes a " + RXKindNames[manifest.Kind] + " pack, not " +
+                         RXKindNames[aRT]);
+  return manifest;
 }
 
 std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
@@ -560,15 +554,7 @@ std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, co
   }
   TRXData data = aPack.TakeSprites();
   if (aManifest.Count != data.Count) data.SetCount(aManifest.Count);
-  for (const int32_t id : absent) {
-    const auto i = size_t(id);
-    data.Flag[i] = 0;
-    data.Size[i] = {0, 0};
-    data.Pivot[i] = {0, 0};
-    data.RGBA[i].clear();
-    data.Mask[i].clear();
-    data.HasMask[i] = false;
-  }
+  for (const int32_t id : absent) data.ClearSprite(size_t(id));
   std::vector<std::string> softened;  // decimal numbers
   for (auto& [entry, sprite] : read) {
     if (aOptions.OnWarning)
@@ -583,7 +569,7 @@ std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, co
 
 void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                 const TExchangeReadOptions& aOptions) {
-  const TExchangeManifest manifest = LoadManifest(aFolder, aPack.RT(), aPack.Limits());
+  const TExchangeManifest manifest = ReadExchangeManifest(aFolder, aPack.RT(), aPack.Limits());
   std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
   TRXData data = aPack.RXData();
   if (manifest.Count > data.Count) data.SetCount(manifest.Count);

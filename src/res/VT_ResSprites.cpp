@@ -61,6 +61,15 @@ void TRXData::SetCount(int32_t aCount) {
   HasMask.resize(length, false);
 }
 
+void TRXData::ClearSprite(size_t aIndex) {
+  Flag[aIndex] = 0;
+  Size[aIndex] = {0, 0};
+  Pivot[aIndex] = {0, 0};
+  RGBA[aIndex].clear();
+  Mask[aIndex].clear();
+  HasMask[aIndex] = false;
+}
+
 void TVTSpritePack::SetSpriteCount(int32_t aCount) {
   fRXData.SetCount(aCount);
   (*fTexTable)[fRT].resize(size_t(aCount) + 1);

@@ -96,6 +96,8 @@ struct TRXData {
   // Count := aCount; every array but Data gets aCount + 1 entries, keeping
   // those below and zeroing new ones.
   void SetCount(int32_t aCount);
+  // Makes sprite aIndex an empty slot: flag, size and pivot 0, no pixels, no mask.
+  void ClearSprite(size_t aIndex);
 };
 
 struct TVTTexCoords {
@@ -314,8 +316,6 @@ private:
 
 // Exchange folders, for the units that read and write them beside the pack's
 // own import and export.
-// The largest side of a picture that import takes by default.
-inline constexpr int32_t MaxImportSide = TVTReadLimits{}.MaxImportSide;
 // "k_nnnn" + aSuffix, k = aRT + 1, nnnn aIndex with at least four digits.
 std::string ExchangeFileName(TRXType aRT, int32_t aIndex, const char* aSuffix);
 // A pivot file: line 1 the x value, line 2 the y value. A file that is not
@@ -350,10 +350,9 @@ public:
   TVTResSprites& operator=(const TVTResSprites&) = delete;
 
   bool AlphaShadows() const { return fAlphaShadows; }
-  // The table that holds the textures of every pack of the set: gSpriteTex
-  // unless another is given. It must outlive the set, and it is not changed
-  // while the loader runs (an assertion failure).
-  TSpriteTexTable& TexTable() const { return *fTexTable; }
+  // Gives every pack of the set aTable for its textures (gSpriteTex unless
+  // another is given). It must outlive the set, and it is not changed while
+  // the loader runs (an assertion failure).
   void SetTexTable(TSpriteTexTable& aTable);
   TVTSpritePack& Sprites(TRXType aRT) { return *fSprites[aRT]; }
   static const char* FileName(TRXType aRX) { return RXInfoTable[aRX].FileName; }
@@ -398,7 +397,6 @@ private:
   void ProcessLoaderState();
 
   bool fAlphaShadows = false;
-  TSpriteTexTable* fTexTable = &gSpriteTex;
   std::array<std::unique_ptr<TVTSpritePack>, RXTypeCount> fSprites;
   TEvent fStepProgress;
   TUnicodeStringEvent fStepCaption;

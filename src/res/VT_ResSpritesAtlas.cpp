@@ -133,14 +133,12 @@ void TVTSpritePack::PrepareAtlases(TTexFormat aBaseFormat, uint16_t aStartingInd
   TBinArray atlases;
   BinPack(items, side, fPad, atlases);
   if (stopRequested()) return;
-  gPendingAtlases[atlBase].resize(atlases.size());
   BuildAtlases(atlases, atlBase, aBaseFormat, aStartingIndex, aFillGFXData, aCounters);
   if (stopRequested()) return;
 
   atlases.clear();
   BinPack(maskItems, side, fPad, atlases);
   if (stopRequested()) return;
-  gPendingAtlases[atlMask].resize(atlases.size());
   BuildAtlases(atlases, atlMask, tf_Alpha8, aStartingIndex, aFillGFXData, aCounters);
 }
 
@@ -200,6 +198,7 @@ void TVTSpritePack::BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TT
   };
   std::vector<TVTCardinalArray> drawn(aFillGFXData ? 0 : aAtlases.size());
   if (!aFillGFXData) {
+    gPendingAtlases[aKind].resize(aAtlases.size());
     std::vector<std::exception_ptr> errors(aAtlases.size());
     ForEachParallel(aAtlases.size(), [&](size_t i) {
       try {

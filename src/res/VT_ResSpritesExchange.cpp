@@ -32,11 +32,6 @@ constexpr uint32_t DarkTeamColor = 0xFF101010;  // (16, 16, 16, 255)
 // k of the exchange file names.
 int KindNumber(TRXType aRT) { return int(aRT) + 1; }
 
-std::string LowerCase(std::string aText) {
-  for (char& c : aText) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return aText;
-}
-
 std::string ReplaceAllNoCase(const std::string& aText, const std::string& aWhat, const std::string& aBy) {
   const std::string lower = LowerCase(aText);
   std::string result;

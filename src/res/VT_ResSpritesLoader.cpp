@@ -29,7 +29,6 @@ TVTResSprites::~TVTResSprites() {
 
 void TVTResSprites::SetTexTable(TSpriteTexTable& aTable) {
   VT_ASSERT(!fGameResLoader, "The texture table cannot change while the loader runs");
-  fTexTable = &aTable;
   for (auto& pack : fSprites) pack->SetTexTable(aTable);
 }
 
@@ -133,10 +132,11 @@ void TVTResSprites::GenerateAtlasTextures(TRXType aRT) {
   // coordinates could not be stored. Every kind of the set's table is
   // looked at, because a name left behind by DeleteSpriteTexture may have
   // been handed out again.
+  const TSpriteTexTable& table = fSprites[aRT]->TexTable();
   std::unordered_set<uint32_t> candidates;
-  for (const TSpriteTexEntry& entry : (*fTexTable)[aRT]) candidates.insert({entry.Tex.ID, entry.Alt.ID});
+  for (const TSpriteTexEntry& entry : table[aRT]) candidates.insert({entry.Tex.ID, entry.Alt.ID});
   auto deleteUnnamed = [&] {
-    for (const std::vector<TSpriteTexEntry>& entries : *fTexTable)
+    for (const std::vector<TSpriteTexEntry>& entries : table)
       for (const TSpriteTexEntry& entry : entries) {
         candidates.erase(entry.Tex.ID);
         candidates.erase(entry.Alt.ID);

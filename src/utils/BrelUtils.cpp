@@ -101,6 +101,11 @@ bool SameNameNoCase(const std::string& A, const std::string& B) {
 
 }  // namespace
 
+std::string LowerCase(std::string aText) {
+  for (char& c : aText) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return aText;
+}
+
 void TVTChecksum::Update(const uint8_t* aData, size_t aSize) {
   size_t i = 0;
   while (i < aSize) {

@@ -54,6 +54,10 @@ uint32_t FileChecksum(const std::filesystem::path& aFileName);
 uint32_t StreamChecksum(const TVTMemoryStream& aStream);
 uint32_t StreamChecksum(const uint8_t* aData, size_t aSize);
 
+// aText with ASCII letters in lower case: file names are compared without
+// regard to case.
+std::string LowerCase(std::string aText);
+
 // aRoot / aRelative, where each part that does not exist is replaced by a
 // sibling whose name differs only in case: game folders are often copied from
 // Windows. When no such file exists the plain path comes back.

@@ -55,11 +55,6 @@ Listing ReadRX(const std::filesystem::path& aPath) {
   return listing;
 }
 
-std::string Lower(std::string aText) {
-  for (char& c : aText) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return aText;
-}
-
 std::string AsJson(const std::vector<SpriteInfo>& aSprites) {
   auto sprites = nlohmann::ordered_json::array();
   for (const SpriteInfo& s : aSprites)
@@ -101,7 +96,7 @@ public:
   int Run() override {
     if (fPaths.size() != 1) throw UsageError("info needs exactly one ARCHIVE");
     const std::string& path = fPaths[0];
-    const std::string extension = Lower(std::filesystem::path(path).extension().string());
+    const std::string extension = vt::LowerCase(std::filesystem::path(path).extension().string());
     if (extension != ".rxx" && extension != ".rx")
       throw UsageError("cannot tell the kind of '" + path + "': the name must end in .rxx or .rx");
     // The engine skips a missing archive silently; here the user asked for it.

@@ -14,11 +14,6 @@ namespace vtres {
 
 namespace {
 
-std::string Lower(std::string aText) {
-  for (char& c : aText) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return aText;
-}
-
 }  // namespace
 
 vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames,
@@ -51,7 +46,7 @@ void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder) {
 }
 
 std::string ArchiveKind(const std::filesystem::path& aPath) {
-  const std::string extension = Lower(aPath.extension().string());
+  const std::string extension = vt::LowerCase(aPath.extension().string());
   return extension == ".rxx" || extension == ".rx" ? extension : "";
 }
 
