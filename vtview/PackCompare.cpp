@@ -49,11 +49,13 @@ std::optional<int32_t> TComparison::NextDifference(int32_t aNumber, bool aForwar
   return std::nullopt;
 }
 
+void TComparison::Refresh(const TSpriteSource& aA) { Result = vt::ComparePacks(aA.Data(Kind), B->Single->RXData()); }
+
 TComparison ComparePackSources(const TSpriteSource& aA, vt::TRXType aKind, std::unique_ptr<TSpriteSource> aB) {
   TComparison comparison;
   comparison.Kind = aKind;
-  comparison.Result = vt::ComparePacks(aA.Data(aKind), aB->Single->RXData());
   comparison.B = std::move(aB);
+  comparison.Refresh(aA);
   return comparison;
 }
 

@@ -20,6 +20,8 @@ struct TComparison {
   const vt::TSpriteDifference* Difference(int32_t aNumber) const;
   // The first differing sprite after (aForward) or before aNumber, if any.
   std::optional<int32_t> NextDifference(int32_t aNumber, bool aForward) const;
+  // Compares again with aA's pack of Kind, after aA or B changed.
+  void Refresh(const TSpriteSource& aA);
   // The higher of the two packs' counts.
   int32_t Count() const { return std::max(Result.CountA, Result.CountB); }
 };

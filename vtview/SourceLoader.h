@@ -25,7 +25,7 @@ public:
   // A running loader stops before the packs it fills go.
   ~TSourceLoader() override;
 
-  // Both do nothing while a load runs. aKindOption chooses the pack shown
+  // The three do nothing while a load runs. aKindOption chooses the pack shown
   // first (and an archive's kind); empty: from the archive's name. An .rx
   // archive takes the palettes of aPaletteFolder. The source's packs keep
   // their textures in its own table, so the source on show stays whole.

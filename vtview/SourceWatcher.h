@@ -29,7 +29,6 @@ public:
   void Watch(const std::string& aPath);
   // Off: changes are not reported; on again, changes from then on are.
   void SetEnabled(bool aOn);
-  bool Enabled() const { return fEnabled; }
 
 signals:
   // The names of the files that changed since the last report, once no

@@ -95,8 +95,8 @@ void DrawGrid(const TSpriteSource& aSource, const TViewState& aState, int aViewW
   if (aState.Sprite >= 1 && aState.Sprite <= count) OutlineRect(grid.Cell(aState.Sprite), 2, SelectionColor);
 }
 
-// One sprite of aData enlarged in aPane with its anchor's cross; aTex and
-// aAlt are its textures.
+// One sprite of aData enlarged in aPane with its anchor's cross, drawn from
+// the textures aEntry names.
 void DrawOneSprite(const vt::TRXData& aData, int32_t aNumber, const vt::TSpriteTexEntry& aEntry,
                    const TViewState& aState, const TRect& aPane) {
   if (aNumber < 1 || aNumber > aData.Count) return;

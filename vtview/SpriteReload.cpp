@@ -15,11 +15,6 @@ namespace vtview {
 
 namespace {
 
-std::string Lower(std::string aText) {
-  for (char& c : aText) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return aText;
-}
-
 std::set<uint32_t> TexturesOf(const std::vector<vt::TSpriteTexEntry>& aEntries) {
   std::set<uint32_t> names;
   for (const vt::TSpriteTexEntry& entry : aEntries) names.insert({entry.Tex.ID, entry.Alt.ID});
@@ -71,7 +66,7 @@ void ReloadFromManifest(TSpriteSource& aSource, const std::vector<std::string>& 
   vt::TExchangeManifest manifest = *aSource.Manifest;
   const std::string manifestName = vt::ExchangeManifestName(pack.RT());
   if (std::any_of(aChangedFiles.begin(), aChangedFiles.end(),
-                  [&](const std::string& aName) { return Lower(aName) == manifestName; })) {
+                  [&](const std::string& aName) { return vt::LowerCase(aName) == manifestName; })) {
     try {
       manifest = vt::ReadExchangeManifest(folder, pack.RT(), pack.Limits());
     } catch (const std::exception& e) {
@@ -85,9 +80,9 @@ void ReloadFromManifest(TSpriteSource& aSource, const std::vector<std::string>& 
   for (const vt::TExchangeManifest* m : {&*aSource.Manifest, &manifest})
     for (const vt::TExchangeEntry& e : m->Sprites)
       for (const std::string* name : {&e.Picture, &e.Mask, &e.Pivot})
-        if (!name->empty()) byName[Lower(*name)] = e.ID;
+        if (!name->empty()) byName[vt::LowerCase(*name)] = e.ID;
   for (const std::string& name : aChangedFiles)
-    if (const auto found = byName.find(Lower(name)); found != byName.end()) aIDs.insert(found->second);
+    if (const auto found = byName.find(vt::LowerCase(name)); found != byName.end()) aIDs.insert(found->second);
   std::erase_if(aIDs, [&](int32_t aID) { return aID > manifest.Count; });
 
   const std::vector<int32_t> ids(aIDs.begin(), aIDs.end());
@@ -129,14 +124,7 @@ void ReloadFromPictures(TSpriteSource& aSource, const std::vector<std::string>& 
   std::erase_if(gone, [&](int32_t aID) { return aID > pack.RXData().Count; });
   if (gone.empty()) return;
   vt::TRXData data = pack.TakeSprites();
-  for (const int32_t id : gone) {
-    const auto i = size_t(id);
-    data.Flag[i] = 0;
-    data.Size[i] = {0, 0};
-    data.RGBA[i].clear();
-    data.Mask[i].clear();
-    data.HasMask[i] = false;
-  }
+  for (const int32_t id : gone) data.ClearSprite(size_t(id));
   pack.AssignSprites(std::move(data));
 }
 
@@ -146,7 +134,7 @@ void ReloadFromArchive(TSpriteSource& aSource, TReloadReport& aReport, std::set<
   std::unique_ptr<TSpriteSource> fresh;
   try {
     std::string warning;
-    fresh = ReadArchive(aSource.Path, pack.RT(), aSource.GameFolder, warning);
+    fresh = ReadArchive(aSource.Path, pack.RT(), aSource.PaletteFolder, warning);
     if (!warning.empty()) aReport.Errors.push_back(warning);
   } catch (const std::exception& e) {
     aReport.Errors.push_back(e.what());
@@ -172,7 +160,7 @@ void ReloadFromArchive(TSpriteSource& aSource, TReloadReport& aReport, std::set<
 }  // namespace
 
 int32_t SpriteOfFile(const std::string& aName, vt::TRXType aKind) {
-  const std::string name = Lower(aName);
+  const std::string name = vt::LowerCase(aName);
   const std::string prefix = std::to_string(int(aKind) + 1) + "_";
   if (!name.starts_with(prefix)) return 0;
   size_t end = prefix.size();

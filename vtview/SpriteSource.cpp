@@ -16,9 +16,20 @@ namespace vtview {
 
 namespace {
 
-std::string Lower(std::string aText) {
-  for (char& c : aText) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return aText;
+// The kind of the exchange folder aFolder as ReadFolder finds it, if it can.
+std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder) {
+  const std::vector<vt::TRXType> manifests = vt::ExchangeManifestKinds(aFolder);
+  if (manifests.size() == 1) return manifests.front();
+  if (manifests.size() > 1) return std::nullopt;
+  // Without a manifest, the pictures' names: "3_0042.png" is a unit.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == 10 && name[1] == '_' && vt::LowerCase(name).ends_with(".png") && name[0] >= '1' &&
+        name[0] < char('1' + vt::RXTypeCount))
+      return vt::TRXType(name[0] - '1');
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -37,7 +48,7 @@ vt::TSpriteTexEntry TSpriteSource::Entry(vt::TRXType aKind, int32_t aNumber) con
 
 std::optional<vt::TRXType> KindFromOption(const std::string& aName) {
   for (int t = 0; t < vt::RXTypeCount; ++t)
-    if (Lower(aName) == vt::RXKindNames[size_t(t)]) return vt::TRXType(t);
+    if (vt::LowerCase(aName) == vt::RXKindNames[size_t(t)]) return vt::TRXType(t);
   return std::nullopt;
 }
 
@@ -52,7 +63,7 @@ std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive
                                            const std::filesystem::path& aGame, std::string& aWarning) {
   // The engine skips a missing archive silently; here it is the user's mistake.
   if (!std::filesystem::is_regular_file(aArchive)) throw vt::EVTFileError("No such file", aArchive);
-  const std::string extension = Lower(aArchive.extension().string());
+  const std::string extension = vt::LowerCase(aArchive.extension().string());
   auto source = std::make_unique<TSpriteSource>();
   source->Name = aArchive.filename().string();
   source->Path = aArchive.string();
@@ -64,6 +75,7 @@ std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive
       aWarning = "'" + aArchive.string() + "' ends early; the sprites it lacks show as empty slots";
   } else if (extension == ".rx") {
     source->Palettes = std::make_unique<vt::TVTResPalettes>();
+    source->PaletteFolder = aGame.string();
     if (aGame.empty())
       source->Palettes->UseGreyRamps();
     else
@@ -76,21 +88,6 @@ std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive
     throw std::runtime_error("Not a sprite archive (.rx or .rxx): " + aArchive.string());
   }
   return source;
-}
-
-std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder) {
-  const std::vector<vt::TRXType> manifests = vt::ExchangeManifestKinds(aFolder);
-  if (manifests.size() == 1) return manifests.front();
-  if (manifests.size() > 1) return std::nullopt;
-  // Without a manifest, the pictures' names: "3_0042.png" is a unit.
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == 10 && name[1] == '_' && Lower(name).ends_with(".png") && name[0] >= '1' &&
-        name[0] < char('1' + vt::RXTypeCount))
-      return vt::TRXType(name[0] - '1');
-  }
-  return std::nullopt;
 }
 
 std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
@@ -125,10 +122,10 @@ std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, 
 }
 
 std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
-                                              std::string& aWarning) {
+                                              const std::filesystem::path& aGame, std::string& aWarning) {
   std::unique_ptr<TSpriteSource> source = std::filesystem::is_directory(aPath)
                                               ? ReadFolder(aPath, aKind, aWarning)
-                                              : ReadArchive(aPath, aKind, {}, aWarning);
+                                              : ReadArchive(aPath, aKind, aGame, aWarning);
   // The pixels stay: comparing needs them.
   source->Single->MakeGFX(true, 1, true);
   return source;

@@ -1,5 +1,6 @@
 #pragma once
-// What the viewer shows: the packs of a game folder or of one archive, with
+// What the viewer shows: the packs of a game folder, or the pack of one
+// archive or exchange folder, with
 // the table of their texture entries. Each source owns its table, so loading
 // the next one leaves the source on show whole.
 #include <array>
@@ -21,6 +22,7 @@ using TTexTable = vt::TSpriteTexTable;
 struct TSpriteSource {
   std::string Name;
   std::string GameFolder;  // empty for an archive or an exchange folder
+  std::string PaletteFolder;  // where an .rx archive's palettes came from; empty: grey ramps
   std::string Path;        // the archive or exchange folder; empty for a game folder
   bool ExchangeFolder = false;
   // An exchange folder's manifest as last read; none for a folder without one.
@@ -56,13 +58,11 @@ std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive
 // error; aWarning tells of what was read but not taken as it stood.
 std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
                                           std::string& aWarning);
-// The kind of the exchange folder aFolder as ReadFolder finds it, if it can.
-std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder);
-// An archive (by its extension) or an exchange folder, with the kind aKind,
-// read and with its atlases at once, for comparing: the OpenGL context must
-// be current.
+// An archive (by its extension; an .rx one with the palettes of aGame) or an
+// exchange folder, with the kind aKind, read and with its atlases at once,
+// for comparing: the OpenGL context must be current.
 std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
-                                              std::string& aWarning);
+                                              const std::filesystem::path& aGame, std::string& aWarning);
 
 // Deletes every texture named in aTex, each name once, and leaves texture 0
 // bound; the context must be current.

@@ -294,6 +294,7 @@ void TfrmVtView::LoadingFinished() {
   if (fSource) DeleteTextures(fSource->Tex);
   fSource = std::move(source);
   fAtlasesInView.clear();
+  fChangedAfterAtlases.clear();
   fWatcher.Watch(fSource->Path);
   RememberSource();
   if (!fSource->GameFolder.empty()) fGameFolder = fSource->GameFolder;
@@ -304,7 +305,7 @@ void TfrmVtView::LoadingFinished() {
   if (fKeptState) {
     // A reload: the same view of the same pack, and what it is compared with again.
     const TViewState kept = *std::exchange(fKeptState, std::nullopt);
-    if (fCompare) fCompare->Result = vt::ComparePacks(fSource->Data(fCompare->Kind), fCompare->B->Single->RXData());
+    if (fCompare) fCompare->Refresh(*fSource);
     SelectPack(kept.Kind);
     SetViewMode(kept.Mode);
     SetZoom(kept.Zoom);
@@ -368,6 +369,7 @@ void TfrmVtView::MakeAllAtlases() {
   UpdateActions();
   Invalidate();
   emit OpenFinished(made);
+  if (!fChangedAfterAtlases.empty()) ReloadChangedFiles(std::exchange(fChangedAfterAtlases, {}));
 }
 
 void TfrmVtView::LoadingFailed(const QString& aMessage) {
@@ -757,9 +759,9 @@ void TfrmVtView::SetWatching(bool aOn) {
 }
 
 void TfrmVtView::ReloadChangedFiles(const std::vector<std::string>& aChanged) {
-  // Read after the source's atlases are made, which takes a turn or two.
+  // Read once the source's atlases are made, which takes a turn or two.
   if (fSource && fSource->NeedsAtlases && !fLoader->Busy()) {
-    QTimer::singleShot(TSourceWatcher::SettleMilliseconds, this, [this, aChanged] { ReloadChangedFiles(aChanged); });
+    fChangedAfterAtlases.insert(fChangedAfterAtlases.end(), aChanged.begin(), aChanged.end());
     return;
   }
   // A load on its way replaces the source; it is watched from then on.
@@ -771,7 +773,7 @@ void TfrmVtView::ReloadChangedFiles(const std::vector<std::string>& aChanged) {
   } catch (const std::exception& e) {
     report.Errors.push_back(e.what());
   }
-  if (fCompare) fCompare->Result = vt::ComparePacks(fSource->Data(fCompare->Kind), fCompare->B->Single->RXData());
+  if (fCompare) fCompare->Refresh(*fSource);
   if (!report.Errors.empty())
     fCaption->setText(tr("Not reloaded: %1").arg(Text(report.Errors.front())));
   else
@@ -790,7 +792,7 @@ bool TfrmVtView::CompareWith(const QString& aOther) {
   std::unique_ptr<TSpriteSource> other;
   try {
     std::string warning;
-    other = LoadPackSource(aOther.toStdString(), fState.Kind, warning);
+    other = LoadPackSource(aOther.toStdString(), fState.Kind, fGameFolder, warning);
     if (!warning.empty()) fCaption->setText(Text(warning));
   } catch (const std::exception& e) {
     fReportError(Text(e.what()));
@@ -902,7 +904,7 @@ void TfrmVtView::SaveSprite(const std::filesystem::path& aFile) {
   const std::filesystem::path stem = aFile.parent_path() / aFile.stem();
   pack->ExportImage(aFile.string(), fState.Sprite);
   if (sprites.HasMask[i]) pack->ExportMask(stem.string() + "a.png", fState.Sprite);
-  const std::string pivot = std::to_string(sprites.Pivot[i].X) + "\r\n" + std::to_string(sprites.Pivot[i].Y) + "\r\n";
+  const std::string pivot = vt::PivotFileText(sprites.Pivot[i]);
   vt::WriteFileAtomically(stem.string() + ".txt", pivot.data(), pivot.size());
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "PackCompare.h"
@@ -178,6 +179,8 @@ private:
   // The atlases of the sprites in view, until the whole pack's replace them.
   std::set<uint32_t> fAtlasesInView;
   bool fAtlasesAfterFrame = false;
+  // Files that changed while the atlases were being made, read after them.
+  std::vector<std::string> fChangedAfterAtlases;
   TCompareScene fDiffScene;
   TRecentSources fRecent;
   // A reload's view, put back once the source is read again.

@@ -16,6 +16,7 @@
 #include <set>
 
 #include "ScratchFolder.h"
+#include "SpriteArchiveBuilder.h"
 #include "SpriteReload.h"
 #include "VT_ExchangeFolder.h"
 #include "VT_PNG.h"
@@ -384,6 +385,41 @@ TEST_F(VtViewEditLoop, APackWithoutAtlasesKeepsTheSourceOnShow) {
   EXPECT_EQ(Window->Source()->Name, "units");
   EXPECT_EQ(Window->Source()->Entry(vt::rxUnits, 1).Tex.ID, shown.Tex.ID);
   EXPECT_FALSE(Window->Loading());
+}
+
+// An .rx archive shown with a game folder's palettes keeps them when it is
+// read again after a change, and when it is compared.
+TEST_F(VtViewEditLoop, AnRxArchiveKeepsItsPalettesWhenReadAgainAndCompared) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  auto sprites = [](uint8_t aSecond) {
+    std::vector<sprite_fixtures::TestSprite> list(2);
+    for (auto& sprite : list) {
+      sprite.width = sprite.height = 4;
+      sprite.indices.assign(16, 100);
+    }
+    list[1].indices.assign(16, aSecond);
+    return list;
+  };
+  const std::filesystem::path archive = dir / "Trees.rx";
+  sprite_fixtures::WriteFile(archive, sprite_fixtures::RXContent(sprites(100)));
+  Window->SetPaletteFolder(QString::fromStdString((dir / "game").string()));
+  ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString(archive.string())); }))
+      << Errors.join("\n").toStdString();
+  const uint32_t first = Window->Source()->Data(vt::rxTrees).RGBA[1][0];
+  const vt::TSpriteTexEntry entry1 = Window->Source()->Entry(vt::rxTrees, 1);
+
+  ASSERT_TRUE(Window->CompareWith(QString::fromStdString(archive.string())));
+  EXPECT_TRUE(Window->Comparison()->Result.Sprites.empty());
+  Window->EndComparison();
+
+  QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+  WriteByRename(archive, sprite_fixtures::RXContent(sprites(101)));
+  ASSERT_TRUE(reloaded.wait(5000));
+  EXPECT_EQ(Window->Source()->Data(vt::rxTrees).RGBA[1][0], first);
+  EXPECT_EQ(Window->Source()->Entry(vt::rxTrees, 1).Tex.ID, entry1.Tex.ID) << "sprite 1 did not change";
+  EXPECT_NE(Window->Source()->Data(vt::rxTrees).RGBA[2][0], first);
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
 }
 
 TEST_F(VtViewEditLoop, ADroppedFolderOpensAsAnExchangeFolder) {
