@@ -15,13 +15,6 @@ namespace vtview {
 
 namespace {
 
-std::set<uint32_t> TexturesOf(const std::vector<vt::TSpriteTexEntry>& aEntries) {
-  std::set<uint32_t> names;
-  for (const vt::TSpriteTexEntry& entry : aEntries) names.insert({entry.Tex.ID, entry.Alt.ID});
-  names.erase(0);
-  return names;
-}
-
 // Points the entries of aIDs to new atlases of just those sprites and
 // deletes the textures of aBefore that no entry names any more.
 void RemakeAtlases(TSpriteSource& aSource, const std::vector<int32_t>& aIDs, const std::set<uint32_t>& aBefore) {
@@ -98,34 +91,12 @@ void ReloadFromManifest(TSpriteSource& aSource, const std::vector<std::string>& 
 void ReloadFromPictures(TSpriteSource& aSource, const std::vector<std::string>& aChangedFiles, TReloadReport& aReport,
                         std::set<int32_t>& aIDs) {
   vt::TVTSpritePack& pack = *aSource.Single;
-  const std::filesystem::path folder = aSource.Path;
-  const std::string folderText = (folder / "").string();
   for (const std::string& name : aChangedFiles)
     if (const int32_t id = SpriteOfFile(name, pack.RT()); id > 0) aIDs.insert(id);
-  std::vector<int32_t> gone;
-  for (auto it = aIDs.begin(); it != aIDs.end();) {
-    const int32_t id = *it;
-    const std::string picture = vt::ExchangeFileName(pack.RT(), id, ".png");
-    const bool marked = vt::FindDataFile(folder, vt::ExchangeFileName(pack.RT(), id, "")).has_value();
-    if (marked || !vt::FindDataFile(folder, picture)) {
-      gone.push_back(id);
-      ++it;
-      continue;
-    }
-    try {
-      pack.AddImage(folderText, picture, id);
-      pack.SoftenShadows(std::vector<std::string>{std::to_string(id)});
-      ++it;
-    } catch (const std::exception& e) {
-      aReport.Errors.push_back(e.what());
-      it = aIDs.erase(it);
-    }
+  for (const auto& [id, error] : pack.ReloadImages(aSource.Path, std::vector<int32_t>(aIDs.begin(), aIDs.end()))) {
+    aReport.Errors.push_back(error);
+    aIDs.erase(id);
   }
-  std::erase_if(gone, [&](int32_t aID) { return aID > pack.RXData().Count; });
-  if (gone.empty()) return;
-  vt::TRXData data = pack.TakeSprites();
-  for (const int32_t id : gone) data.ClearSprite(size_t(id));
-  pack.AssignSprites(std::move(data));
 }
 
 // An archive is read whole; only the sprites that differ from what is shown change.

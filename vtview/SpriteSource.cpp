@@ -131,12 +131,16 @@ std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath
   return source;
 }
 
+std::set<uint32_t> TexturesOf(const std::vector<vt::TSpriteTexEntry>& aEntries) {
+  std::set<uint32_t> names;
+  for (const vt::TSpriteTexEntry& entry : aEntries) names.insert({entry.Tex.ID, entry.Alt.ID});
+  names.erase(0);
+  return names;
+}
+
 std::set<uint32_t> TexturesOf(const TTexTable& aTex) {
   std::set<uint32_t> names;
-  for (const auto& entries : aTex)
-    for (const vt::TSpriteTexEntry& entry : entries)
-      for (const uint32_t id : {entry.Tex.ID, entry.Alt.ID})
-        if (id != 0) names.insert(id);
+  for (const auto& entries : aTex) names.merge(TexturesOf(entries));
   return names;
 }
 

@@ -67,8 +67,9 @@ std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath
 // Deletes every texture named in aTex, each name once, and leaves texture 0
 // bound; the context must be current.
 void DeleteTextures(const TTexTable& aTex);
-// The texture names that aTex holds, each once.
+// The texture names that aTex (or one kind's entries) holds, each once.
 std::set<uint32_t> TexturesOf(const TTexTable& aTex);
+std::set<uint32_t> TexturesOf(const std::vector<vt::TSpriteTexEntry>& aEntries);
 
 struct TAtlas {
   uint32_t ID = 0;

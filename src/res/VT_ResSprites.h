@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "VT_BinPacking.h"
@@ -216,6 +217,13 @@ public:
   // Imports the folder, then its subfolder k; each scan takes the pictures in
   // name order, softens their shadows, then applies its deletion markers.
   void OverloadFromFolder(const std::string& aFolder);
+  // Reads sprites aIDs again from aFolder as OverloadFromFolder reads them
+  // (companions, pivot file, shadows softened), looking at the folder once. A
+  // sprite whose picture has gone, or that a deletion marker names, becomes an
+  // empty slot; one that cannot be read keeps what it held and comes back
+  // with its error.
+  std::vector<std::pair<int32_t, std::string>> ReloadImages(const std::filesystem::path& aFolder,
+                                                            const std::vector<int32_t>& aIDs);
   // Writes every present sprite, on all cores.
   void ExportAll(const std::string& aFolder);
   // aTempList is scratch space that callers may reuse; null makes one inside.

@@ -133,6 +133,31 @@ namespace {
 // The file of that name in the folder being imported, if any.
 using TVTFileLookup = std::function<std::optional<std::filesystem::path>(const std::string& aName)>;
 
+// The regular files of aFolder, lower case to as stored. Names are matched
+// without regard to case, as on the artists' systems; the folder is read once,
+// so that looking up companions costs no folder scan.
+std::unordered_map<std::string, std::string> ListFolder(const std::filesystem::path& aFolder) {
+  std::unordered_map<std::string, std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    names.emplace(LowerCase(name), std::move(name));
+  }
+  if (ec) throw EVTFileError("Cannot list the folder (" + ec.message() + ")", aFolder);
+  return names;
+}
+
+TVTFileLookup LookupIn(const std::filesystem::path& aFolder,
+                       const std::unordered_map<std::string, std::string>& aNames) {
+  return [&aFolder, &aNames](const std::string& aName) -> std::optional<std::filesystem::path> {
+    const auto found = aNames.find(LowerCase(aName));
+    if (found == aNames.end()) return std::nullopt;
+    return aFolder / found->second;
+  };
+}
+
 TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex,
                           const TVTFileLookup& aFind, int32_t aMaxSide) {
   VT_ASSERT(LowerCase(std::filesystem::path(aFilename).extension().string()) == ".png",
@@ -220,33 +245,20 @@ void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
   std::error_code ec;
   if (!std::filesystem::is_directory(aFolder, ec)) return;
 
-  // Names are matched without regard to case, as on the artists' systems; the
-  // listing is read once, so that looking up companions costs no folder scan.
   const std::string prefix = std::to_string(KindNumber(fRT)) + "_";
-  std::unordered_map<std::string, std::string> names;  // lower case -> as stored
+  const std::unordered_map<std::string, std::string> names = ListFolder(aFolder);
   std::vector<std::string> pictures, markers;
-  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    std::string name = it->path().filename().string();
-    const std::string lower = LowerCase(name);
-    if (lower.starts_with(prefix)) {
-      if (lower.size() == prefix.size() + 8 && lower.ends_with(".png")) pictures.push_back(name);
-      if (lower.size() == prefix.size() + 4) markers.push_back(name);
-    }
-    names.emplace(lower, std::move(name));
+  for (const auto& [lower, name] : names) {
+    if (!lower.starts_with(prefix)) continue;
+    if (lower.size() == prefix.size() + 8 && lower.ends_with(".png")) pictures.push_back(name);
+    if (lower.size() == prefix.size() + 4) markers.push_back(name);
   }
-  if (ec) throw EVTFileError("Cannot list the folder (" + ec.message() + ")", aFolder);
   // Listing order differs between file systems; name order makes imports repeatable.
   std::sort(pictures.begin(), pictures.end());
   std::sort(markers.begin(), markers.end());
 
   const std::string folder = (aFolder / "").string();
-  const TVTFileLookup find = [&](const std::string& aName) -> std::optional<std::filesystem::path> {
-    const auto found = names.find(LowerCase(aName));
-    if (found == names.end()) return std::nullopt;
-    return aFolder / found->second;
-  };
+  const TVTFileLookup find = LookupIn(aFolder, names);
   std::vector<std::pair<std::string, int32_t>> jobs;
   for (const std::string& name : pictures)
     if (const std::optional<int32_t> n = ExchangeNumber(name); n && *n >= 1) jobs.emplace_back(name, *n);
@@ -282,6 +294,32 @@ void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
     const std::optional<int32_t> n = ExchangeNumber(name);
     if (n && *n >= 1 && *n <= fRXData.Count) fRXData.Flag[*n] = 0;
   }
+}
+
+std::vector<std::pair<int32_t, std::string>> TVTSpritePack::ReloadImages(const std::filesystem::path& aFolder,
+                                                                         const std::vector<int32_t>& aIDs) {
+  const std::unordered_map<std::string, std::string> names = ListFolder(aFolder);
+  const TVTFileLookup find = LookupIn(aFolder, names);
+  const std::string folder = (aFolder / "").string();
+  std::vector<std::pair<int32_t, std::string>> failures;
+  std::vector<std::string> added;
+  for (const int32_t id : aIDs) {
+    if (id < 1) continue;
+    const std::optional<std::filesystem::path> picture = find(ExchangeFileName(fRT, id, ".png"));
+    if (find(ExchangeFileName(fRT, id, "")) || !picture) {
+      if (id <= fRXData.Count) fRXData.ClearSprite(size_t(id));
+      continue;
+    }
+    try {
+      TVTStagedImage image = StageImage(folder, picture->filename().string(), id, find, fLimits.MaxImportSide);
+      CommitImage(image);
+      added.push_back(std::to_string(id));
+    } catch (const std::exception& e) {
+      failures.emplace_back(id, e.what());
+    }
+  }
+  SoftenShadows(added);
+  return failures;
 }
 
 void TVTSpritePack::ExportAll(const std::string& aFolder) {

@@ -445,3 +445,36 @@ TEST(ExchangeFolder, ReloadingSomeSpritesKeepsTheOthersAndWhatCannotBeRead) {
   EXPECT_EQ(after.Flag[4], 0);
   EXPECT_EQ(after.Count, 4);
 }
+
+// The same for a folder read as the game reads its sprite folder, without a
+// manifest: a marker or a picture that has gone empties the slot.
+TEST(ExchangeFolder, ReloadingSomePicturesKeepsTheOthersAndWhatCannotBeRead) {
+  ScratchFolder dir;
+  std::vector<TestSprite> sprites;
+  for (uint32_t k = 0; k < 5; ++k) sprites.push_back(CountingSprite(4, 3, k * 100, k == 2));
+  const auto pack = PackOf(dir, rxGui, sprites);
+  const auto out = dir / "out";
+  ExportExchangeFolder(*pack, out, pack->RXData().Count);
+  const TRXData before = pack->RXData();
+
+  WritePngFile(4, 3, std::vector<uint32_t>(12, 0xFF00FF00u), out / "4_0001.PNG");  // another case
+  std::filesystem::remove(out / "4_0001.png");
+  WriteFile(out / "4_0002.png", {0x89, 'P', 'N', 'G'});  // half written
+  WriteText(out / "4_0003.txt", "7\r\n8\r\n");
+  WriteText(out / "4_0004", "");  // deletion marker
+  std::filesystem::remove(out / "4_0005.png");
+  const auto failures = pack->ReloadImages(out, {1, 2, 3, 4, 5});
+
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].first, 2);
+  EXPECT_THAT(failures[0].second, HasSubstr("4_0002.png"));
+  const TRXData& after = pack->RXData();
+  EXPECT_EQ(after.RGBA[1], std::vector<uint32_t>(12, 0xFF00FF00u));
+  EXPECT_EQ(after.RGBA[2], before.RGBA[2]);
+  EXPECT_EQ(after.Pivot[3].X, 7);
+  EXPECT_EQ(after.Mask[3], before.Mask[3]);
+  EXPECT_EQ(after.Flag[4], 0);
+  EXPECT_EQ(after.Flag[5], 0);
+  EXPECT_TRUE(after.RGBA[5].empty());
+  EXPECT_EQ(after.Count, 5);
+}
