@@ -55,16 +55,25 @@ void FillBackdrop(const TRect& aRect, TBackground aBackground) {
     FillRect(aRect, aBackground == TBackground::Light ? LightCellColor : CellColor);
     return;
   }
+  // The dark squares at once, then the light ones in one batch: a large view
+  // holds tens of thousands of squares.
+  FillRect(aRect, CheckerDarkColor);
   const float firstX = std::floor(aRect.Left / CheckerSquare) * CheckerSquare;
   const float firstY = std::floor(aRect.Top / CheckerSquare) * CheckerSquare;
+  glColor4f(CheckerLightColor.R, CheckerLightColor.G, CheckerLightColor.B, 1);
+  glBegin(GL_QUADS);
   for (float y = firstY; y < aRect.Bottom(); y += CheckerSquare)
     for (float x = firstX; x < aRect.Right(); x += CheckerSquare) {
+      if ((int(std::lround(x / CheckerSquare)) + int(std::lround(y / CheckerSquare))) % 2 != 0) continue;
       const float left = std::max(x, aRect.Left), top = std::max(y, aRect.Top);
       const float right = std::min(x + CheckerSquare, aRect.Right()),
                   bottom = std::min(y + CheckerSquare, aRect.Bottom());
-      const bool light = (int(std::lround(x / CheckerSquare)) + int(std::lround(y / CheckerSquare))) % 2 == 0;
-      FillRect({left, top, right - left, bottom - top}, light ? CheckerLightColor : CheckerDarkColor);
+      glVertex2f(left, top);
+      glVertex2f(right, top);
+      glVertex2f(right, bottom);
+      glVertex2f(left, bottom);
     }
+  glEnd();
 }
 
 void DrawGrid(const TSpriteSource& aSource, const TViewState& aState, int aViewWidth, int aViewHeight,
