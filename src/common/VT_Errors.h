@@ -4,8 +4,14 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vt {
+
+// aText as a message may show it: control characters escaped ("\x1b"), so
+// that a file name cannot retitle or clear a terminal, and cut after
+// aMaxBytes with an ellipsis, so that one name cannot fill a screen.
+std::string Printable(std::string_view aText, size_t aMaxBytes = 200);
 
 // A violated precondition or an internal inconsistency. what() reads
 // "message (unit path, line N)".
@@ -22,7 +28,8 @@ private:
   int fLine;
 };
 
-// A file that cannot be opened, read or written. The text names the path.
+// A file that cannot be opened, read or written. The text names the path,
+// as Printable shows it.
 class EVTFileError : public std::runtime_error {
 public:
   EVTFileError(const std::string& aWhat, const std::filesystem::path& aPath);

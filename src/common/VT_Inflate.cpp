@@ -27,6 +27,8 @@ struct TVTInflateStream::Engine {
   virtual void Reset() = 0;
   virtual bool Finished() const = 0;
   virtual size_t InputLeft() const = 0;
+  // Input taken in but not used, once the stream has finished.
+  virtual size_t UnusedInput() const { return InputLeft(); }
   virtual void SetInput(const uint8_t* aData, size_t aSize) = 0;
   // Returns the bytes written to aOut; damaged data sets aError.
   virtual size_t Produce(uint8_t* aOut, size_t aCount, std::string& aError) = 0;
@@ -90,6 +92,7 @@ public:
   }
   bool Finished() const override { return fState->block_state == ISAL_BLOCK_FINISH; }
   size_t InputLeft() const override { return fState->avail_in; }
+  size_t UnusedInput() const override { return fState->avail_in + fState->read_in_length / 8; }
   void SetInput(const uint8_t* aData, size_t aSize) override {
     fState->next_in = const_cast<uint8_t*>(aData);
     fState->avail_in = uint32_t(aSize);
@@ -196,6 +199,28 @@ size_t TVTInflateStream::Read(void* aBuffer, size_t aCount) {
   fDelivered += produced;
   if (!fError.empty() && produced == 0) throw EVTDecompressionError(fError);
   return produced;
+}
+
+TVTInflateStream::TEnd TVTInflateStream::ReadToEnd() {
+  TEnd end;
+  std::vector<uint8_t> scrap(4096);
+  try {
+    while (Read(scrap.data(), scrap.size()) > 0) {
+    }
+  } catch (const EVTDecompressionError& e) {
+    end.Damage = e.what();
+    return end;
+  }
+  if (!fEngine->Finished()) {
+    end.Damage = "the file ends before the stream's check value";
+    return end;
+  }
+  std::error_code ec;
+  const uintmax_t fileSize = std::filesystem::file_size(fFileName, ec);
+  const off_t taken = ftello(fFile);
+  if (!ec && taken >= 0 && fileSize >= uintmax_t(taken))
+    end.BytesAfter = fileSize - uintmax_t(taken) + fEngine->UnusedInput();
+  return end;
 }
 
 }  // namespace vt

@@ -31,6 +31,16 @@ public:
   // Only 0 is supported: decompression starts again from the beginning.
   void SetPosition(uint64_t aPosition) override;
 
+  // What follows the last byte a reader wanted.
+  struct TEnd {
+    std::string Damage;         // why the stream is not whole (a wrong check value); empty when it is
+    uint64_t BytesAfter = 0;    // bytes of the file after the stream
+  };
+  // Reads on to the end of the stream, which checks its check value (the
+  // Adler-32 of everything it holds), and counts the file's bytes after it.
+  // Damage is returned, not raised: the bytes delivered stand.
+  TEnd ReadToEnd();
+
   struct Engine;  // one per inflater
 
 private:

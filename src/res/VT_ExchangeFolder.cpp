@@ -28,7 +28,7 @@ constexpr size_t MaxManifestDepth = 3;
 // fields of later versions, far fewer than a hostile file could pile up.
 constexpr size_t MaxFieldsPerObject = 32;
 
-std::string Quoted(const std::filesystem::path& aPath) { return "'" + aPath.string() + "'"; }
+std::string Quoted(const std::filesystem::path& aPath) { return "'" + Printable(aPath.string()) + "'"; }
 
 // One value of an object's field: the manifest holds no deeper values.
 struct TScalar {
@@ -43,7 +43,7 @@ using TFields = std::map<std::string, TScalar, std::less<>>;
 // Reads checked values from an object's fields, with errors naming the manifest.
 class TManifestReader {
 public:
-  TManifestReader(const std::string& aName, int32_t aMaxCount) : MaxCount(aMaxCount), fName(aName) {}
+  TManifestReader(const std::string& aName, int32_t aMaxCount) : MaxCount(aMaxCount), fName(Printable(aName)) {}
 
   // The highest count and sprite number taken.
   const int32_t MaxCount;
@@ -79,7 +79,7 @@ public:
     std::string name = Text(aFields, aKey, aWhere);
     if (!name.empty() && (name == "." || name == ".." || name.size() > 255 ||
                           name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos))
-      Fail(aWhere + "\"" + aKey + "\" must name a file in the folder, not '" + name + "'");
+      Fail(aWhere + "\"" + aKey + "\" must name a file in the folder, not '" + Printable(name) + "'");
     return name;
   }
 
@@ -165,6 +165,10 @@ public:
   bool key(string_t& aKey) override {
     TFields& fields = fDepth == 1 ? Root : fEntry;
     if (fields.size() >= MaxFieldsPerObject) fRead.Fail("an object holds more fields than a manifest has");
+    // Readers differ on a repeated key (the first, the last, or both lists
+    // joined): refused, so that every reader sees the same manifest.
+    if (fields.contains(aKey) || (fDepth == 1 && aKey == "sprites" && SawSprites))
+      fRead.Fail("\"" + Printable(aKey) + "\" is given twice");
     fKey = std::move(aKey);
     return true;
   }
@@ -197,22 +201,6 @@ private:
   std::optional<int32_t> fCount;  // once read: the list may hold no more
 };
 
-// The file aName of the folder, if there is one; a link is refused, since it
-// could lead out of a folder that came from someone else.
-std::optional<std::filesystem::path> FolderFile(const std::filesystem::path& aFolder, const std::string& aName) {
-  std::optional<std::filesystem::path> file = FindDataFile(aFolder, aName);
-  std::error_code ec;
-  if (file && std::filesystem::is_symlink(std::filesystem::symlink_status(*file, ec)))
-    throw EVTStreamError(Quoted(*file) + " is a link; an exchange folder holds plain files");
-  return file;
-}
-
-void CheckPictureSize(const std::filesystem::path& aFile, uint32_t aWidth, uint32_t aHeight) {
-  if (uint64_t(aWidth) * aHeight > MaxExchangePixels)
-    throw EVTStreamError(Quoted(aFile) + " is " + std::to_string(aWidth) + " x " + std::to_string(aHeight) +
-                         " pixels; a sprite takes at most " + std::to_string(MaxExchangePixels) + " pixels");
-}
-
 std::string ReadManifestFile(const std::filesystem::path& aFile) {
   std::error_code ec;
   const uintmax_t size = std::filesystem::file_size(aFile, ec);
@@ -236,97 +224,94 @@ struct TReadSprite {
   std::vector<std::string> Warnings;
 };
 
-TReadSprite ReadListedSprite(const std::filesystem::path& aFolder, const TExchangeEntry& aEntry) {
+TReadSprite ReadListedSprite(const TFolderListing& aFolder, const TExchangeEntry& aEntry, TVTPictureReader& aReader) {
   TReadSprite sprite;
   sprite.Size = aEntry.Size;
   sprite.Pivot = aEntry.PivotValue;
   sprite.HasMask = aEntry.HasMask;
   if (aEntry.Picture.empty()) return sprite;
 
-  const std::optional<std::filesystem::path> picture = FolderFile(aFolder, aEntry.Picture);
+  const std::optional<std::filesystem::path> picture = aFolder.Find(aEntry.Picture);
   if (!picture)
     throw EVTFileError("Sprite " + std::to_string(aEntry.ID) + ": the picture named in the manifest is missing",
-                       aFolder / aEntry.Picture);
-  ReadPngFile(*picture, sprite.Size.X, sprite.Size.Y, sprite.RGBA,
-              [&](uint32_t aWidth, uint32_t aHeight) { CheckPictureSize(*picture, aWidth, aHeight); });
+                       aFolder.Folder() / aEntry.Picture);
+  aReader.ReadPicture(*picture, sprite.Size.X, sprite.Size.Y, sprite.RGBA);
   const size_t pixels = sprite.RGBA.size();
   sprite.Mask.assign(pixels, 0);
   sprite.HasMask = false;
 
   if (!aEntry.Mask.empty()) {
-    const std::optional<std::filesystem::path> mask = FolderFile(aFolder, aEntry.Mask);
+    const std::optional<std::filesystem::path> mask = aFolder.Find(aEntry.Mask);
+    std::vector<uint32_t> intensities;
     if (!mask) {
-      sprite.Warnings.push_back(Quoted(aFolder / aEntry.Mask) + " has gone: sprite " + std::to_string(aEntry.ID) +
-                                " has no team colour");
+      sprite.Warnings.push_back(Quoted(aFolder.Folder() / aEntry.Mask) + " has gone: sprite " +
+                                std::to_string(aEntry.ID) + " has no team colour");
+    } else if (aReader.ReadCompanion(*mask, sprite.Size.X, sprite.Size.Y, intensities)) {
+      for (size_t p = 0; p < pixels; ++p) sprite.Mask[p] = uint8_t(intensities[p] & 0xFF);
+      sprite.HasMask = true;
     } else {
-      struct OtherSize {};
-      uint16_t width = 0, height = 0;
-      std::vector<uint32_t> intensities;
-      try {
-        ReadPngFile(*mask, width, height, intensities, [&](uint32_t aWidth, uint32_t aHeight) {
-          if (aWidth != sprite.Size.X || aHeight != sprite.Size.Y) throw OtherSize{};
-        });
-        for (size_t p = 0; p < pixels; ++p) sprite.Mask[p] = uint8_t(intensities[p] & 0xFF);
-        sprite.HasMask = true;
-      } catch (const OtherSize&) {
-        sprite.Warnings.push_back(Quoted(*mask) + " is not the size of its picture " + Quoted(*picture) +
-                                  ": the mask is dropped");
-      }
+      sprite.Warnings.push_back(Quoted(*mask) + " is not the size of its picture " + Quoted(*picture) +
+                                ": the mask is dropped");
     }
   }
 
   if (!aEntry.Pivot.empty())
-    if (const std::optional<std::filesystem::path> pivot = FolderFile(aFolder, aEntry.Pivot))
+    if (const std::optional<std::filesystem::path> pivot = aFolder.Find(aEntry.Pivot))
       sprite.Pivot = ReadPivotFile(*pivot);
   return sprite;
 }
 
-// "k_" and at least four digits, ".png": a picture as export names them.
-bool LooksLikePicture(const std::string& aName, TRXType aRT) {
-  const std::string prefix = std::to_string(int(aRT) + 1) + "_";
-  if (aName.size() < prefix.size() + 8 || !aName.starts_with(prefix)) return false;
-  if (!LowerCase(aName).ends_with(".png")) return false;
-  const std::string_view digits(aName.data() + prefix.size(), aName.size() - prefix.size() - 4);
-  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Warns of pictures in the folder that the manifest leaves out: a build
-// would otherwise drop a modder's new picture without a word.
-void WarnOfUnlistedPictures(const std::filesystem::path& aFolder, const TExchangeManifest& aManifest,
-                            const TExchangeReadOptions& aOptions) {
+// Warns of the files of the kind's pattern in the folder that the manifest
+// does not name: a build would otherwise drop a modder's new picture, or an
+// earlier export's leftovers, without a word.
+void WarnOfUnlistedFiles(const TFolderListing& aFolder, const TExchangeManifest& aManifest,
+                         const TExchangeReadOptions& aOptions) {
   if (!aOptions.OnWarning) return;
   std::set<std::string> listed;
-  for (const TExchangeEntry& e : aManifest.Sprites) listed.insert(e.Picture);
-  std::vector<std::string> unlisted;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (LooksLikePicture(name, aManifest.Kind) && !listed.contains(name)) unlisted.push_back(name);
-  }
+  for (const TExchangeEntry& e : aManifest.Sprites)
+    for (const std::string* name : {&e.Picture, &e.Mask, &e.Pivot})
+      if (!name->empty()) listed.insert(LowerCase(*name));
+  std::vector<std::string> unlisted;  // in name order, as the listing is
+  for (const TFolderListing::TEntry& entry : aFolder.Entries())
+    if (ParseExchangeFileName(entry.Name, aManifest.Kind) && !listed.contains(LowerCase(entry.Name)))
+      unlisted.push_back(entry.Name);
   if (unlisted.empty()) return;
-  std::sort(unlisted.begin(), unlisted.end());
   constexpr size_t Named = 5;
   std::string names;
-  for (size_t i = 0; i < std::min(Named, unlisted.size()); ++i) names += (i ? ", " : "") + unlisted[i];
+  for (size_t i = 0; i < std::min(Named, unlisted.size()); ++i) names += (i ? ", " : "") + Printable(unlisted[i]);
   if (unlisted.size() > Named) names += " and " + std::to_string(unlisted.size() - Named) + " more";
-  aOptions.OnWarning(std::to_string(unlisted.size()) + (unlisted.size() == 1 ? " picture" : " pictures") + " in " +
-                     Quoted(aFolder) + " not named in its manifest " + (unlisted.size() == 1 ? "was" : "were") +
+  aOptions.OnWarning(std::to_string(unlisted.size()) + (unlisted.size() == 1 ? " file" : " files") + " in " +
+                     Quoted(aFolder.Folder()) + " not named in its manifest " + (unlisted.size() == 1 ? "was" : "were") +
                      " left out: " + names);
 }
 
 // Reads every sprite the manifest lists, on all cores. Nothing of the pack
 // is touched, so that an error leaves it whole.
-std::vector<TReadSprite> ReadListedSprites(const std::filesystem::path& aFolder, const TExchangeManifest& aManifest,
+std::vector<TReadSprite> ReadListedSprites(const TFolderListing& aFolder, const TExchangeManifest& aManifest,
+                                           const TVTReadLimits& aLimits, uint64_t aHeldPixels,
                                            const TExchangeReadOptions& aOptions) {
   const size_t total = aManifest.Sprites.size();
   std::vector<TReadSprite> sprites(total);
+  TVTPictureReader reader(aLimits, TVTPictureReader::psManifest, aHeldPixels);
   ForEachParallelOrFail(
-      total, [&](size_t k) { sprites[k] = ReadListedSprite(aFolder, aManifest.Sprites[k]); }, aOptions.OnProgress);
+      total, [&](size_t k) { sprites[k] = ReadListedSprite(aFolder, aManifest.Sprites[k], reader); },
+      aOptions.OnProgress);
   if (aOptions.OnWarning)
     for (const TReadSprite& s : sprites)
       for (const std::string& w : s.Warnings) aOptions.OnWarning(w);
-  WarnOfUnlistedPictures(aFolder, aManifest, aOptions);
+  WarnOfUnlistedFiles(aFolder, aManifest, aOptions);
   return sprites;
+}
+
+// The manifest of aRT in the listed folder, read and checked against the kind.
+TExchangeManifest ReadListedManifest(const TFolderListing& aFolder, TRXType aRT, const TVTReadLimits& aLimits) {
+  const std::optional<std::filesystem::path> file = aFolder.Find(ExchangeManifestName(aRT));
+  if (!file) throw EVTFileError("No manifest in the folder", aFolder.Folder() / ExchangeManifestName(aRT));
+  TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file), file->string(), aLimits);
+  if (manifest.Kind != aRT)
+    throw EVTStreamError(Quoted(*file) + " describes a " + RXKindNames[manifest.Kind] + " pack, not " +
+                         RXKindNames[aRT]);
+  return manifest;
 }
 
 void PutSprite(TRXData& aData, const TExchangeEntry& aEntry, TReadSprite&& aSprite) {
@@ -357,20 +342,12 @@ bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT) {
 }
 
 std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder) {
-  // One pass over the folder for every kind: looking up a name without regard
-  // to case reads the whole folder for each kind that it lacks.
-  // The name as it stands in the folder, for each kind that has one.
-  std::array<std::string, RXTypeCount> named;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const std::string lower = LowerCase(name);
-    for (int t = 0; t < RXTypeCount; ++t)
-      if (lower == ExchangeManifestName(TRXType(t))) named[size_t(t)] = name;
-  }
+  if (!std::filesystem::is_directory(aFolder, ec)) return {};
+  const TFolderListing listing(aFolder);
   std::vector<TRXType> kinds;
   for (int t = 0; t < RXTypeCount; ++t)
-    if (!named[size_t(t)].empty() && FindDataFile(aFolder, named[size_t(t)])) kinds.push_back(TRXType(t));
+    if (listing.Find(ExchangeManifestName(TRXType(t)))) kinds.push_back(TRXType(t));
   return kinds;
 }
 
@@ -407,6 +384,9 @@ TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::strin
                                         const TVTReadLimits& aLimits) {
   const TManifestReader read(aName, aLimits.MaxSpriteCount);
   TManifestSax sax(read);
+  // The parser takes a NUL byte for the end of the text; anything after it
+  // would pass unread.
+  if (aText.find('\0') != std::string_view::npos) read.Fail("not valid JSON (a NUL byte)");
   json::sax_parse(aText.begin(), aText.end(), &sax);
   const TFields& root = sax.Root;
   if (read.Text(root, "format", "") != ExchangeFormatName)
@@ -419,7 +399,8 @@ TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::strin
   TExchangeManifest manifest;
   const std::string kind = read.Text(root, "kind", "");
   const auto known = std::find(RXKindNames.begin(), RXKindNames.end(), kind);
-  if (known == RXKindNames.end()) read.Fail("unknown pack kind '" + kind + "' (kinds: " + RXKindList() + ")");
+  if (known == RXKindNames.end())
+    read.Fail("unknown pack kind '" + Printable(kind) + "' (kinds: " + RXKindList() + ")");
   manifest.Kind = TRXType(known - RXKindNames.begin());
   manifest.Count = int32_t(read.Integer(root, "count", 0, read.MaxCount, std::nullopt, ""));
   if (!sax.SawSprites) read.Fail("\"sprites\" is not a list");
@@ -436,26 +417,54 @@ TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::strin
   return manifest;
 }
 
+int32_t RemoveEarlierExport(const std::filesystem::path& aFolder, TRXType aRT) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(aFolder, ec)) return 0;
+  const std::string manifest = ExchangeManifestName(aRT);
+  const std::string countFile = std::to_string(int(aRT) + 1) + ".txt";
+  int32_t removed = 0;
+  for (const TFolderListing listing(aFolder); const TFolderListing::TEntry& entry : listing.Entries()) {
+    if (entry.Type == std::filesystem::file_type::directory) continue;
+    const std::string lower = LowerCase(entry.Name);
+    if (lower != manifest && lower != countFile && !ParseExchangeFileName(entry.Name, aRT)) continue;
+    // A link goes, not what it points to.
+    const std::filesystem::path file = aFolder / entry.Name;
+    if (!std::filesystem::remove(file, ec) && ec)
+      throw EVTFileError("Cannot remove the earlier export's file (" + ec.message() + ")", file);
+    ++removed;
+  }
+  return removed;
+}
+
+TUnaccountedFiles UnaccountedFiles(const std::filesystem::path& aFolder, TRXType aRT, int32_t aCount) {
+  TUnaccountedFiles found;
+  for (const TFolderListing listing(aFolder); const TFolderListing::TEntry& entry : listing.Entries())
+    if (const std::optional<TExchangeFile> file = ParseExchangeFileName(entry.Name, aRT)) {
+      if (!ImportedFile(entry.Name, aRT)) found.NotRead.push_back(entry.Name);
+      else if (file->Number > aCount) found.AboveCount.push_back(entry.Name);
+    }
+  return found;
+}
+
 int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::path& aFolder, int32_t aLastSprite,
                              const TProgressEvent& aOnProgress) {
   const TRXData& d = aPack.RXData();
   const TRXType kind = aPack.RT();
   const int32_t last = std::clamp(aLastSprite, 0, d.Count);
+  // What a build could not read back is refused before anything is written.
+  const TVTReadLimits& limits = aPack.Limits();
   for (int32_t i = 1; i <= last; ++i)
-    if (d.Flag[i] == 1 && (uint64_t(d.Size[i].X) * d.Size[i].Y > MaxExchangePixels || d.Size[i].X > MaxPngSide ||
-                           d.Size[i].Y > MaxPngSide))
+    if (d.Flag[i] == 1 && (uint64_t(d.Size[i].X) * d.Size[i].Y > limits.MaxPicturePixels ||
+                           d.Size[i].X > limits.MaxExchangeSide || d.Size[i].Y > limits.MaxExchangeSide))
       throw EVTDataError("Sprite " + std::to_string(i) + " is " + std::to_string(d.Size[i].X) + " x " +
                          std::to_string(d.Size[i].Y) + " pixels; an exchange folder takes at most " +
-                         std::to_string(MaxExchangePixels) + " pixels and " + std::to_string(MaxPngSide) +
-                         " a side");
+                         std::to_string(limits.MaxExchangeSide) + " a side and " +
+                         std::to_string(limits.MaxPicturePixels) + " pixels");
   std::error_code ec;
   std::filesystem::create_directories(aFolder, ec);
   if (ec) throw EVTFileError("Cannot create the folder (" + ec.message() + ")", aFolder);
+  RemoveEarlierExport(aFolder, kind);
   const std::filesystem::path countFile = aFolder / (std::to_string(int(kind) + 1) + ".txt");
-  for (const std::filesystem::path& old : {aFolder / ExchangeManifestName(kind), countFile}) {
-    std::filesystem::remove(old, ec);
-    if (ec) throw EVTFileError("Cannot remove the earlier export's file (" + ec.message() + ")", old);
-  }
 
   TExchangeManifest manifest;
   manifest.Kind = kind;
@@ -508,8 +517,9 @@ int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::
 
 TExchangeManifest LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                      const TExchangeReadOptions& aOptions) {
-  const TExchangeManifest manifest = ReadExchangeManifest(aFolder, aPack.RT(), aPack.Limits());
-  std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
+  const TFolderListing listing(aFolder);
+  const TExchangeManifest manifest = ReadListedManifest(listing, aPack.RT(), aPack.Limits());
+  std::vector<TReadSprite> sprites = ReadListedSprites(listing, manifest, aPack.Limits(), 0, aOptions);
   TRXData data;
   data.SetCount(manifest.Count);
   for (size_t k = 0; k < sprites.size(); ++k) PutSprite(data, manifest.Sprites[k], std::move(sprites[k]));
@@ -520,38 +530,45 @@ TExchangeManifest LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem
 
 TExchangeManifest ReadExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT,
                                        const TVTReadLimits& aLimits) {
-  const std::optional<std::filesystem::path> file = FolderFile(aFolder, ExchangeManifestName(aRT));
-  if (!file) throw EVTFileError("No manifest in the folder", aFolder / ExchangeManifestName(aRT));
-  TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file), file->string(), aLimits);
-  if (manifest.Kind != aRT)
-    throw EVTStreamError(Quoted(*file) + " describes a " + RXKindNames[manifest.Kind] + " pack, not " +
-                         RXKindNames[aRT]);
-  return manifest;
+  return ReadListedManifest(TFolderListing(aFolder), aRT, aLimits);
 }
 
 std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                                         const TExchangeManifest& aManifest,
                                                         const std::vector<int32_t>& aIDs,
                                                         const TExchangeReadOptions& aOptions) {
-  // Each sprite is read before the pack is touched, so nothing is lost if
-  // reading raises what it should not.
+  // Every sprite is read before the pack is touched: all of them change, or
+  // none does.
   std::vector<std::pair<const TExchangeEntry*, TReadSprite>> read;
   std::vector<int32_t> absent;
   std::vector<TExchangeReadFailure> failures;
-  for (const int32_t id : aIDs) {
-    if (id < 1 || id > aManifest.Count) continue;
-    const auto listed = std::lower_bound(aManifest.Sprites.begin(), aManifest.Sprites.end(), id,
-                                         [](const TExchangeEntry& aEntry, int32_t aID) { return aEntry.ID < aID; });
-    if (listed == aManifest.Sprites.end() || listed->ID != id) {
-      absent.push_back(id);
-      continue;
+  const TRXData& now = aPack.RXData();
+  // What the pack keeps beside the sprites read again counts towards its limit.
+  uint64_t held = 0;
+  for (int32_t i = 1; i <= std::min(now.Count, aManifest.Count); ++i) held += now.RGBA[size_t(i)].size();
+  for (const int32_t id : std::set<int32_t>(aIDs.begin(), aIDs.end()))
+    if (id >= 1 && id <= std::min(now.Count, aManifest.Count)) held -= now.RGBA[size_t(id)].size();
+  try {
+    const TFolderListing listing(aFolder);
+    TVTPictureReader reader(aPack.Limits(), TVTPictureReader::psManifest, held);
+    for (const int32_t id : aIDs) {
+      if (id < 1 || id > aManifest.Count) continue;
+      const auto listed = std::lower_bound(aManifest.Sprites.begin(), aManifest.Sprites.end(), id,
+                                           [](const TExchangeEntry& aEntry, int32_t aID) { return aEntry.ID < aID; });
+      if (listed == aManifest.Sprites.end() || listed->ID != id) {
+        absent.push_back(id);
+        continue;
+      }
+      try {
+        read.emplace_back(&*listed, ReadListedSprite(listing, *listed, reader));
+      } catch (const std::exception& e) {
+        failures.push_back({id, e.what()});
+      }
     }
-    try {
-      read.emplace_back(&*listed, ReadListedSprite(aFolder, *listed));
-    } catch (const std::exception& e) {
-      failures.push_back({id, e.what()});
-    }
+  } catch (const std::exception& e) {
+    failures.push_back({0, e.what()});  // the folder itself
   }
+  if (!failures.empty()) return failures;
   TRXData data = aPack.TakeSprites();
   if (aManifest.Count != data.Count) data.SetCount(aManifest.Count);
   for (const int32_t id : absent) data.ClearSprite(size_t(id));
@@ -569,8 +586,11 @@ std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, co
 
 void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                 const TExchangeReadOptions& aOptions) {
-  const TExchangeManifest manifest = ReadExchangeManifest(aFolder, aPack.RT(), aPack.Limits());
-  std::vector<TReadSprite> sprites = ReadListedSprites(aFolder, manifest, aOptions);
+  const TFolderListing listing(aFolder);
+  const TExchangeManifest manifest = ReadListedManifest(listing, aPack.RT(), aPack.Limits());
+  uint64_t held = 0;
+  for (const std::vector<uint32_t>& pixels : aPack.RXData().RGBA) held += pixels.size();
+  std::vector<TReadSprite> sprites = ReadListedSprites(listing, manifest, aPack.Limits(), held, aOptions);
   TRXData data = aPack.RXData();
   if (manifest.Count > data.Count) data.SetCount(manifest.Count);
   for (size_t k = 0; k < sprites.size(); ++k) PutSprite(data, manifest.Sprites[k], std::move(sprites[k]));

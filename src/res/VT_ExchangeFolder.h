@@ -23,11 +23,6 @@ inline constexpr int32_t ExchangeFormatVersion = 1;
 // A manifest beyond this is not one that export writes for any game pack
 // (a 20,000-sprite pack takes some 2 MiB); it is refused before it is parsed.
 inline constexpr uintmax_t MaxManifestBytes = uintmax_t(32) << 20;
-// The largest picture in an exchange folder: 64 MiB of pixels (4096 x 4096),
-// each side at most MaxPngSide. Larger sprites are refused by export before
-// anything is written, and larger pictures by the reader before their pixels
-// are allocated.
-inline constexpr uint64_t MaxExchangePixels = uint64_t(1) << 24;
 
 // One sprite of the manifest. A sprite with a picture takes its size from
 // the picture and its pivot from its pivot file; one without takes both from
@@ -66,11 +61,26 @@ std::string ExchangeManifestText(const TExchangeManifest& aManifest);
 TExchangeManifest ParseExchangeManifest(std::string_view aText, const std::string& aName,
                                         const TVTReadLimits& aLimits = {});
 
+// Removes from aFolder what an export of aRT, in either form, leaves: the
+// manifest, the count file, and every file named as the kind's pictures,
+// masks, areas, pivot files and markers are. Nothing else is touched, and
+// links go, not what they point to. Returns the number of files removed.
+int32_t RemoveEarlierExport(const std::filesystem::path& aFolder, TRXType aRT);
+
+// The files of aRT's pattern in a folder read through its count file that
+// the count does not account for, by name.
+struct TUnaccountedFiles {
+  std::vector<std::string> AboveCount;  // numbered above it: the import takes them, raising the count
+  std::vector<std::string> NotRead;     // numbered with more than four digits: the import passes over them
+};
+TUnaccountedFiles UnaccountedFiles(const std::filesystem::path& aFolder, TRXType aRT, int32_t aCount);
+
 // Writes sprites 1 .. aLastSprite of aPack (sprites above it are left out,
 // as if absent) into aFolder, creating it, with the count file and, last,
-// the manifest; an earlier export's manifest and count file go first, so
-// that an export that stops half way leaves no folder that builds. A sprite
-// beyond MaxExchangePixels raises EVTDataError before anything is written.
+// the manifest; what an earlier export left goes first (RemoveEarlierExport),
+// so that exports never mix and one that stops half way leaves no folder
+// that builds. A sprite beyond what the pack's limits let a build read back
+// (side, pixels) raises EVTDataError before anything is written.
 // Returns the number of pictures written.
 int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::path& aFolder, int32_t aLastSprite,
                              const TProgressEvent& aOnProgress = {});
@@ -97,18 +107,19 @@ struct TExchangeReadFailure {
 };
 
 // Reads the sprites aIDs of aFolder again, as aManifest (read from it) lists
-// them; a number it leaves out becomes absent, and the pack's count becomes
-// the manifest's. Each sprite stands alone: one whose files are missing or
-// damaged (a picture still being written) keeps what it held and is
-// returned; the others change.
+// them, within the pack's limits; a number it leaves out becomes absent, and
+// the pack's count becomes the manifest's. All or nothing: when any sprite's
+// files are missing or damaged (a picture still being written), nothing
+// changes and the failures come back (number 0: the folder itself).
 std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                                         const TExchangeManifest& aManifest,
                                                         const std::vector<int32_t>& aIDs,
                                                         const TExchangeReadOptions& aOptions = {});
 
 // Replaces aPack's sprites with the folder's, as its manifest lists them.
-// Any error (a missing or damaged file, a bad manifest, a picture beyond
-// MaxExchangePixels, a file that is a link) raises before the pack changes.
+// Any error (a missing or damaged file, a bad manifest, a picture or a pack
+// beyond the pack's limits, a file that is a link) raises before the pack
+// changes.
 // Returns the manifest it read.
 TExchangeManifest LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem::path& aFolder,
                                      const TExchangeReadOptions& aOptions = {});

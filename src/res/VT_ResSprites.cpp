@@ -97,7 +97,10 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
   const std::filesystem::path& fileName = *found;
 
   fEndedEarly = false;
+  fCheckFailure.clear();
+  fTrailingBytes = 0;
   fLastWholeSprite = fRXData.Count;
+  const std::string shown = "'" + Printable(fileName.string()) + "'";
   TVTInflateStream stream(fileName, aInflater);
   // Every read keeps the old bytes of what did not arrive, low bytes first,
   // as copying into the value's memory image does.
@@ -105,20 +108,22 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
     if (ReadFull(stream, aBuffer, aCount) < aCount) fEndedEarly = true;
   };
   int32_t count = 0;
-  read(&count, sizeof(count));
+  // A file that holds not even a count is no archive, whatever its name.
+  if (ReadFull(stream, &count, 1) == 0) throw EVTStreamError(shown + " holds no sprite archive: it is empty");
+  read(reinterpret_cast<uint8_t*>(&count) + 1, sizeof(count) - 1);
   LogTimedNumber(std::string(RXInfoTable[fRT].FileName) + " -", count);
-  if (count == 0) return;
-  if (count < 0)
-    throw EVTStreamError("'" + fileName.string() + "': negative sprite count " + std::to_string(count));
+  if (count < 0) throw EVTStreamError(shown + ": negative sprite count " + std::to_string(count));
   if (int64_t(aStartingIndex) - 1 + count > fLimits.MaxSpriteCount)
-    throw EVTStreamError("'" + fileName.string() + "': sprite count " + std::to_string(count) +
-                         " is too large (at most " + std::to_string(fLimits.MaxSpriteCount) + " sprites)");
+    throw EVTStreamError(shown + ": sprite count " + std::to_string(count) + " is too large (at most " +
+                         std::to_string(fLimits.MaxSpriteCount) + " sprites)");
+  if (count == 0) return CheckEnd(stream);
 
   const int32_t last = aStartingIndex + count - 1;
   SetSpriteCount(last);
   read(fRXData.Flag.data() + aStartingIndex, size_t(count));
   fLastWholeSprite = fEndedEarly ? aStartingIndex - 1 : last;
 
+  uint64_t totalPixels = 0;
   for (int32_t i = aStartingIndex; i <= last; ++i) {
     if ((i - aStartingIndex) % 256 == 0) ReportProgress(i - aStartingIndex, count);
     if (fRXData.Flag[i] != 1) continue;
@@ -128,6 +133,12 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
       read(&fRXData.Size[i], sizeof(TVTPointW));
       read(&fRXData.Pivot[i], sizeof(TVTPoint));
       const size_t pixels = size_t(fRXData.Size[i].X) * fRXData.Size[i].Y;
+      // Sizes are counted before they are allocated: a few bytes of zeros
+      // compress to gigabytes of claimed sprites.
+      totalPixels += pixels;
+      if (totalPixels > fLimits.MaxPackPixels)
+        throw EVTStreamError(shown + ": sprite " + std::to_string(i) + " takes the pack beyond " +
+                             std::to_string(fLimits.MaxPackPixels) + " pixels in all");
       if (pixels * sizeof(uint32_t) <= fLimits.TrustedPixelBytes) {
         fRXData.RGBA[i].resize(pixels);
         fRXData.Mask[i].resize(pixels);
@@ -136,7 +147,7 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
         std::vector<uint32_t> arrived;
         if (!ReadGrowing(stream, arrived, pixels, fLimits.TrustedPixelBytes)) {
           fEndedEarly = true;
-          throw EVTStreamError("'" + fileName.string() + "' ends inside sprite " + std::to_string(i) + " (" +
+          throw EVTStreamError(shown + " ends inside sprite " + std::to_string(i) + " (" +
                                std::to_string(fRXData.Size[i].X) + " x " + std::to_string(fRXData.Size[i].Y) +
                                " pixels claimed)");
         }
@@ -160,6 +171,13 @@ void TVTSpritePack::LoadFromRXXFile(const std::filesystem::path& aFileName, int3
     }
   }
   ReportProgress(count, count);
+  if (!fEndedEarly) CheckEnd(stream);
+}
+
+void TVTSpritePack::CheckEnd(TVTInflateStream& aStream) {
+  TVTInflateStream::TEnd end = aStream.ReadToEnd();
+  fCheckFailure = std::move(end.Damage);
+  fTrailingBytes = end.BytesAfter;
 }
 
 void TVTSpritePack::AssignSprites(TRXData aData) {

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -42,8 +43,51 @@ struct TVTReadLimits {
   // A larger claim grows only as its data arrives, so a damaged size in a
   // short archive cannot make the reader reserve memory that it does not back.
   size_t TrustedPixelBytes = size_t(4) << 20;  // a 1024 x 1024 sprite
-  // The largest side of a picture that import takes.
+  // The largest side of a picture that import takes, as the game's does.
   int32_t MaxImportSide = 1024;
+  // The largest side of a picture read through a manifest: the largest
+  // sprite that an atlas takes, so that any sprite the game can draw makes
+  // the round trip.
+  int32_t MaxExchangeSide = 2048;
+  // The pixels of one picture read from a folder.
+  uint64_t MaxPicturePixels = uint64_t(1) << 22;
+  // The size of one picture's file: a 1024 x 1024 picture stored without any
+  // compression takes some 4 MiB, so a larger file holds something else.
+  uint64_t MaxPictureBytes = uint64_t(16) << 20;
+  // The pixels of all the sprites of one read of a folder or an archive
+  // (134 million, some 670 MB with their masks): the game's largest packs
+  // hold a fraction of that, while pictures named many times, or an archive
+  // of large empty sprites, could otherwise claim gigabytes from a few bytes.
+  uint64_t MaxPackPixels = uint64_t(1) << 27;
+};
+
+// Reads the pictures of one read of a folder within a pack's limits, counting
+// their pixels towards MaxPackPixels. Several threads may read at once.
+class TVTPictureReader {
+public:
+  // Which side limit applies: the import's, whose refusal is the game's
+  // assertion, or the manifest's.
+  enum TSource : uint8_t { psImport, psManifest };
+  // aHeldPixels: what the pack keeps of sprites that this read leaves alone.
+  TVTPictureReader(const TVTReadLimits& aLimits, TSource aSource, uint64_t aHeldPixels = 0)
+      : fLimits(aLimits), fSource(aSource), fPixels(aHeldPixels) {}
+  // Reads aFile's pixels. A file, a side, a picture or a pack beyond the
+  // limits raises EVTStreamError naming the file and the limit (a side beyond
+  // the import's: EVTAssertionFailed), before the pixels are allocated;
+  // unreadable files raise as ReadPngFile does.
+  void ReadPicture(const std::filesystem::path& aFile, uint16_t& aWidth, uint16_t& aHeight,
+                   std::vector<uint32_t>& aPixels);
+  // Reads a mask or area picture that belongs to an aWidth x aHeight picture:
+  // false, with nothing read, when it is another size.
+  bool ReadCompanion(const std::filesystem::path& aFile, uint16_t aWidth, uint16_t aHeight,
+                     std::vector<uint32_t>& aPixels);
+
+private:
+  void CheckFileSize(const std::filesystem::path& aFile) const;
+
+  const TVTReadLimits fLimits;
+  const TSource fSource;
+  std::atomic<uint64_t> fPixels;
 };
 
 // The default limits, for the readers that take no others.
@@ -176,8 +220,11 @@ public:
 
   // Stores the archive's sprite k at aStartingIndex + k - 1 (aStartingIndex
   // >= 1). A missing file is skipped. Damaged compressed data raises
-  // EVTDecompressionError, and a negative count or one that would take the
-  // pack beyond Limits().MaxSpriteCount EVTStreamError; sprites read before stay.
+  // EVTDecompressionError; a file that holds nothing, a negative count, one
+  // that would take the pack beyond Limits().MaxSpriteCount, and sprites
+  // beyond Limits().MaxPackPixels in all raise EVTStreamError; sprites read
+  // before stay. Damage after the last sprite (a wrong check value) raises
+  // nothing: see CheckFailure.
   // An archive that ends early raises nothing (see EndedEarly): what did not
   // arrive keeps what it held, except that a sprite beyond the sizes read
   // whole up front raises EVTStreamError when its data ends before its size.
@@ -189,6 +236,12 @@ public:
   // The highest sprite number up to which the last LoadFromRXXFile read
   // every flag and record whole: Count when nothing was missing.
   int32_t LastWholeSprite() const { return fLastWholeSprite; }
+  // Why the last LoadFromRXXFile found the archive damaged after its last
+  // sprite, every sprite having arrived: its check value is wrong, or the
+  // stream breaks off or is damaged before it. Empty when the archive is whole.
+  const std::string& CheckFailure() const { return fCheckFailure; }
+  // The file's bytes after the archive's stream, which the game ignores.
+  uint64_t TrailingBytes() const { return fTrailingBytes; }
 
   // Replaces every sprite with aData's, whose arrays hold aData.Count + 1
   // entries (as TRXData describes).
@@ -211,8 +264,10 @@ public:
   // "k_nnnnm.png" (mask intensities), "k_nnnna.png" (team-colour area),
   // "k_nnnn.txt" (pivot) and "k_nnnn" (deletion marker).
   // A non-PNG name, a sprite number below 1 and a picture above
-  // Limits().MaxImportSide pixels a side raise EVTAssertionFailed naming the file; unreadable files raise
+  // Limits().MaxImportSide pixels a side raise EVTAssertionFailed naming the
+  // file; unreadable files, and files beyond the other limits, raise
   // EVTFileError or EVTStreamError. On any error the sprite keeps what it held.
+  // A folder scan takes only plain files: a link raises EVTFileError.
   void AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex);
   // Imports the folder, then its subfolder k; each scan takes the pictures in
   // name order, softens their shadows, then applies its deletion markers.
@@ -220,8 +275,9 @@ public:
   // Reads sprites aIDs again from aFolder as OverloadFromFolder reads them
   // (companions, pivot file, shadows softened), looking at the folder once. A
   // sprite whose picture has gone, or that a deletion marker names, becomes an
-  // empty slot; one that cannot be read keeps what it held and comes back
-  // with its error.
+  // empty slot. Numbers that a full read cannot name are passed over. All or
+  // nothing: when any sprite (or the folder) cannot be read, nothing changes
+  // and each failure comes back with its error (number 0: the folder).
   std::vector<std::pair<int32_t, std::string>> ReloadImages(const std::filesystem::path& aFolder,
                                                             const std::vector<int32_t>& aIDs);
   // Writes every present sprite, on all cores.
@@ -311,6 +367,8 @@ private:
   void SaveAtlasToPNG(uint16_t aWidth, uint16_t aHeight, const TVTCardinalArray& aPixels,
                       const std::string& aName) const;
 
+  // Reads the archive's stream to its end, setting fCheckFailure and fTrailingBytes.
+  void CheckEnd(TVTInflateStream& aStream);
   // Reports aDone of aTotal to fOnProgress, if set.
   void ReportProgress(int32_t aDone, int32_t aTotal) const;
 
@@ -319,6 +377,8 @@ private:
   TVTReadLimits fLimits;
   bool fEndedEarly = false;
   int32_t fLastWholeSprite = 0;
+  std::string fCheckFailure;
+  uint64_t fTrailingBytes = 0;
   TProgressEvent fOnProgress;
 };
 
@@ -326,6 +386,20 @@ private:
 // own import and export.
 // "k_nnnn" + aSuffix, k = aRT + 1, nnnn aIndex with at least four digits.
 std::string ExchangeFileName(TRXType aRT, int32_t aIndex, const char* aSuffix);
+// What a file of an exchange folder holds for its sprite.
+enum TExchangeFileRole : uint8_t { efPicture, efMask, efArea, efPivot, efMarker };
+struct TExchangeFile {
+  int32_t Number = 0;
+  int32_t Digits = 0;  // as written: export writes at least four
+  TExchangeFileRole Role = efPicture;
+};
+// The sprite and role of a name that follows the exchange pattern of aRT
+// ("3_0042.png", "3_0042m.png", "3_0042a.png", "3_0042.txt", "3_0042"; four
+// to nine digits; any case), or nothing.
+std::optional<TExchangeFile> ParseExchangeFileName(std::string_view aName, TRXType aRT);
+// The names that a folder's import takes: four digits, a number from 1.
+std::optional<TExchangeFile> ImportedFile(std::string_view aName, TRXType aRT);
+inline constexpr int32_t MaxImportedNumber = 9999;
 // A pivot file: line 1 the x value, line 2 the y value. A file that is not
 // two integers, or is far too long for them, raises EVTStreamError.
 TVTPoint ReadPivotFile(const std::filesystem::path& aFile);

@@ -196,25 +196,24 @@ int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, cons
   return int32_t(count);
 }
 
+int32_t ReadCountFile(const std::filesystem::path& aFile, const TVTReadLimits& aLimits) {
+  std::ifstream file(aFile, std::ios::binary);
+  if (!file) throw EVTFileError("Cannot open file", aFile);
+  std::array<uint8_t, CountFileHead + 1> head;
+  file.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+  if (file.bad()) throw EVTFileError("Cannot read file", aFile);
+  const size_t got = size_t(file.gcount());
+  const bool moreFollows = got > CountFileHead;
+  return ParseSpriteCount(std::span(head.data(), std::min(got, CountFileHead)), moreFollows, aFile.string(), aLimits);
+}
+
 void TVTSpritePackEdit::LoadFromFolder(const std::string& aFolder) {
   std::error_code error;
   if (!std::filesystem::is_directory(aFolder, error)) return;
   const std::optional<std::filesystem::path> found =
       FindDataFile({}, aFolder + std::to_string(int(fRT) + 1) + ".txt");
   if (!found) return;
-
-  std::ifstream file(*found, std::ios::binary);
-  if (!file) throw EVTFileError("Cannot open file", *found);
-  std::array<uint8_t, CountFileHead + 1> head;
-  file.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
-  if (file.bad()) throw EVTFileError("Cannot read file", *found);
-  const size_t got = size_t(file.gcount());
-  const bool moreFollows = got > CountFileHead;
-  const int32_t count =
-      ParseSpriteCount(std::span(head.data(), std::min(got, CountFileHead)), moreFollows, found->string(), Limits());
-  file.close();
-
-  SetSpriteCount(count);
+  SetSpriteCount(ReadCountFile(*found, Limits()));
   OverloadFromFolder(aFolder);
 }
 

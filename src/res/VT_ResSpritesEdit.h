@@ -94,6 +94,8 @@ int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, cons
                          const TVTReadLimits& aLimits = {});
 // How much of a count file is read: the count must end within it.
 inline constexpr size_t CountFileHead = 4096;
+// The count in the count file aFile, as ParseSpriteCount reads it.
+int32_t ReadCountFile(const std::filesystem::path& aFile, const TVTReadLimits& aLimits = {});
 
 class TVTSpritePackEdit : public TVTSpritePack {
 public:

@@ -15,7 +15,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <unordered_map>
+#include <set>
+#include <string_view>
 
 #include "BrelUtils.h"
 #include "VT_Defaults.h"
@@ -43,18 +44,6 @@ std::string ReplaceAllNoCase(const std::string& aText, const std::string& aWhat,
   return result.append(aText, from, std::string::npos);
 }
 
-// The sprite number in characters 3 to 6 of an exchange name. Only four
-// decimal digits count: a sign or a hex prefix there named numbers below 1.
-std::optional<int32_t> ExchangeNumber(const std::string& aName) {
-  if (aName.size() < 6) return std::nullopt;
-  int32_t n = 0;
-  for (size_t i = 2; i < 6; ++i) {
-    if (aName[i] < '0' || aName[i] > '9') return std::nullopt;
-    n = n * 10 + (aName[i] - '0');
-  }
-  return n;
-}
-
 // Reads one signed decimal integer after any white space, as a text file's
 // Read does, and moves past it.
 std::optional<int32_t> ReadInteger(const std::string& aText, size_t& aPos) {
@@ -80,6 +69,33 @@ std::string ExchangeFileName(TRXType aRT, int32_t aIndex, const char* aSuffix) {
   char name[32];
   std::snprintf(name, sizeof(name), "%d_%.4d%s", KindNumber(aRT), int(aIndex), aSuffix);
   return name;
+}
+
+std::optional<TExchangeFile> ParseExchangeFileName(std::string_view aName, TRXType aRT) {
+  const std::string name = LowerCase(std::string(aName));
+  const std::string prefix = std::to_string(KindNumber(aRT)) + "_";
+  if (!name.starts_with(prefix)) return std::nullopt;
+  size_t end = prefix.size();
+  int64_t number = 0;
+  for (; end < name.size() && name[end] >= '0' && name[end] <= '9' && end - prefix.size() < 10; ++end)
+    number = number * 10 + (name[end] - '0');
+  const auto digits = int32_t(end - prefix.size());
+  if (digits < 4 || digits > 9) return std::nullopt;
+  const std::string_view rest = std::string_view(name).substr(end);
+  TExchangeFileRole role;
+  if (rest == ".png") role = efPicture;
+  else if (rest == "m.png") role = efMask;
+  else if (rest == "a.png") role = efArea;
+  else if (rest == ".txt") role = efPivot;
+  else if (rest.empty()) role = efMarker;
+  else return std::nullopt;
+  return TExchangeFile{int32_t(number), digits, role};
+}
+
+std::optional<TExchangeFile> ImportedFile(std::string_view aName, TRXType aRT) {
+  std::optional<TExchangeFile> file = ParseExchangeFileName(aName, aRT);
+  if (!file || file->Digits != 4 || file->Number < 1) return std::nullopt;
+  return file;
 }
 
 TVTPoint ReadPivotFile(const std::filesystem::path& aFile) {
@@ -118,6 +134,55 @@ std::optional<TRXType> RXTypeOfArchive(const std::filesystem::path& aArchive) {
   return std::nullopt;
 }
 
+void TVTPictureReader::CheckFileSize(const std::filesystem::path& aFile) const {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(aFile, ec);
+  if (ec) throw EVTFileError("Cannot read file (" + ec.message() + ")", aFile);
+  if (size > fLimits.MaxPictureBytes)
+    throw EVTStreamError("'" + Printable(aFile.string()) + "' is too large for a picture (" + std::to_string(size) +
+                         " bytes, at most " + std::to_string(fLimits.MaxPictureBytes) + ")");
+}
+
+void TVTPictureReader::ReadPicture(const std::filesystem::path& aFile, uint16_t& aWidth, uint16_t& aHeight,
+                                   std::vector<uint32_t>& aPixels) {
+  CheckFileSize(aFile);
+  ReadPngFile(aFile, aWidth, aHeight, aPixels, [&](uint32_t aW, uint32_t aH) {
+    if (fSource == psImport) {
+      const std::string side = std::to_string(fLimits.MaxImportSide);
+      VT_ASSERT(aW <= uint32_t(std::max(fLimits.MaxImportSide, 0)) && aH <= uint32_t(std::max(fLimits.MaxImportSide, 0)),
+                "Image size should be less than " + side + "x" + side + " pixels: " + Printable(aFile.string()));
+    } else if (aW > uint32_t(std::max(fLimits.MaxExchangeSide, 0)) || aH > uint32_t(std::max(fLimits.MaxExchangeSide, 0))) {
+      throw EVTStreamError("'" + Printable(aFile.string()) + "' is " + std::to_string(aW) + " x " +
+                           std::to_string(aH) + " pixels; a picture takes at most " +
+                           std::to_string(fLimits.MaxExchangeSide) + " a side");
+    }
+    const uint64_t pixels = uint64_t(aW) * aH;
+    if (pixels > fLimits.MaxPicturePixels)
+      throw EVTStreamError("'" + Printable(aFile.string()) + "' is " + std::to_string(aW) + " x " +
+                           std::to_string(aH) + " pixels; a picture takes at most " +
+                           std::to_string(fLimits.MaxPicturePixels) + " pixels");
+    const uint64_t total = fPixels.fetch_add(pixels, std::memory_order_relaxed) + pixels;
+    if (total > fLimits.MaxPackPixels)
+      throw EVTStreamError("'" + Printable(aFile.string()) + "' takes the pack beyond " +
+                           std::to_string(fLimits.MaxPackPixels) + " pixels in all");
+  });
+}
+
+bool TVTPictureReader::ReadCompanion(const std::filesystem::path& aFile, uint16_t aWidth, uint16_t aHeight,
+                                     std::vector<uint32_t>& aPixels) {
+  CheckFileSize(aFile);
+  struct OtherSize {};
+  uint16_t width = 0, height = 0;
+  try {
+    ReadPngFile(aFile, width, height, aPixels, [&](uint32_t aW, uint32_t aH) {
+      if (aW != aWidth || aH != aHeight) throw OtherSize{};
+    });
+  } catch (const OtherSize&) {
+    return false;
+  }
+  return true;
+}
+
 struct TVTStagedImage {
   int32_t index = 0;
   uint16_t width = 0, height = 0;
@@ -133,44 +198,15 @@ namespace {
 // The file of that name in the folder being imported, if any.
 using TVTFileLookup = std::function<std::optional<std::filesystem::path>(const std::string& aName)>;
 
-// The regular files of aFolder, lower case to as stored. Names are matched
-// without regard to case, as on the artists' systems; the folder is read once,
-// so that looking up companions costs no folder scan.
-std::unordered_map<std::string, std::string> ListFolder(const std::filesystem::path& aFolder) {
-  std::unordered_map<std::string, std::string> names;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    std::string name = it->path().filename().string();
-    names.emplace(LowerCase(name), std::move(name));
-  }
-  if (ec) throw EVTFileError("Cannot list the folder (" + ec.message() + ")", aFolder);
-  return names;
-}
-
-TVTFileLookup LookupIn(const std::filesystem::path& aFolder,
-                       const std::unordered_map<std::string, std::string>& aNames) {
-  return [&aFolder, &aNames](const std::string& aName) -> std::optional<std::filesystem::path> {
-    const auto found = aNames.find(LowerCase(aName));
-    if (found == aNames.end()) return std::nullopt;
-    return aFolder / found->second;
-  };
-}
-
 TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex,
-                          const TVTFileLookup& aFind, int32_t aMaxSide) {
+                          const TVTFileLookup& aFind, TVTPictureReader& aReader) {
   VT_ASSERT(LowerCase(std::filesystem::path(aFilename).extension().string()) == ".png",
-            "Not a PNG file: " + aFolder + aFilename);
-  VT_ASSERT(aIndex >= 1, "Sprites are numbered from 1: " + aFolder + aFilename);
+            "Not a PNG file: " + Printable(aFolder + aFilename));
+  VT_ASSERT(aIndex >= 1, "Sprites are numbered from 1: " + Printable(aFolder + aFilename));
 
   TVTStagedImage image;
   image.index = aIndex;
-  ReadPngFile(aFolder + aFilename, image.width, image.height, image.pixels, [&](uint32_t aWidth, uint32_t aHeight) {
-    const std::string side = std::to_string(aMaxSide);
-    VT_ASSERT(aWidth <= uint32_t(std::max(aMaxSide, 0)) && aHeight <= uint32_t(std::max(aMaxSide, 0)),
-              "Image size should be less than " + side + "x" + side + " pixels: " + aFolder + aFilename);
-  });
+  aReader.ReadPicture(aFind(aFilename).value_or(aFolder + aFilename), image.width, image.height, image.pixels);
   const size_t count = image.pixels.size();
 
   const std::optional<std::filesystem::path> intensity = aFind(ReplaceAllNoCase(aFilename, ".png", "m.png"));
@@ -178,17 +214,9 @@ TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilena
       intensity ? std::nullopt : aFind(ReplaceAllNoCase(aFilename, ".png", "a.png"));
   image.hasMask = intensity || area;
   if (image.hasMask) {
-    struct OtherSize {};
-    uint16_t cw = 0, ch = 0;
     std::vector<uint32_t> companion;
-    try {
-      ReadPngFile(intensity ? *intensity : *area, cw, ch, companion, [&](uint32_t aWidth, uint32_t aHeight) {
-        if (aWidth != image.width || aHeight != image.height) throw OtherSize{};
-      });
-      image.maskRead = true;
-    } catch (const OtherSize&) {
-      // ignored: the mask keeps what it held
-    }
+    // One of another size is ignored: the mask keeps what it held.
+    image.maskRead = aReader.ReadCompanion(intensity ? *intensity : *area, image.width, image.height, companion);
     if (image.maskRead) image.mask.resize(count);
     for (size_t p = 0; image.maskRead && p < count; ++p) {
       const uint32_t c = companion[p];
@@ -213,9 +241,10 @@ TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilena
 }  // namespace
 
 void TVTSpritePack::AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex) {
+  TVTPictureReader reader(fLimits, TVTPictureReader::psImport);
   TVTStagedImage image = StageImage(aFolder, aFilename, aIndex, [&](const std::string& aName) {
     return FindDataFile(std::filesystem::path(aFolder), aName);
-  }, fLimits.MaxImportSide);
+  }, reader);
   CommitImage(image);
 }
 
@@ -241,30 +270,44 @@ void TVTSpritePack::OverloadFromFolder(const std::string& aFolder) {
   ScanFolder(folder / std::to_string(KindNumber(fRT)));
 }
 
+namespace {
+
+// The pixels that aData's sprites hold, but for those of aLeftOut.
+uint64_t HeldPixels(const TRXData& aData, const std::vector<int32_t>& aLeftOut = {}) {
+  uint64_t pixels = 0;
+  for (int32_t i = 1; i <= aData.Count; ++i) pixels += aData.RGBA[size_t(i)].size();
+  for (const int32_t id : aLeftOut)
+    if (id >= 1 && id <= aData.Count) pixels -= aData.RGBA[size_t(id)].size();
+  return pixels;
+}
+
+}  // namespace
+
 void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
   std::error_code ec;
   if (!std::filesystem::is_directory(aFolder, ec)) return;
 
-  const std::string prefix = std::to_string(KindNumber(fRT)) + "_";
-  const std::unordered_map<std::string, std::string> names = ListFolder(aFolder);
-  std::vector<std::string> pictures, markers;
-  for (const auto& [lower, name] : names) {
-    if (!lower.starts_with(prefix)) continue;
-    if (lower.size() == prefix.size() + 8 && lower.ends_with(".png")) pictures.push_back(name);
-    if (lower.size() == prefix.size() + 4) markers.push_back(name);
-  }
-  // Listing order differs between file systems; name order makes imports repeatable.
-  std::sort(pictures.begin(), pictures.end());
-  std::sort(markers.begin(), markers.end());
-
-  const std::string folder = (aFolder / "").string();
-  const TVTFileLookup find = LookupIn(aFolder, names);
+  const TFolderListing listing(aFolder);
+  const TVTFileLookup find = [&listing](const std::string& aName) { return listing.Find(aName); };
+  // Listing order differs between file systems; the listing's name order
+  // makes imports repeatable. Of names that differ only in case, the first counts.
   std::vector<std::pair<std::string, int32_t>> jobs;
-  for (const std::string& name : pictures)
-    if (const std::optional<int32_t> n = ExchangeNumber(name); n && *n >= 1) jobs.emplace_back(name, *n);
+  std::vector<int32_t> markers;
+  std::set<std::pair<int32_t, TExchangeFileRole>> seen;
+  for (const TFolderListing::TEntry& entry : listing.Entries()) {
+    const std::optional<TExchangeFile> file = ImportedFile(entry.Name, fRT);
+    if (!file || !seen.insert({file->Number, file->Role}).second) continue;
+    if (file->Number > fLimits.MaxSpriteCount)
+      throw EVTStreamError("'" + Printable((aFolder / entry.Name).string()) + "' is numbered beyond " +
+                           std::to_string(fLimits.MaxSpriteCount) + ", the most sprites a pack takes");
+    if (file->Role == efPicture) jobs.emplace_back(entry.Name, file->Number);
+    if (file->Role == efMarker) markers.push_back(file->Number);
+  }
 
   // Files are read on all cores a batch at a time and committed in name
   // order; the first failure stops the import at its file.
+  const std::string folder = (aFolder / "").string();
+  TVTPictureReader reader(fLimits, TVTPictureReader::psImport, HeldPixels(fRXData));
   constexpr size_t BatchSize = 256;
   std::vector<std::string> added;
   for (size_t first = 0; first < jobs.size(); first += BatchSize) {
@@ -273,7 +316,7 @@ void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
     std::vector<std::exception_ptr> errors(count);
     ForEachParallel(count, [&](size_t k) {
       try {
-        staged[k] = StageImage(folder, jobs[first + k].first, jobs[first + k].second, find, fLimits.MaxImportSide);
+        staged[k] = StageImage(folder, jobs[first + k].first, jobs[first + k].second, find, reader);
       } catch (...) {
         errors[k] = std::current_exception();
       }
@@ -290,33 +333,45 @@ void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
   }
   SoftenShadows(added);
 
-  for (const std::string& name : markers) {
-    const std::optional<int32_t> n = ExchangeNumber(name);
-    if (n && *n >= 1 && *n <= fRXData.Count) fRXData.Flag[*n] = 0;
-  }
+  for (const int32_t n : markers)
+    if (n <= fRXData.Count) fRXData.Flag[size_t(n)] = 0;
 }
 
 std::vector<std::pair<int32_t, std::string>> TVTSpritePack::ReloadImages(const std::filesystem::path& aFolder,
                                                                          const std::vector<int32_t>& aIDs) {
-  const std::unordered_map<std::string, std::string> names = ListFolder(aFolder);
-  const TVTFileLookup find = LookupIn(aFolder, names);
-  const std::string folder = (aFolder / "").string();
   std::vector<std::pair<int32_t, std::string>> failures;
+  std::vector<int32_t> cleared;
+  std::vector<TVTStagedImage> staged;
+  try {
+    const TFolderListing listing(aFolder);
+    const TVTFileLookup find = [&listing](const std::string& aName) { return listing.Find(aName); };
+    const std::string folder = (aFolder / "").string();
+    TVTPictureReader reader(fLimits, TVTPictureReader::psImport, HeldPixels(fRXData, aIDs));
+    for (const int32_t id : aIDs) {
+      // The numbers that a full read takes: four digits, within the limit.
+      if (id < 1 || id > std::min(MaxImportedNumber, fLimits.MaxSpriteCount)) continue;
+      try {
+        const std::optional<std::filesystem::path> picture = find(ExchangeFileName(fRT, id, ".png"));
+        if (find(ExchangeFileName(fRT, id, "")) || !picture)
+          cleared.push_back(id);
+        else
+          staged.push_back(StageImage(folder, picture->filename().string(), id, find, reader));
+      } catch (const std::exception& e) {
+        failures.emplace_back(id, e.what());
+      }
+    }
+  } catch (const std::exception& e) {
+    failures.emplace_back(0, e.what());  // the folder itself
+  }
+  // All or nothing: a reload that stops half way would show a pack that is
+  // neither the old one nor the new.
+  if (!failures.empty()) return failures;
   std::vector<std::string> added;
-  for (const int32_t id : aIDs) {
-    if (id < 1) continue;
-    const std::optional<std::filesystem::path> picture = find(ExchangeFileName(fRT, id, ".png"));
-    if (find(ExchangeFileName(fRT, id, "")) || !picture) {
-      if (id <= fRXData.Count) fRXData.ClearSprite(size_t(id));
-      continue;
-    }
-    try {
-      TVTStagedImage image = StageImage(folder, picture->filename().string(), id, find, fLimits.MaxImportSide);
-      CommitImage(image);
-      added.push_back(std::to_string(id));
-    } catch (const std::exception& e) {
-      failures.emplace_back(id, e.what());
-    }
+  for (const int32_t id : cleared)
+    if (id <= fRXData.Count) fRXData.ClearSprite(size_t(id));
+  for (TVTStagedImage& image : staged) {
+    CommitImage(image);
+    added.push_back(std::to_string(image.index));
   }
   SoftenShadows(added);
   return failures;

@@ -1,6 +1,7 @@
 #include "BrelUtils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -156,6 +157,45 @@ uint32_t FileChecksum(const std::filesystem::path& aFileName) {
   return sum.Value();
 }
 
+namespace {
+std::atomic<uint64_t> gFolderReads{0};
+}  // namespace
+
+uint64_t FolderReads() { return gFolderReads.load(std::memory_order_relaxed); }
+
+TFolderListing::TFolderListing(const std::filesystem::path& aFolder) : fFolder(aFolder) {
+  gFolderReads.fetch_add(1, std::memory_order_relaxed);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    fEntries.push_back({it->path().filename().string(), it->symlink_status(typeError).type()});
+  }
+  if (ec) throw EVTFileError("Cannot list the folder (" + ec.message() + ")", aFolder);
+  // Listing order differs between file systems; name order makes the choice
+  // between names that differ only in case, and imports, repeatable.
+  std::sort(fEntries.begin(), fEntries.end(), [](const TEntry& a, const TEntry& b) { return a.Name < b.Name; });
+  fByLowerName.reserve(fEntries.size());
+  for (size_t k = 0; k < fEntries.size(); ++k) fByLowerName.emplace(LowerCase(fEntries[k].Name), k);
+}
+
+std::optional<std::filesystem::path> TFolderListing::Find(std::string_view aName) const {
+  const auto exact = std::lower_bound(fEntries.begin(), fEntries.end(), aName,
+                                      [](const TEntry& aEntry, std::string_view aKey) { return aEntry.Name < aKey; });
+  const TEntry* entry = nullptr;
+  if (exact != fEntries.end() && exact->Name == aName) {
+    entry = &*exact;
+  } else if (const auto found = fByLowerName.find(LowerCase(std::string(aName))); found != fByLowerName.end()) {
+    entry = &fEntries[found->second];
+  }
+  if (!entry) return std::nullopt;
+  const std::filesystem::path path = fFolder / entry->Name;
+  using std::filesystem::file_type;
+  if (entry->Type == file_type::symlink) throw EVTFileError("A link, not a plain file; a shared folder holds plain files", path);
+  if (entry->Type == file_type::directory) throw EVTFileError("A folder, not a file", path);
+  if (entry->Type != file_type::regular) throw EVTFileError("Not a regular file", path);
+  return path;
+}
+
 std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, const std::filesystem::path& aRelative) {
   std::error_code ec;
   if (std::filesystem::exists(aRoot / aRelative, ec)) return aRoot / aRelative;
@@ -164,6 +204,7 @@ std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, cons
     std::filesystem::path next = found / part;
     if (!std::filesystem::exists(next, ec)) {
       const std::filesystem::path folder = found.empty() ? std::filesystem::path(".") : found;
+      gFolderReads.fetch_add(1, std::memory_order_relaxed);
       for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (SameNameNoCase(it->path().filename().string(), part.string())) {
           next = found / it->path().filename();
@@ -193,13 +234,17 @@ std::filesystem::path RequireDataFile(const std::filesystem::path& aRoot, const 
 }
 
 void WriteFileAtomically(const std::filesystem::path& aFileName, const std::function<void(std::FILE*)>& aWrite) {
-  // A name of this process and call alone; O_EXCL never takes over another
-  // file, and the usual rights (umask) apply.
+  // A short name of this process and call alone, beside the file: it fits
+  // wherever the file's name fits, and O_EXCL never takes over another file.
   static std::atomic<uint64_t> counter{0};
+  const std::filesystem::path folder = aFileName.has_parent_path() ? aFileName.parent_path() : ".";
   const std::string temporary =
-      aFileName.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
+      (folder / (".vt" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp")).string();
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) throw EVTFileError(std::string("Cannot create file (") + std::strerror(errno) + ")", aFileName);
+  // A file replaced keeps its rights; a new one takes the usual ones (umask).
+  struct stat old {};
+  if (stat(aFileName.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
   std::FILE* file = fdopen(fd, "wb");
   if (!file) {
     close(fd);
@@ -213,18 +258,22 @@ void WriteFileAtomically(const std::filesystem::path& aFileName, const std::func
     std::remove(temporary.c_str());
     throw;
   }
-  bool ok = !std::ferror(file);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), aFileName.c_str()) != 0) {
-    const std::string reason = errno ? std::strerror(errno) : "write error";
+  // The reason of the first failure: a later call may change errno.
+  int error = 0;
+  if (std::fflush(file) != 0 || std::ferror(file)) error = errno ? errno : EIO;
+  if (std::fclose(file) != 0 && error == 0) error = errno ? errno : EIO;
+  if (error == 0 && std::rename(temporary.c_str(), aFileName.c_str()) != 0) error = errno;
+  if (error != 0) {
     std::remove(temporary.c_str());
-    throw EVTFileError("Cannot write file (" + reason + ")", aFileName);
+    throw EVTFileError(std::string("Cannot write file (") + std::strerror(error) + ")", aFileName);
   }
 }
 
 void WriteFileAtomically(const std::filesystem::path& aFileName, const void* aData, size_t aSize) {
   WriteFileAtomically(aFileName, [&](std::FILE* aFile) {
-    if (std::fwrite(aData, 1, aSize, aFile) != aSize) throw EVTFileError("Cannot write file", aFileName);
+    errno = 0;
+    if (std::fwrite(aData, 1, aSize, aFile) != aSize)
+      throw EVTFileError(std::string("Cannot write file (") + std::strerror(errno ? errno : EIO) + ")", aFileName);
   });
 }
 

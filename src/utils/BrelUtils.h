@@ -7,7 +7,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace vt {
 
@@ -69,6 +73,38 @@ std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, cons
 // raises EVTFileError with the path.
 std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& aRoot,
                                                   const std::filesystem::path& aRelative);
+// One folder's entries, read once and looked up without regard to case, as
+// on the artists' systems: a missing or differently cased name then costs a
+// lookup, not another read of the folder.
+class TFolderListing {
+public:
+  struct TEntry {
+    std::string Name;  // as stored
+    std::filesystem::file_type Type = std::filesystem::file_type::unknown;  // of the entry itself, not a link's target
+  };
+
+  // Raises EVTFileError when the folder cannot be listed.
+  explicit TFolderListing(const std::filesystem::path& aFolder);
+
+  const std::filesystem::path& Folder() const { return fFolder; }
+  // By name.
+  const std::vector<TEntry>& Entries() const { return fEntries; }
+  // The plain file of that name (the exact name first, else the first in name
+  // order that differs only in case), if any. A link raises EVTFileError,
+  // since a folder that came from someone else could lead outside itself
+  // through it; so does a folder or another non-file of that name.
+  std::optional<std::filesystem::path> Find(std::string_view aName) const;
+
+private:
+  std::filesystem::path fFolder;
+  std::vector<TEntry> fEntries;
+  std::unordered_map<std::string, size_t> fByLowerName;  // into fEntries
+};
+
+// How many times this process has read a folder to look names up in it.
+// Lookups should not grow with the folder: tests count them.
+uint64_t FolderReads();
+
 // Writes aFileName through aWrite into a temporary file beside it, which is
 // renamed over aFileName only once complete: a failure (aWrite raising, a full
 // disk) leaves the old file, or none, and never a half-written one. Raises

@@ -150,7 +150,7 @@ TEST(ExchangeFolder, PicturesTheManifestDoesNotNameAreLeftOutWithAWarning) {
   std::string warnings;
   LoadExchangeFolder(back, dir / "out", {false, {}, [&](const std::string& aText) { warnings += aText + "\n"; }});
   EXPECT_EQ(back.RXData().Count, 1);
-  EXPECT_THAT(warnings, HasSubstr("1 picture in"));
+  EXPECT_THAT(warnings, HasSubstr("1 file in"));
   EXPECT_THAT(warnings, HasSubstr("left out: 4_0002.png\n"));
 }
 
@@ -256,13 +256,13 @@ TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
       {"picture gone", [&] { std::filesystem::remove(out / "4_0002.png"); }, "is missing"},
       {"picture damaged", [&] { WriteText(out / "4_0002.png", "not a png"); }, "not a readable PNG"},
       {"picture too large", [&] { WriteFile(out / "4_0002.png", PngClaiming(4097, 4096)); },
-       "4097 x 4096 pixels; a sprite takes at most 16777216 pixels"},
+       "4097 x 4096 pixels; a picture takes at most 2048 a side"},
       {"picture a link",
        [&] {
          std::filesystem::rename(out / "4_0002.png", dir / "elsewhere.png");
          std::filesystem::create_symlink(dir / "elsewhere.png", out / "4_0002.png");
        },
-       "is a link; an exchange folder holds plain files"},
+       "A link, not a plain file"},
       {"pivot damaged", [&] { WriteText(out / "4_0002.txt", "x\r\n"); }, "the pivot is not two integers"},
       {"manifest of a newer version",
        [&] {
@@ -416,9 +416,10 @@ TEST(SpritePackLoad, LastWholeSpriteTellsWhereAShortArchiveEnds) {
   }
 }
 
-// Live reload reads the named sprites again; each stands alone, so a picture
-// still being written keeps its sprite and the others change.
-TEST(ExchangeFolder, ReloadingSomeSpritesKeepsTheOthersAndWhatCannotBeRead) {
+// Live reload reads the named sprites again, all or none: a picture still
+// being written leaves the whole pack as it was, and once it is whole every
+// change applies.
+TEST(ExchangeFolder, ReloadingSomeSpritesAppliesAllOrNone) {
   ScratchFolder dir;
   std::vector<TestSprite> sprites;
   for (uint32_t k = 0; k < 4; ++k) sprites.push_back(CountingSprite(4, 3, k * 100, k == 2));
@@ -437,9 +438,13 @@ TEST(ExchangeFolder, ReloadingSomeSpritesKeepsTheOthersAndWhatCannotBeRead) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].ID, 2);
   EXPECT_THAT(failures[0].Message, HasSubstr("4_0002.png"));
+  EXPECT_TRUE(ComparePacks(pack->RXData(), before).Equal());
+
+  WritePngFile(4, 3, std::vector<uint32_t>(12, 0xFF0000FFu), out / "4_0002.png");
+  EXPECT_TRUE(ReloadExchangeSprites(*pack, out, manifest, {1, 2, 3, 4}).empty());
   const TRXData& after = pack->RXData();
   EXPECT_EQ(after.RGBA[1], std::vector<uint32_t>(12, 0xFF00FF00u));
-  EXPECT_EQ(after.RGBA[2], before.RGBA[2]);
+  EXPECT_EQ(after.RGBA[2], std::vector<uint32_t>(12, 0xFF0000FFu));
   EXPECT_EQ(after.Pivot[3].X, 7);
   EXPECT_EQ(after.Mask[3], before.Mask[3]);
   EXPECT_EQ(after.Flag[4], 0);
@@ -448,7 +453,7 @@ TEST(ExchangeFolder, ReloadingSomeSpritesKeepsTheOthersAndWhatCannotBeRead) {
 
 // The same for a folder read as the game reads its sprite folder, without a
 // manifest: a marker or a picture that has gone empties the slot.
-TEST(ExchangeFolder, ReloadingSomePicturesKeepsTheOthersAndWhatCannotBeRead) {
+TEST(ExchangeFolder, ReloadingSomePicturesAppliesAllOrNone) {
   ScratchFolder dir;
   std::vector<TestSprite> sprites;
   for (uint32_t k = 0; k < 5; ++k) sprites.push_back(CountingSprite(4, 3, k * 100, k == 2));
@@ -468,9 +473,13 @@ TEST(ExchangeFolder, ReloadingSomePicturesKeepsTheOthersAndWhatCannotBeRead) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].first, 2);
   EXPECT_THAT(failures[0].second, HasSubstr("4_0002.png"));
+  EXPECT_TRUE(ComparePacks(pack->RXData(), before).Equal());
+
+  std::filesystem::remove(out / "4_0002.png");
+  EXPECT_TRUE(pack->ReloadImages(out, {1, 2, 3, 4, 5}).empty());
   const TRXData& after = pack->RXData();
   EXPECT_EQ(after.RGBA[1], std::vector<uint32_t>(12, 0xFF00FF00u));
-  EXPECT_EQ(after.RGBA[2], before.RGBA[2]);
+  EXPECT_EQ(after.Flag[2], 0);
   EXPECT_EQ(after.Pivot[3].X, 7);
   EXPECT_EQ(after.Mask[3], before.Mask[3]);
   EXPECT_EQ(after.Flag[4], 0);

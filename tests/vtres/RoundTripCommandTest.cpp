@@ -152,7 +152,7 @@ TEST(RoundTripCommands, ArchivesThatEndEarly) {
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "vtres: '" + S(dir / "GUI.rxx") +
                              "' ends early; sprites from 21 on did not arrive; nothing was written "
-                             "(--allow-truncated builds from what arrived)\n");
+                             "(--allow-damaged builds from what arrived)\n");
   EXPECT_EQ(ReadWholeFile(dir / "out.rxx"), std::string("\1\2\3"));
 
   const auto allowed = RunVtres({"build", S(dir / "GUI.rxx"), S(dir / "out.rxx"), "--allow-truncated"});

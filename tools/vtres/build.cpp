@@ -38,7 +38,7 @@ public:
     aApp.add_option("--overload", fOverload);
     aApp.add_flag("--trim", fTrim);
     aApp.add_flag("--soften-shadows", fSoften);
-    aApp.add_flag("--allow-truncated", fAllowTruncated);
+    aApp.add_flag("--allow-damaged,--allow-truncated", fAllowDamaged);
     fDeleteOption = aApp.add_option("--delete", fDelete);
   }
 
@@ -66,11 +66,19 @@ public:
     if (source.endedEarly) {
       // A pack built from it would hold the lost sprites as present and empty,
       // and nothing after would show the damage.
-      if (!fAllowTruncated)
+      if (!fAllowDamaged)
         throw std::runtime_error(EndedEarlyText(fSource, source) +
-                                 "; nothing was written (--allow-truncated builds from what arrived)");
+                                 "; nothing was written (--allow-damaged builds from what arrived)");
       ReportWarning(EndedEarlyText(fSource, source) + "; they are left out");
       for (int32_t i = source.lastWholeSprite + 1; i <= pack.RXData().Count; ++i) pack.Delete(i);
+    }
+    if (!source.checkFailure.empty()) {
+      // Its sprites read, but any of them may be damaged: a new archive would
+      // carry the damage under a check value that matches.
+      if (!fAllowDamaged)
+        throw std::runtime_error(CheckFailureText(fSource, source.checkFailure) +
+                                 "; nothing was written (--allow-damaged builds from its sprites as they read)");
+      ReportWarning(CheckFailureText(fSource, source.checkFailure) + "; its sprites are taken as they read");
     }
     if (!fOverload.empty()) {
       if (vt::HasExchangeManifest(fOverload, kind)) {
@@ -100,7 +108,7 @@ public:
 
 private:
   std::string fSource, fOut, fKind, fPalettes, fOverload, fDelete;
-  bool fTrim = false, fSoften = false, fAllowTruncated = false;
+  bool fTrim = false, fSoften = false, fAllowDamaged = false;
   CLI::Option* fDeleteOption = nullptr;
 };
 

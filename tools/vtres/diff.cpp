@@ -97,6 +97,8 @@ public:
     vt::TVTSpritePackEdit a(kind, palettes), b(kind, palettes);
     for (auto [pack, source] : {std::pair{&a, &fA}, std::pair{&b, &fB}}) {
       const SourceInfo info = LoadSource(*pack, *source, {false, &progress});
+      // Its sprites may differ from what was stored: "equal" would be a guess.
+      if (!info.checkFailure.empty()) throw std::runtime_error(CheckFailureText(*source, info.checkFailure));
       if (!info.endedEarly) continue;
       ReportWarning(EndedEarlyText(*source, info) + "; they count as absent");
       for (int32_t i = info.lastWholeSprite + 1; i <= pack->RXData().Count; ++i) pack->Delete(i);

@@ -47,8 +47,14 @@ public:
     const SourceInfo source = LoadSource(pack, fArchive, {false, &progress});
     // What arrived is exported; what did not is left out, not made up.
     if (source.endedEarly) ReportWarning(EndedEarlyText(fArchive, source) + "; they are left out");
+    if (!source.checkFailure.empty())
+      ReportWarning(CheckFailureText(fArchive, source.checkFailure) + "; its sprites are exported as they read");
     const vt::TRXData& d = pack.RXData();
     const int32_t last = source.lastWholeSprite;
+    // One export never mixes into another: what an earlier one left would
+    // decide what a build reads.
+    if (const int32_t removed = vt::RemoveEarlierExport(fOutDir, kind); removed > 0)
+      std::cout << "removed " << removed << (removed == 1 ? " file" : " files") << " of an earlier export\n";
     int32_t written = 0;
     if (fPainted) {
       WarnOfWhatPaintedLoses(d, last);

@@ -26,6 +26,8 @@ struct SpriteInfo {
 struct Listing {
   std::vector<SpriteInfo> sprites;
   bool endedEarly = false;
+  std::string checkFailure;
+  uint64_t trailingBytes = 0;
 };
 
 template <typename T>
@@ -37,7 +39,7 @@ Listing ReadRXX(const std::filesystem::path& aPath) {
   vt::TVTSpritePack pack(vt::rxCustom);
   pack.LoadFromRXXFile(aPath, 1);
   const vt::TRXData& d = pack.RXData();
-  Listing listing{{}, pack.EndedEarly()};
+  Listing listing{{}, pack.EndedEarly(), pack.CheckFailure(), pack.TrailingBytes()};
   for (int32_t i = 1; i <= d.Count; ++i)
     listing.sprites.push_back({i, d.Flag[i], d.Size[i].X, d.Size[i].Y, d.Pivot[i].X, d.Pivot[i].Y, bool(d.HasMask[i]),
                                ChecksumOf(d.RGBA[i]), ChecksumOf(d.Mask[i])});
@@ -104,7 +106,10 @@ public:
     // Everything is read before anything is printed: a damaged archive prints nothing.
     const Listing listing = extension == ".rxx" ? ReadRXX(found) : ReadRX(found);
     if (listing.endedEarly)
-      ReportError("warning: '" + path + "' ends early; sprites that did not arrive are listed as empty");
+      ReportWarning("'" + path + "' ends early; sprites that did not arrive are listed as empty");
+    if (!listing.checkFailure.empty())
+      ReportWarning(CheckFailureText(path, listing.checkFailure) + "; its sprites are listed as they read");
+    if (listing.trailingBytes > 0) ReportWarning(TrailingBytesText(path, listing.trailingBytes));
     std::cout << (fJson ? AsJson(listing.sprites) : AsTable(path, listing.sprites));
     return ExitOk;
   }

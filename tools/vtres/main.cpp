@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "VT_Errors.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -60,7 +61,8 @@ const CommandEntry Commands[] = {
      "\n"
      "A missing or damaged archive prints nothing on stdout, the reason on\n"
      "stderr, and exits with 1. An .rxx archive that ends early is listed with\n"
-     "what arrived.\n",
+     "what arrived, and one whose check value is wrong as it reads, each with a\n"
+     "warning.\n",
      MakeInfo},
     {"palette", "print the 256 colours of a palette file",
      "usage: vtres palette FILE\n"
@@ -84,10 +86,14 @@ const CommandEntry Commands[] = {
      "  K.json       the manifest: every sprite's number, flag and files, the\n"
      "               sprites without pixels and the pack's kind\n"
      "'vtres build OUTDIR NEW.rxx' puts exactly the same pack together again.\n"
+     "What an earlier export of the same kind left in OUTDIR (the manifest, the\n"
+     "count file and files named as above, also K_NNNNa.png) is removed first,\n"
+     "and nothing else; a line 'removed N files of an earlier export' says so.\n"
      "Prints one line: exported N sprites (the pictures written).\n"
      "\n"
      "An .rxx archive that ends early is exported as far as it arrived, with a\n"
-     "warning; the sprites that did not arrive are left out.\n"
+     "warning; the sprites that did not arrive are left out. One whose check\n"
+     "value is wrong is exported as it reads, with a warning.\n"
      "\n"
      "  --kind K        the pack's kind: trees houses units gui guimain custom tiles;\n"
      "                  by default the archive's name tells it (GUI.rxx, gui_a.rxx:\n"
@@ -101,7 +107,7 @@ const CommandEntry Commands[] = {
      MakeExport},
     {"build", "put a sprite pack together into an .rxx archive",
      "usage: vtres build SOURCE OUT.rxx [--kind K] [--palettes DIR] [--overload DIR]\n"
-     "                   [--trim] [--delete LIST] [--soften-shadows] [--allow-truncated]\n"
+     "                   [--trim] [--delete LIST] [--soften-shadows] [--allow-damaged]\n"
      "\n"
      "Loads SOURCE: an .rxx archive, an .rx archive (expanded with the palettes\n"
      "from DIR, grey ramps without it), or a folder as export writes it. A folder\n"
@@ -121,12 +127,15 @@ const CommandEntry Commands[] = {
      "                     pack's count\n"
      "  --soften-shadows   soften the shadows of the pictures read through a\n"
      "                     manifest, for pictures drawn in the game's hard style\n"
-     "  --allow-truncated  build from an .rxx archive that ends early, leaving out\n"
-     "                     the sprites that did not arrive\n"
+     "  --allow-damaged    build from an .rxx archive that ends early, leaving out\n"
+     "                     the sprites that did not arrive, or whose check value\n"
+     "                     is wrong, taking its sprites as they are (also\n"
+     "                     --allow-truncated)\n"
      "\n"
-     "A refused picture or number, and an archive that ends early, exit with 1\n"
-     "and leave no new archive. A mask whose picture changed size is dropped\n"
-     "with a warning.\n",
+     "A refused picture or number, an archive that ends early or whose check\n"
+     "value is wrong exit with 1 and leave no new archive. A mask whose picture\n"
+     "changed size is dropped, and files of the kind's names that the manifest\n"
+     "or the count does not account for are named, with a warning.\n",
      MakeBuild},
     {"atlas", "pack the sprites of an .rxx archive into texture atlases",
      "usage: vtres atlas ARCHIVE OUTDIR [--kind K] [--max-size N] [--alpha-shadows]\n"
@@ -163,7 +172,7 @@ const CommandEntry Commands[] = {
      "  --palettes DIR  the game's palette folder, for .rx archives\n"
      "\n"
      "Exit codes: 0 equal, 1 different, 2 a usage error or an input that cannot\n"
-     "be read.\n",
+     "be read, is empty, or whose check value is wrong.\n",
      MakeDiff},
 };
 
@@ -239,7 +248,8 @@ int Run(const CommandEntry& aEntry, const std::vector<std::string>& aArgs) {
 
 }  // namespace
 
-void ReportError(const std::string& aText) { std::cerr << "vtres: " << aText << "\n"; }
+// Names in messages are already cut; a whole line is cut only far beyond them.
+void ReportError(const std::string& aText) { std::cerr << "vtres: " << vt::Printable(aText, 4096) << "\n"; }
 
 }  // namespace vtres
 

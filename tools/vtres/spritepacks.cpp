@@ -14,6 +14,29 @@ namespace vtres {
 
 namespace {
 
+// "3_0041.png, 3_0042.png and 7 more".
+std::string SomeNames(const std::vector<std::string>& aNames) {
+  constexpr size_t Named = 5;
+  std::string names;
+  for (size_t i = 0; i < std::min(Named, aNames.size()); ++i) names += (i ? ", " : "") + aNames[i];
+  if (aNames.size() > Named) names += " and " + std::to_string(aNames.size() - Named) + " more";
+  return names;
+}
+
+std::string Files(size_t aCount) { return std::to_string(aCount) + (aCount == 1 ? " file" : " files"); }
+
+// The count file accounts for the pictures numbered up to its count.
+void WarnOfUnaccountedFiles(const std::string& aFolder, vt::TRXType aKind, int32_t aCount) {
+  const vt::TUnaccountedFiles files = vt::UnaccountedFiles(aFolder, aKind, aCount);
+  if (!files.AboveCount.empty())
+    ReportWarning(Files(files.AboveCount.size()) + " in '" + aFolder + "' numbered above the count in " +
+                  CountFileName(aKind) + " (" + std::to_string(aCount) + ") raised the count: " +
+                  SomeNames(files.AboveCount));
+  if (!files.NotRead.empty())
+    ReportWarning(Files(files.NotRead.size()) + " in '" + aFolder +
+                  "' not named with four digits from 0001 were left out: " + SomeNames(files.NotRead));
+}
+
 }  // namespace
 
 vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames,
@@ -64,10 +87,12 @@ SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, 
       vt::LoadExchangeFolder(aPack, aSource, {aOptions.softenShadows, report("reading " + aSource), ReportWarning});
     } else {
       // Without its count file the folder would load as an empty pack.
-      vt::RequireDataFile(aSource, CountFileName(aPack.RT()));
+      const int32_t counted =
+          vt::ReadCountFile(vt::RequireDataFile(aSource, CountFileName(aPack.RT())), aPack.Limits());
       aPack.SetOnProgress(report("reading " + aSource));
       aPack.LoadFromFolder(AsFolder(aSource));
       aPack.SetOnProgress({});
+      WarnOfUnaccountedFiles(aSource, aPack.RT(), counted);
     }
     info.lastWholeSprite = aPack.RXData().Count;
     return info;
@@ -85,6 +110,8 @@ SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, 
     aPack.SetOnProgress({});
     info.endedEarly = aPack.EndedEarly();
     info.lastWholeSprite = aPack.LastWholeSprite();
+    info.checkFailure = aPack.CheckFailure();
+    if (aPack.TrailingBytes() > 0) ReportWarning(TrailingBytesText(aSource, aPack.TrailingBytes()));
   } else {
     aPack.LoadFromRXFile(found.string());
     info.lastWholeSprite = aPack.RXData().Count;
@@ -95,6 +122,15 @@ SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, 
 std::string EndedEarlyText(const std::string& aSource, const SourceInfo& aInfo) {
   return "'" + aSource + "' ends early; sprites from " + std::to_string(aInfo.lastWholeSprite + 1) +
          " on did not arrive";
+}
+
+std::string CheckFailureText(const std::string& aSource, const std::string& aFailure) {
+  return "'" + aSource + "' is damaged after its last sprite (" + aFailure + ")";
+}
+
+std::string TrailingBytesText(const std::string& aSource, uint64_t aBytes) {
+  return "'" + aSource + "' holds " + std::to_string(aBytes) + (aBytes == 1 ? " byte" : " bytes") +
+         " after its archive, which are ignored";
 }
 
 void ReportWarning(const std::string& aText) { ReportError("warning: " + aText); }

@@ -27,7 +27,7 @@ _vtres() {
     info) options="--json --help" ;;
     palette) options="--help" ;;
     export) options="--kind --palettes --painted --help" ;;
-    build) options="--kind --palettes --overload --trim --delete --soften-shadows --allow-truncated --help" ;;
+    build) options="--kind --palettes --overload --trim --delete --soften-shadows --allow-damaged --allow-truncated --help" ;;
     atlas) options="--kind --max-size --alpha-shadows --help" ;;
     diff) options="--json --kind --palettes --help" ;;
     *) return ;;

@@ -89,15 +89,22 @@ struct SourceInfo {
   bool endedEarly = false;  // an archive that ends before its last sprite
   int32_t lastWholeSprite = 0;
   bool manifest = false;    // a folder read through its manifest
+  std::string checkFailure;  // an archive damaged after its last sprite, and why
 };
 
 // An archive, an exchange folder with its manifest, or a folder with its
-// count file (a missing one is an error). Warnings go to stderr.
+// count file (a missing one is an error). Warnings go to stderr: bytes after
+// an archive's stream, and files of a folder that its count or manifest
+// does not account for.
 SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, const SourceOptions& aOptions = {});
 // The warning line for an archive that ends early.
 std::string EndedEarlyText(const std::string& aSource, const SourceInfo& aInfo);
+// The line for an archive damaged after its last sprite.
+std::string CheckFailureText(const std::string& aSource, const std::string& aFailure);
+// The line for bytes after an archive's stream.
+std::string TrailingBytesText(const std::string& aSource, uint64_t aBytes);
 
-// Prints "vtres: TEXT" on stderr.
+// Prints "vtres: TEXT" on stderr, its control characters escaped.
 void ReportError(const std::string& aText);
 // Prints "vtres: warning: TEXT" on stderr.
 void ReportWarning(const std::string& aText);
