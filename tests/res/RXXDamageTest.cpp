@@ -80,3 +80,87 @@ TEST(RXXDamage, BothInflatersKeepTheSameWholeSpritesBeforeTheDamage) {
     EXPECT_EQ(isal.data.HasMask, zlib.data.HasMask);
   }
 }
+
+// Damage that only the stream's check value shows, found after the last
+// sprite: the sprites stay as they read, and the pack says the archive is
+// damaged, with either inflater. Bytes after the stream are only counted.
+TEST(RXXDamage, AWrongCheckValueIsFlaggedAndTheSpritesStay) {
+  const std::vector<uint8_t> content = RXXContent({CountingSprite(4, 4, 1, true), CountingSprite(2, 2, 90, false)});
+  const std::vector<uint8_t> whole = Deflate(content);
+  // A stored stream: 2 bytes of header, 5 of block header, then the content
+  // as it is; its first pixel byte follows the count, 2 flags and 12 bytes of record.
+  std::vector<uint8_t> pixelChanged = Deflate(content, 0);
+  pixelChanged[7 + 4 + 2 + 12] ^= 0x01;
+  std::vector<uint8_t> checkChanged = whole;
+  checkChanged.back() ^= 0x01;
+  const std::vector<uint8_t> checkCut(whole.begin(), whole.end() - 2);
+  std::vector<uint8_t> trailing = whole;
+  trailing.insert(trailing.end(), {'x', 'y', 'z'});
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool damaged;
+    uint64_t trailingBytes;
+  };
+  const Case cases[] = {
+      {"whole", whole, false, 0},
+      {"a pixel byte changed", pixelChanged, true, 0},
+      {"the check value changed", checkChanged, true, 0},
+      {"the check value cut", checkCut, true, 0},
+      {"bytes after the stream", trailing, false, 3},
+  };
+  ScratchFolder dir;
+  for (const Case& c : cases)
+    for (const TVTInflater inflater : {infZlib, infIsal}) {
+      SCOPED_TRACE(std::string(c.what) + (inflater == infZlib ? ", zlib" : ", isa-l"));
+      WriteFile(dir / "a.rxx", c.bytes);
+      TVTSpritePack pack(rxGui);
+      pack.LoadFromRXXFile(dir / "a.rxx", 1, inflater);
+      EXPECT_FALSE(pack.EndedEarly());
+      EXPECT_EQ(!pack.CheckFailure().empty(), c.damaged) << pack.CheckFailure();
+      EXPECT_EQ(pack.TrailingBytes(), c.trailingBytes);
+      ASSERT_EQ(pack.RXData().Count, 2);
+      EXPECT_EQ(pack.RXData().RGBA[2], CountingSprite(2, 2, 90, false).rgba);
+    }
+}
+
+// A file with nothing in it is no archive; two of them are not "equal".
+TEST(RXXDamage, AnEmptyFileIsRefused) {
+  ScratchFolder dir;
+  WriteFile(dir / "empty.rxx", {});
+  WriteFile(dir / "header.rxx", {0x78, 0x9C, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});  // an empty stream
+  for (const char* name : {"empty.rxx", "header.rxx"}) {
+    SCOPED_TRACE(name);
+    TVTSpritePack pack(rxGui);
+    try {
+      pack.LoadFromRXXFile(dir / name, 1);
+      ADD_FAILURE() << "read";
+    } catch (const EVTStreamError& e) {
+      EXPECT_NE(std::string(e.what()).find("holds no sprite archive"), std::string::npos) << e.what();
+    }
+  }
+}
+
+// The claimed sizes of all sprites count towards the pack's limit before
+// any is allocated: a few bytes of zeros cannot claim gigabytes.
+TEST(RXXDamage, SpritesBeyondThePacksPixelLimitAreRefused) {
+  std::vector<TestSprite> sprites(6, CountingSprite(8, 8, 0, false));
+  ScratchFolder dir;
+  WriteFile(dir / "big.rxx", Deflate(RXXContent(sprites)));
+  TVTSpritePack pack(rxGui);
+  TVTReadLimits limits;
+  limits.MaxPackPixels = 5 * 64;
+  pack.SetLimits(limits);
+  try {
+    pack.LoadFromRXXFile(dir / "big.rxx", 1);
+    ADD_FAILURE() << "read";
+  } catch (const EVTStreamError& e) {
+    EXPECT_NE(std::string(e.what()).find("sprite 6 takes the pack beyond 320 pixels in all"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(pack.RXData().RGBA[6].empty());
+  limits.MaxPackPixels = 6 * 64;
+  pack.SetLimits(limits);
+  pack.LoadFromRXXFile(dir / "big.rxx", 1);
+  EXPECT_EQ(pack.RXData().RGBA[6].size(), 64u);
+}

@@ -6,8 +6,11 @@
 
 #include <zlib.h>
 
+#include <functional>
+#include <set>
 #include <string>
 
+#include "BrelUtils.h"
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
@@ -171,7 +174,7 @@ TEST(ExchangeFolder, ProgressReachesTheTotal) {
 TEST(ExchangeManifest, RefusesWhatItCannotTrust) {
   struct Case {
     std::string text;
-    const char* error;
+    std::string error;
   };
   const std::string deepLists(100000, '[');
   std::string deepObjects, wide = "{";
@@ -216,6 +219,18 @@ TEST(ExchangeManifest, RefusesWhatItCannotTrust) {
       {R"({"format": "vt-sprite-exchange", "version": 1, "kind": "gui", "count": 3, "sprites": 4})",
        "\"sprites\" is not a list"},
       {Manifest(R"({"id": 1}, {"id": 2)"), "not valid JSON"},
+      // Trailing bytes are refused, a NUL among them too: the parser would stop there.
+      {Manifest("") + " x", "not valid JSON"},
+      {Manifest("") + std::string("\0garbage", 8), "not valid JSON (a NUL byte)"},
+      // A repeated key reads differently in other readers.
+      {Manifest(R"({"id": 1, "flag": 1, "flag": 0})"), "\"flag\" is given twice"},
+      {Manifest("", R"("version": 1, "kind": "gui", "kind": "units", "count": 3)"), "\"kind\" is given twice"},
+      {Manifest(R"({"id": 1}], "sprites": [{"id": 2})"), "\"sprites\" is given twice"},
+      // Control characters reach no terminal, and a huge text is cut.
+      {Manifest("", R"("version": 1, "kind": "\u001b]0;pwned\u0007", "count": 3)"),
+       "unknown pack kind '\\x1b]0;pwned\\x07'"},
+      {Manifest("", R"("version": 1, "kind": ")" + std::string(100000, 'k') + R"(", "count": 3)"),
+       std::string(190, 'k') + "\u2026' (kinds:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 120));
@@ -486,4 +501,122 @@ TEST(ExchangeFolder, ReloadingSomePicturesAppliesAllOrNone) {
   EXPECT_EQ(after.Flag[5], 0);
   EXPECT_TRUE(after.RGBA[5].empty());
   EXPECT_EQ(after.Count, 5);
+}
+
+// A name not found as written costs a lookup, not a read of the folder:
+// without their pivot files, and with pictures named in another case, every
+// way of reading a folder lists it once however many sprites it holds.
+TEST(ExchangeFolder, EveryReadListsTheFolderOnce) {
+  ScratchFolder dir;
+  std::vector<TestSprite> sprites;
+  for (uint32_t k = 0; k < 40; ++k) sprites.push_back(CountingSprite(2, 2, k * 10, k % 2 == 0));
+  const auto pack = PackOf(dir, rxGui, sprites);
+  const auto out = dir / "out";
+  ExportExchangeFolder(*pack, out, 40);
+  std::vector<int32_t> all;
+  for (int32_t i = 1; i <= 40; ++i) {
+    all.push_back(i);
+    std::filesystem::remove(out / ExchangeFileName(rxGui, i, ".txt"));
+    if (i % 3 == 0) std::filesystem::rename(out / ExchangeFileName(rxGui, i, ".png"), out / ExchangeFileName(rxGui, i, ".PNG"));
+  }
+  const auto readsOf = [](const std::function<void()>& aRead) {
+    const uint64_t before = FolderReads();
+    aRead();
+    return FolderReads() - before;
+  };
+  TVTSpritePack back(rxGui);
+  std::string warnings;
+  EXPECT_EQ(readsOf([&] {
+              LoadExchangeFolder(back, out, {false, {}, [&](const std::string& aText) { warnings += aText; }});
+            }),
+            1u);
+  EXPECT_EQ(warnings, "");  // a name in another case is not "left out"
+  EXPECT_TRUE(ComparePacks(pack->RXData(), back.RXData()).Equal());
+  const TExchangeManifest manifest = ReadExchangeManifest(out, rxGui);
+  EXPECT_EQ(readsOf([&] { EXPECT_TRUE(ReloadExchangeSprites(back, out, manifest, all).empty()); }), 1u);
+  EXPECT_EQ(readsOf([&] { EXPECT_TRUE(back.ReloadImages(out, all).empty()); }), 1u);
+  TVTSpritePack overloaded(rxGui);
+  EXPECT_EQ(readsOf([&] { overloaded.OverloadFromFolder((out / "").string()); }), 1u);
+  EXPECT_EQ(overloaded.RXData().Count, 40);
+}
+
+// Every limit of a folder's read holds before the pixels are taken, names
+// the file and the limit, and leaves the pack as it was; the picture is 4 x 4.
+TEST(ExchangeFolder, PicturesAndPacksBeyondTheLimitsAreRefused) {
+  ScratchFolder dir;
+  const auto out = dir / "out";
+  std::filesystem::create_directories(out);
+  WritePngFile(4, 4, std::vector<uint32_t>(16, 0xFF0000FFu), out / "4_0001.png");
+  // Three sprites from one picture: 48 pixels in all.
+  WriteText(out / "4.json", Manifest(R"({"id": 1, "picture": "4_0001.png"}, {"id": 2, "picture": "4_0001.png"},
+                                        {"id": 3, "picture": "4_0001.png"})"));
+  WriteText(out / "4.txt", "3\r\n");
+  struct Case {
+    const char* what;
+    std::function<void(TVTReadLimits&)> limit;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"pack pixels", [](TVTReadLimits& l) { l.MaxPackPixels = 40; }, "takes the pack beyond 40 pixels in all"},
+      {"picture pixels", [](TVTReadLimits& l) { l.MaxPicturePixels = 15; }, "a picture takes at most 15 pixels"},
+      {"picture side", [](TVTReadLimits& l) { l.MaxExchangeSide = 3; }, "a picture takes at most 3 a side"},
+      {"file size", [](TVTReadLimits& l) { l.MaxPictureBytes = 20; }, "is too large for a picture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TVTReadLimits limits;
+    c.limit(limits);
+    const auto target = PackOf(dir, rxGui, {CountingSprite(2, 2, 7, true)});
+    target->SetLimits(limits);
+    const std::string error = StreamErrorOf([&] { LoadExchangeFolder(*target, out); });
+    EXPECT_THAT(error, HasSubstr(c.error));
+    EXPECT_THAT(error, HasSubstr("4_0001.png"));
+    EXPECT_EQ(target->RXData().Count, 1);
+  }
+  // The folder without its manifest, read as the game reads it, under the same limits.
+  std::filesystem::remove(out / "4.json");
+  for (int32_t i = 2; i <= 3; ++i) std::filesystem::copy_file(out / "4_0001.png", out / ExchangeFileName(rxGui, i, ".png"));
+  TVTSpritePack counted(rxGui);
+  TVTReadLimits limits;
+  limits.MaxPackPixels = 40;
+  counted.SetLimits(limits);
+  EXPECT_THAT(StreamErrorOf([&] { counted.OverloadFromFolder((out / "").string()); }),
+              HasSubstr("4_0003.png' takes the pack beyond 40 pixels in all"));
+  // A sparse picture that claims gigabytes is refused by its size alone.
+  std::filesystem::resize_file(out / "4_0002.png", uint64_t(2) << 30);
+  TVTSpritePack sparse(rxGui);
+  EXPECT_THAT(StreamErrorOf([&] { sparse.OverloadFromFolder((out / "").string()); }),
+              HasSubstr("4_0002.png' is too large for a picture (2147483648 bytes, at most 16777216)"));
+}
+
+// An export takes away what an earlier export of its kind left, in either
+// form, so that a build reads this export alone; nothing else is touched.
+TEST(ExchangeFolder, AnExportRemovesWhatAnEarlierOneOfItsKindLeft) {
+  ScratchFolder dir;
+  const auto out = dir / "out";
+  const auto earlier = PackOf(dir, rxGui, {CountingSprite(2, 2, 1, true), CountingSprite(2, 1, 9, false),
+                                           CountingSprite(1, 1, 5, true)});
+  ExportExchangeFolder(*earlier, out, 3);
+  WriteText(out / "4_0003a.png", "area of a painted export");
+  WriteText(out / "4_0007", "");
+  WriteText(out / "4_12345.png", "");
+  for (const char* kept : {"notes.txt", "3_0001.png", "4_0001.png.bak", "4_01.png"}) WriteText(out / kept, "mine");
+  std::filesystem::create_symlink(dir / "elsewhere.png", out / "4_0004.png");
+  WriteText(dir / "elsewhere.png", "theirs");
+
+  // The manifest, the count file, 3 pictures, 2 masks, 3 pivots, the area,
+  // the marker, the five-digit picture and the link.
+  EXPECT_EQ(RemoveEarlierExport(out, rxGui), 14);
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"notes.txt", "3_0001.png", "4_0001.png.bak", "4_01.png"}));
+  EXPECT_EQ(ReadWholeFile(dir / "elsewhere.png"), "theirs");
+
+  ExportExchangeFolder(*earlier, out, 3);
+  const auto later = PackOf(dir, rxGui, {CountingSprite(3, 3, 4, false)});
+  ExportExchangeFolder(*later, out, 1);
+  TVTSpritePack back(rxGui);
+  LoadExchangeFolder(back, out);
+  EXPECT_TRUE(ComparePacks(later->RXData(), back.RXData()).Equal());
+  EXPECT_FALSE(std::filesystem::exists(out / "4_0002.png"));
 }

@@ -150,3 +150,57 @@ TEST(BrelUtils, WriteFileAtomicallyReplacesOnlyWhenComplete) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
   EXPECT_THROW(WriteFileAtomically(dir / "missing" / "x", put("x")), EVTFileError);
 }
+
+// A replaced file keeps its rights; a name that fits the folder fits its
+// temporary file too; /dev/full says why it cannot be written.
+TEST(BrelUtils, WriteFileAtomicallyKeepsTheModeAndTheName) {
+  vt::fixtures::ScratchFolder dir;
+  const std::filesystem::path target = dir / "private.rxx";
+  WriteFileAtomically(target, "old", 3);
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  WriteFileAtomically(target, "new", 3);
+  EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::filesystem::path longest = dir / (std::string(251, 'n') + ".rxx");
+  WriteFileAtomically(longest, "x", 1);
+  EXPECT_EQ(vt::fixtures::ReadWholeFile(longest), "x");
+}
+
+TEST(BrelUtils, FolderListingLooksNamesUpWithoutReadingTheFolderAgain) {
+  vt::fixtures::ScratchFolder dir;
+  for (const char* name : {"3_0001.PNG", "3_0001.png", "Other.TXT"}) std::ofstream(dir / name) << name;
+  std::filesystem::create_directory(dir / "3_0002.png");
+  std::filesystem::create_symlink(dir / "Other.TXT", dir / "link.png");
+  const uint64_t before = FolderReads();
+  const TFolderListing listing(dir.Path());
+  EXPECT_EQ(listing.Find("3_0001.png"), dir / "3_0001.png");  // the exact name first
+  EXPECT_EQ(listing.Find("3_0001.Png"), dir / "3_0001.PNG");  // else the first in name order
+  EXPECT_EQ(listing.Find("other.txt"), dir / "Other.TXT");
+  EXPECT_EQ(listing.Find("missing.png"), std::nullopt);
+  EXPECT_THROW(listing.Find("3_0002.png"), EVTFileError);
+  try {
+    listing.Find("LINK.png");
+    ADD_FAILURE() << "a link was taken";
+  } catch (const EVTFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("A link, not a plain file"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(FolderReads() - before, 1u);
+  EXPECT_THROW(TFolderListing(dir / "missing"), EVTFileError);
+}
+
+// Names in messages: control characters escaped, and cut on a character.
+TEST(BrelUtils, PrintableEscapesAndCuts) {
+  struct Case {
+    std::string text;
+    size_t max;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"plain name.png", 200, "plain name.png"},
+      {"\x1b]0;title\x07", 200, "\\x1b]0;title\\x07"},
+      {std::string("a\0b\x7f\n", 5), 200, "a\\x00b\\x7f\\x0a"},
+      {"abcdef", 3, "abc\u2026"},
+      {"\u00fc\u00fc\u00fc", 3, "\u00fc\u2026"},  // two bytes each: the second is not cut in half
+  };
+  for (const Case& c : cases) EXPECT_EQ(Printable(c.text, c.max), c.shown) << c.text;
+}
