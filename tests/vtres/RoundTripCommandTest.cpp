@@ -219,3 +219,80 @@ TEST(RoundTripCommands, DiffExitCodes) {
   EXPECT_EQ(full.exitCode, 2);
   EXPECT_THAT(full.err, ::testing::StartsWith("vtres: "));
 }
+
+// Damage that only the check value shows is named by every command: info
+// warns, build refuses unless told, diff cannot say "equal", and bytes after
+// the stream are a warning.
+TEST(RoundTripCommands, ArchivesWhoseCheckValueIsWrong) {
+  ScratchFolder dir;
+  const std::vector<uint8_t> content = RXXContent({CountingSprite(4, 4, 1, true), CountingSprite(2, 2, 90, false)});
+  std::vector<uint8_t> damaged = Deflate(content, 0);
+  damaged[7 + 4 + 2 + 12] ^= 0x01;  // a pixel byte of a stored stream
+  WriteFile(dir / "GUI.rxx", damaged);
+  WriteFile(dir / "good.rxx", Deflate(content));
+  std::vector<uint8_t> trailing = Deflate(content);
+  trailing.insert(trailing.end(), 3, 0);
+  WriteFile(dir / "trailing.rxx", trailing);
+  const std::string damage = "vtres: warning: '" + S(dir / "GUI.rxx") + "' is damaged after its last sprite (";
+
+  const auto info = RunVtres({"info", S(dir / "GUI.rxx")});
+  EXPECT_EQ(info.exitCode, 0);
+  EXPECT_THAT(info.err, HasSubstr(damage));
+  EXPECT_THAT(info.err, HasSubstr("; its sprites are listed as they read\n"));
+
+  const auto refused = RunVtres({"build", S(dir / "GUI.rxx"), S(dir / "out.rxx")});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_THAT(refused.err, HasSubstr("nothing was written (--allow-damaged builds from its sprites as they read)"));
+  EXPECT_FALSE(Exists(dir / "out.rxx"));
+  const auto allowed = RunVtres({"build", S(dir / "GUI.rxx"), S(dir / "out.rxx"), "--allow-damaged"});
+  EXPECT_EQ(allowed.exitCode, 0) << allowed.err;
+  EXPECT_THAT(allowed.err, HasSubstr(damage));
+
+  EXPECT_EQ(RunVtres({"diff", S(dir / "GUI.rxx"), S(dir / "good.rxx")}).exitCode, 2);
+  const auto extra = RunVtres({"info", S(dir / "trailing.rxx")});
+  EXPECT_EQ(extra.exitCode, 0);
+  EXPECT_EQ(extra.err, "vtres: warning: '" + S(dir / "trailing.rxx") + "' holds 3 bytes after its archive, which are ignored\n");
+  EXPECT_EQ(RunVtres({"diff", S(dir / "trailing.rxx"), S(dir / "good.rxx")}).exitCode, 0);
+
+  WriteFile(dir / "a.rxx", {});
+  WriteFile(dir / "b.rxx", {});
+  const auto empty = RunVtres({"diff", S(dir / "a.rxx"), S(dir / "b.rxx")});
+  EXPECT_EQ(empty.exitCode, 2);
+  EXPECT_THAT(empty.err, HasSubstr("holds no sprite archive: it is empty"));
+}
+
+// One export never mixes into another: an export takes away what an
+// earlier export of its kind left, in either form, and a build names the
+// files that neither the manifest nor the count file accounts for.
+TEST(RoundTripCommands, ExportsNeverMix) {
+  ScratchFolder dir;
+  WriteFile(dir / "GUI.rxx", Deflate(RXXContent({CountingSprite(2, 2, 1, true), CountingSprite(3, 1, 5, true),
+                                                 CountingSprite(1, 1, 9, false)})));
+  WriteFile(dir / "small" / "GUI.rxx", Deflate(RXXContent({CountingSprite(2, 2, 50, false)})));
+  ASSERT_EQ(RunVtres({"export", S(dir / "GUI.rxx"), S(dir / "pics")}).exitCode, 0);
+  WriteFile(dir / "pics" / "notes.txt", {'m', 'i', 'n', 'e'});
+
+  const auto painted = RunVtres({"export", S(dir / "small" / "GUI.rxx"), S(dir / "pics"), "--painted"});
+  EXPECT_EQ(painted.exitCode, 0) << painted.err;
+  EXPECT_EQ(painted.out, "removed 10 files of an earlier export\nexported 1 sprites\n");
+  EXPECT_FALSE(Exists(dir / "pics" / "4.json"));
+  EXPECT_TRUE(Exists(dir / "pics" / "notes.txt"));
+  const auto built = RunVtres({"build", S(dir / "pics"), S(dir / "back.rxx"), "--kind", "gui"});
+  EXPECT_EQ(built.out, "count 1\n");
+
+  // A picture the count file does not account for is taken, and named.
+  vt::WritePngFile(1, 1, {0xFF0000FFu}, dir / "pics" / "4_0003.png");
+  const auto above = RunVtres({"build", S(dir / "pics"), S(dir / "back.rxx"), "--kind", "gui"});
+  EXPECT_EQ(above.out, "count 3\n");
+  EXPECT_EQ(above.err, "vtres: warning: 1 file in '" + S(dir / "pics") +
+                           "' numbered above the count in 4.txt (1) raised the count: 4_0003.png\n");
+}
+
+// A name in a message cannot drive the terminal.
+TEST(RoundTripCommands, ControlCharactersInNamesAreEscaped) {
+  ScratchFolder dir;
+  const auto r = RunVtres({"info", S(dir / "a\x1b]0;title\x07.rxx")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_THAT(r.err, HasSubstr("a\\x1b]0;title\\x07.rxx"));
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+}
