@@ -8,6 +8,7 @@
 #include <set>
 
 #include "BrelUtils.h"
+#include "VT_Errors.h"
 #include "VT_Render.h"
 #include "VT_SpriteDiff.h"
 
@@ -79,9 +80,11 @@ void ReloadFromManifest(TSpriteSource& aSource, const std::vector<std::string>& 
   std::erase_if(aIDs, [&](int32_t aID) { return aID > manifest.Count; });
 
   const std::vector<int32_t> ids(aIDs.begin(), aIDs.end());
-  for (const vt::TExchangeReadFailure& failure : vt::ReloadExchangeSprites(pack, folder, manifest, ids)) {
-    aReport.Errors.push_back(failure.Message);
-    aIDs.erase(failure.ID);
+  const std::vector<vt::TExchangeReadFailure> failures = vt::ReloadExchangeSprites(pack, folder, manifest, ids);
+  for (const vt::TExchangeReadFailure& failure : failures) aReport.Errors.push_back(failure.Message);
+  if (!failures.empty()) {
+    aIDs.clear();
+    return;
   }
   aSource.Manifest = std::move(manifest);
 }
@@ -91,24 +94,29 @@ void ReloadFromManifest(TSpriteSource& aSource, const std::vector<std::string>& 
 void ReloadFromPictures(TSpriteSource& aSource, const std::vector<std::string>& aChangedFiles, TReloadReport& aReport,
                         std::set<int32_t>& aIDs) {
   vt::TVTSpritePack& pack = *aSource.Single;
+  // The names that a full read takes, and no others.
   for (const std::string& name : aChangedFiles)
-    if (const int32_t id = SpriteOfFile(name, pack.RT()); id > 0) aIDs.insert(id);
-  for (const auto& [id, error] : pack.ReloadImages(aSource.Path, std::vector<int32_t>(aIDs.begin(), aIDs.end()))) {
-    aReport.Errors.push_back(error);
-    aIDs.erase(id);
-  }
+    if (const auto file = vt::ImportedFile(name, pack.RT())) aIDs.insert(file->Number);
+  const auto failures = pack.ReloadImages(aSource.Path, std::vector<int32_t>(aIDs.begin(), aIDs.end()));
+  for (const auto& [id, error] : failures) aReport.Errors.push_back(error);
+  if (!failures.empty()) aIDs.clear();
 }
 
 // An archive is read whole; only the sprites that differ from what is shown change.
 void ReloadFromArchive(TSpriteSource& aSource, TReloadReport& aReport, std::set<int32_t>& aIDs) {
   vt::TVTSpritePack& pack = *aSource.Single;
   std::unique_ptr<TSpriteSource> fresh;
+  std::string warning;
   try {
-    std::string warning;
     fresh = ReadArchive(aSource.Path, pack.RT(), aSource.PaletteFolder, warning);
-    if (!warning.empty()) aReport.Errors.push_back(warning);
   } catch (const std::exception& e) {
     aReport.Errors.push_back(e.what());
+    return;
+  }
+  // An archive still being written, or damaged: what it holds is not the
+  // pack, so nothing of it is shown.
+  if (fresh->Single->EndedEarly() || !fresh->Single->CheckFailure().empty()) {
+    aReport.Errors.push_back(warning);
     return;
   }
   for (const vt::TSpriteDifference& d : vt::ComparePacks(pack.RXData(), fresh->Single->RXData()).Sprites)
@@ -130,30 +138,21 @@ void ReloadFromArchive(TSpriteSource& aSource, TReloadReport& aReport, std::set<
 
 }  // namespace
 
-int32_t SpriteOfFile(const std::string& aName, vt::TRXType aKind) {
-  const std::string name = vt::LowerCase(aName);
-  const std::string prefix = std::to_string(int(aKind) + 1) + "_";
-  if (!name.starts_with(prefix)) return 0;
-  size_t end = prefix.size();
-  while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
-  const size_t digits = end - prefix.size();
-  if (digits < 4 || digits > 7) return 0;
-  const std::string rest = name.substr(end);
-  if (rest != ".png" && rest != "m.png" && rest != "a.png" && rest != ".txt" && !rest.empty()) return 0;
-  return std::stoi(name.substr(prefix.size(), digits));
-}
-
 TReloadReport ReloadChanged(TSpriteSource& aSource, const std::vector<std::string>& aChangedFiles) {
   TReloadReport report;
   if (!aSource.Single || aChangedFiles.empty()) return report;
   const std::set<uint32_t> before = TexturesOf(aSource.Tex[aSource.Single->RT()]);
   std::set<int32_t> ids;
+  aSource.PendingChanges.insert(aChangedFiles.begin(), aChangedFiles.end());
+  const std::vector<std::string> changed(aSource.PendingChanges.begin(), aSource.PendingChanges.end());
   if (!aSource.ExchangeFolder)
     ReloadFromArchive(aSource, report, ids);
   else if (aSource.Manifest)
-    ReloadFromManifest(aSource, aChangedFiles, report, ids);
+    ReloadFromManifest(aSource, changed, report, ids);
   else
-    ReloadFromPictures(aSource, aChangedFiles, report, ids);
+    ReloadFromPictures(aSource, changed, report, ids);
+  if (report.Errors.empty()) aSource.PendingChanges.clear();
+  for (std::string& error : report.Errors) error = vt::Printable(error, 1000);
   std::erase_if(ids, [&](int32_t aID) { return aID < 1 || aID > aSource.Single->RXData().Count; });
   report.Reloaded.assign(ids.begin(), ids.end());
   RemakeAtlases(aSource, report.Reloaded, before);

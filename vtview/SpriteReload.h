@@ -10,9 +10,6 @@
 
 namespace vtview {
 
-// The sprite number of an exchange file of kind aKind ("3_0042.png",
-// "3_0042m.png", "3_0042a.png", "3_0042.txt", "3_0042"), or 0.
-int32_t SpriteOfFile(const std::string& aName, vt::TRXType aKind);
 
 struct TReloadReport {
   std::vector<int32_t> Reloaded;    // sprites read again, by increasing number
@@ -22,8 +19,10 @@ struct TReloadReport {
 // Reads again the sprites of aSource's pack that aChangedFiles touch, or, for
 // an archive, the sprites that differ from the archive as it now is; makes
 // atlases of just those and deletes the textures no sprite names any more.
-// A damaged file is reported and its sprite (or for a damaged archive or
-// manifest, every sprite) keeps what it held.
+// All or nothing: a damaged file (or an archive that ends early or whose
+// check value is wrong, or a damaged manifest) is reported, every sprite
+// keeps what it held, and the changed files are read again with the next
+// change.
 TReloadReport ReloadChanged(TSpriteSource& aSource, const std::vector<std::string>& aChangedFiles);
 
 }  // namespace vtview

@@ -22,13 +22,11 @@ std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder) {
   if (manifests.size() == 1) return manifests.front();
   if (manifests.size() > 1) return std::nullopt;
   // Without a manifest, the pictures' names: "3_0042.png" is a unit.
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == 10 && name[1] == '_' && vt::LowerCase(name).ends_with(".png") && name[0] >= '1' &&
-        name[0] < char('1' + vt::RXTypeCount))
-      return vt::TRXType(name[0] - '1');
-  }
+  const vt::TFolderListing listing(aFolder);
+  for (const vt::TFolderListing::TEntry& entry : listing.Entries())
+    for (int t = 0; t < vt::RXTypeCount; ++t)
+      if (const auto file = vt::ImportedFile(entry.Name, vt::TRXType(t)); file && file->Role == vt::efPicture)
+        return vt::TRXType(t);
   return std::nullopt;
 }
 
@@ -62,7 +60,8 @@ bool HasSpritePacks(const std::filesystem::path& aGame) {
 std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
                                            const std::filesystem::path& aGame, std::string& aWarning) {
   // The engine skips a missing archive silently; here it is the user's mistake.
-  if (!std::filesystem::is_regular_file(aArchive)) throw vt::EVTFileError("No such file", aArchive);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(aArchive, ec)) throw vt::EVTFileError("No such file", aArchive);
   const std::string extension = vt::LowerCase(aArchive.extension().string());
   auto source = std::make_unique<TSpriteSource>();
   source->Name = aArchive.filename().string();
@@ -71,8 +70,11 @@ std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive
     source->Single = std::make_unique<vt::TVTSpritePack>(aKind);
     source->Single->SetTexTable(source->Tex);
     source->Single->LoadFromRXXFile(aArchive, 1);
-    if (source->Single->EndedEarly())
-      aWarning = "'" + aArchive.string() + "' ends early; the sprites it lacks show as empty slots";
+    const std::string shown = "'" + vt::Printable(aArchive.string()) + "'";
+    if (source->Single->EndedEarly()) aWarning = shown + " ends early; the sprites it lacks show as empty slots";
+    if (!source->Single->CheckFailure().empty())
+      aWarning = shown + " is damaged after its last sprite (" + source->Single->CheckFailure() +
+                 "); its sprites show as they read";
   } else if (extension == ".rx") {
     source->Palettes = std::make_unique<vt::TVTResPalettes>();
     source->PaletteFolder = aGame.string();
@@ -85,18 +87,19 @@ std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive
     pack->LoadFromRXFile(aArchive.string());
     source->Single = std::move(pack);
   } else {
-    throw std::runtime_error("Not a sprite archive (.rx or .rxx): " + aArchive.string());
+    throw std::runtime_error("Not a sprite archive (.rx or .rxx): " + vt::Printable(aArchive.string()));
   }
   return source;
 }
 
 std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
                                           std::string& aWarning) {
-  if (!std::filesystem::is_directory(aFolder)) throw vt::EVTFileError("No such folder", aFolder);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(aFolder, ec)) throw vt::EVTFileError("No such folder", aFolder);
   if (!aKind) aKind = FolderKind(aFolder);
   if (!aKind)
-    throw std::runtime_error("Cannot tell the kind of pack in '" + aFolder.string() + "': give --kind (" +
-                             vt::RXKindList() + ")");
+    throw std::runtime_error("Cannot tell the kind of pack in '" + vt::Printable(aFolder.string()) +
+                             "': give --kind (" + vt::RXKindList() + ")");
   auto source = std::make_unique<TSpriteSource>();
   const std::filesystem::path named = aFolder.filename().empty() ? aFolder.parent_path() : aFolder;
   source->Name = named.filename().string();
@@ -123,7 +126,8 @@ std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, 
 
 std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
                                               const std::filesystem::path& aGame, std::string& aWarning) {
-  std::unique_ptr<TSpriteSource> source = std::filesystem::is_directory(aPath)
+  std::error_code ec;
+  std::unique_ptr<TSpriteSource> source = std::filesystem::is_directory(aPath, ec)
                                               ? ReadFolder(aPath, aKind, aWarning)
                                               : ReadArchive(aPath, aKind, aGame, aWarning);
   // The pixels stay: comparing needs them.

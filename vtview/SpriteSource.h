@@ -27,6 +27,9 @@ struct TSpriteSource {
   bool ExchangeFolder = false;
   // An exchange folder's manifest as last read; none for a folder without one.
   std::optional<vt::TExchangeManifest> Manifest;
+  // Changed files of a reload that failed: a reload applies all or nothing,
+  // so they are read again with the next change.
+  std::set<std::string> PendingChanges;
   // Read without atlases: the one who shows it makes them (MakeAtlases).
   bool NeedsAtlases = false;
   TTexTable Tex;           // before the packs, which write to it until they go
@@ -48,7 +51,7 @@ bool HasSpritePacks(const std::filesystem::path& aGame);
 
 // Reads an .rxx archive, or an .rx one with the palettes of aGame (grey
 // ramps without one), without atlases. Raises on any error; aWarning tells
-// of an archive that ended early.
+// of an archive that ended early or whose check value is wrong.
 std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
                                            const std::filesystem::path& aGame, std::string& aWarning);
 
