@@ -20,6 +20,7 @@
 #include "SpriteReload.h"
 #include "VT_ExchangeFolder.h"
 #include "VT_PNG.h"
+#include "VT_SpriteDiff.h"
 #include "VtViewTestSupport.h"
 #include "VtViewWindow.h"
 #include "VtViewWindowFixture.h"
@@ -419,6 +420,46 @@ TEST_F(VtViewEditLoop, AnRxArchiveKeepsItsPalettesWhenReadAgainAndCompared) {
   EXPECT_EQ(Window->Source()->Data(vt::rxTrees).RGBA[1][0], first);
   EXPECT_EQ(Window->Source()->Entry(vt::rxTrees, 1).Tex.ID, entry1.Tex.ID) << "sprite 1 did not change";
   EXPECT_NE(Window->Source()->Data(vt::rxTrees).RGBA[2][0], first);
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+}
+
+// A reload applies all of itself or nothing: an archive still being
+// written leaves every sprite as it was, under a status that says why.
+TEST_F(VtViewEditLoop, AHalfWrittenArchiveChangesNothing) {
+  ScratchFolder dir;
+  std::vector<sprite_fixtures::TestSprite> sprites;
+  for (uint32_t k = 0; k < 60; ++k) sprites.push_back(sprite_fixtures::CountingSprite(8, 8, k * 64, false));
+  const std::filesystem::path archive = dir / "Units.rxx";
+  sprite_fixtures::WriteFile(archive, sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites)));
+  ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString(archive.string())); }))
+      << Errors.join("\n").toStdString();
+  const vt::TRXData before = Window->Source()->Data(vt::rxUnits);
+
+  for (auto& sprite : sprites) sprite.rgba.assign(64, Green);
+  const std::vector<uint8_t> changed = sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites), 0);
+  QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+  WriteByRename(archive, std::vector<uint8_t>(changed.begin(), changed.begin() + ptrdiff_t(changed.size() / 4)));
+  ASSERT_TRUE(reloaded.wait(5000));
+  EXPECT_TRUE(Window->StatusText().contains("ends early")) << Window->StatusText().toStdString();
+  EXPECT_TRUE(vt::ComparePacks(Window->Source()->Data(vt::rxUnits), before).Equal());
+}
+
+// A picture that a full read would not take is not taken by a reload
+// either: a seven-digit number cannot grow the pack to millions of slots.
+TEST_F(VtViewEditLoop, ASevenDigitPictureInAWatchedFolderIsNotTaken) {
+  ScratchFolder dir;
+  const std::filesystem::path units = ExportUnits(dir);
+  std::filesystem::remove(units / "3.json");  // read as the game reads its sprite folder
+  ASSERT_TRUE(OpenFolder(units)) << Errors.join("\n").toStdString();
+  const int32_t count = Window->Source()->Data(vt::rxUnits).Count;
+  const uint32_t texture = Window->Source()->Entry(vt::rxUnits, 2).Tex.ID;
+
+  QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+  std::filesystem::copy_file(units / "3_0002.png", units / "3_9999999.png");
+  WriteByRename(units / "3_0002.png", SolidPicture(dir, 2, Green));
+  ASSERT_TRUE(reloaded.wait(5000));
+  EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, count);
+  EXPECT_NE(Window->Source()->Entry(vt::rxUnits, 2).Tex.ID, texture);
   EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
 }
 
