@@ -316,6 +316,37 @@ void BM_ExchangeReadVsDecodeAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_ExchangeReadVsDecodeAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// Reading an exchange folder whose pivot files are gone (a documented edit:
+// the manifest's pivots are taken) against the same folder with them; each
+// missing name costs a lookup, not a read of the folder. time_ratio <= 1.2
+// is the goal.
+void BM_ExchangeReadWithoutPivotFiles(benchmark::State& state) {
+  const fs::path with = fs::temp_directory_path() / "vt_bench_pivots_with/";
+  const fs::path without = fs::temp_directory_path() / "vt_bench_pivots_without/";
+  fs::remove_all(with);
+  fs::remove_all(without);
+  ExportExchangeFolder(Pack(), with, SpriteCount);
+  ExportExchangeFolder(Pack(), without, SpriteCount);
+  for (int32_t i = 1; i <= SpriteCount; ++i) fs::remove(without / ExchangeFileName(rxTiles, i, ".txt"));
+  Clock::duration base{}, ours{};
+  for (auto _ : state) {
+    TVTSpritePack a(rxTiles), b(rxTiles);
+    auto t0 = Clock::now();
+    LoadExchangeFolder(a, with);
+    auto t1 = Clock::now();
+    LoadExchangeFolder(b, without);
+    auto t2 = Clock::now();
+    base += t1 - t0;
+    ours += t2 - t1;
+  }
+  state.counters["with_s"] = Seconds(base) / double(state.iterations());
+  state.counters["without_s"] = Seconds(ours) / double(state.iterations());
+  state.counters["time_ratio"] = Seconds(ours) / Seconds(base);
+  fs::remove_all(with);
+  fs::remove_all(without);
+}
+BENCHMARK(BM_ExchangeReadWithoutPivotFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 // The encoders on every exported picture, to memory and single-threaded:
 // 0 libpng default, 1 libpng level 3, 2 libspng default, 3 libspng level 3.
 void BM_PngWriters(benchmark::State& state) {
