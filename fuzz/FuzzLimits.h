@@ -4,4 +4,13 @@
 // call as any caller's, so the fuzzers run the code that ships.
 #include "VT_ResSprites.h"
 
-inline constexpr vt::TVTReadLimits FuzzLimits{1 << 12, size_t(64) << 10, vt::TVTReadLimits{}.MaxImportSide};
+inline constexpr vt::TVTReadLimits FuzzLimits = [] {
+  vt::TVTReadLimits limits;
+  limits.MaxSpriteCount = 1 << 12;
+  limits.TrustedPixelBytes = size_t(64) << 10;
+  limits.MaxExchangeSide = 256;
+  limits.MaxPicturePixels = uint64_t(1) << 14;
+  limits.MaxPictureBytes = uint64_t(64) << 10;
+  limits.MaxPackPixels = uint64_t(1) << 16;
+  return limits;
+}();

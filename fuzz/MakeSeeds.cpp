@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> counts = {"12\r\n", "  \t\n+7 sprites\n", "-3", "1048577", "4x"};
   for (size_t k = 0; k < counts.size(); ++k)
     WriteFile(out / "count" / ("seed" + std::to_string(k) + ".txt"), {counts[k].begin(), counts[k].end()});
-  const std::vector<std::string> manifests = {
+  std::vector<std::string> manifests = {
       R"({"format": "vt-sprite-exchange", "version": 1, "kind": "gui", "count": 0, "sprites": []})",
       "{\n  \"format\": \"vt-sprite-exchange\",\n  \"version\": 1,\n  \"kind\": \"units\",\n  \"count\": 10002,\n"
       "  \"sprites\": [\n"
@@ -64,6 +64,13 @@ int main(int argc, char** argv) {
       "    {\"id\":10001,\"flag\":1,\"picture\":\"3_10001.png\",\"pivot\":\"3_10001.txt\",\"pivotX\":0,\"pivotY\":0}\n"
       "  ]\n}\n",
   };
+  // A gui manifest of the fuzz target's folder that names its pictures
+  // often enough to pass the fuzz limit of the pack's pixels.
+  std::string repeated = R"({"format": "vt-sprite-exchange", "version": 1, "kind": "gui", "count": 24, "sprites": [)";
+  for (int id = 1; id <= 24; ++id)
+    repeated += std::string(id > 1 ? ", " : "") + R"({"id": )" + std::to_string(id) + R"(, "picture": "4_000)" +
+                std::to_string(1 + id % 3) + R"(.png", "mask": "4_0001m.png", "pivot": "4_0001.txt"})";
+  manifests.push_back(repeated + "]}");
   for (size_t k = 0; k < manifests.size(); ++k)
     WriteFile(out / "manifest" / ("seed" + std::to_string(k) + ".json"), {manifests[k].begin(), manifests[k].end()});
   return 0;

@@ -1,12 +1,21 @@
 // ParseExchangeManifest on any bytes: only EVTStreamError may come out; what
 // parses holds numbers in range, in order, and plain file names, and writing
-// it out and parsing again gives the same manifest.
+// it out and parsing again gives the same manifest. Then the bytes as the
+// manifest of a folder of a few pictures, read under the fuzz limits: only
+// the engine's errors may come out, and the pack stays within them however
+// often the manifest names a picture.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "FuzzLimits.h"
 #include "VT_Errors.h"
 #include "VT_ExchangeFolder.h"
+#include "VT_PNG.h"
 
 namespace {
 
@@ -30,6 +39,49 @@ bool SameEntries(const vt::TExchangeManifest& aA, const vt::TExchangeManifest& a
   return true;
 }
 
+// A gui folder in memory (/dev/shm when there is one) with pictures of a few
+// sizes, a mask and a pivot file; the input becomes its manifest. Plain
+// files, not links: the reader refuses links.
+class ManifestFolder {
+public:
+  ManifestFolder() {
+    std::string pattern = std::filesystem::exists("/dev/shm") ? "/dev/shm/vt_fuzz_manifest_XXXXXX"
+                                                               : "/tmp/vt_fuzz_manifest_XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    fPath = pattern;
+    vt::WritePngFile(4, 4, std::vector<uint32_t>(16, 0xFF0000FFu), fPath / "4_0001.png");
+    vt::WriteGreyPngFile(4, 4, std::vector<uint8_t>(16, 200), fPath / "4_0001m.png");
+    vt::WritePngFile(64, 64, std::vector<uint32_t>(64 * 64, 0x80FF00FFu), fPath / "4_0002.png");
+    vt::WritePngFile(300, 1, std::vector<uint32_t>(300, 0xFF00FF00u), fPath / "4_0003.png");
+    std::ofstream(fPath / "4_0001.txt") << "-3\r\n7\r\n";
+  }
+  ~ManifestFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(fPath, ec);
+  }
+  const std::filesystem::path& Path() const { return fPath; }
+
+private:
+  std::filesystem::path fPath;
+};
+
+void ReadAsFolder(std::string_view aText) {
+  static const ManifestFolder folder;
+  std::ofstream(folder.Path() / "4.json", std::ios::binary | std::ios::trunc).write(aText.data(), std::streamsize(aText.size()));
+  vt::TVTSpritePack pack(vt::rxGui);
+  pack.SetLimits(FuzzLimits);
+  try {
+    vt::LoadExchangeFolder(pack, folder.Path());
+  } catch (const vt::EVTStreamError&) {
+    return;
+  } catch (const vt::EVTFileError&) {
+    return;
+  }
+  uint64_t pixels = 0;
+  for (const std::vector<uint32_t>& sprite : pack.RXData().RGBA) pixels += sprite.size();
+  if (pixels > FuzzLimits.MaxPackPixels) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
@@ -40,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   } catch (const vt::EVTStreamError&) {
     return 0;
   }
+  ReadAsFolder(text);
   if (manifest.Count < 0 || manifest.Count > FuzzLimits.MaxSpriteCount) std::abort();
   int32_t previous = 0;
   for (const vt::TExchangeEntry& e : manifest.Sprites) {

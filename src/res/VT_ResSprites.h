@@ -51,9 +51,9 @@ struct TVTReadLimits {
   int32_t MaxExchangeSide = 2048;
   // The pixels of one picture read from a folder.
   uint64_t MaxPicturePixels = uint64_t(1) << 22;
-  // The size of one picture's file: a 1024 x 1024 picture stored without any
-  // compression takes some 4 MiB, so a larger file holds something else.
-  uint64_t MaxPictureBytes = uint64_t(16) << 20;
+  // The size of one picture's file: the largest picture stored without any
+  // compression takes some 16 MiB, so a much larger file holds something else.
+  uint64_t MaxPictureBytes = uint64_t(32) << 20;
   // The pixels of all the sprites of one read of a folder or an archive
   // (134 million, some 670 MB with their masks): the game's largest packs
   // hold a fraction of that, while pictures named many times, or an archive

@@ -586,7 +586,7 @@ TEST(ExchangeFolder, PicturesAndPacksBeyondTheLimitsAreRefused) {
   std::filesystem::resize_file(out / "4_0002.png", uint64_t(2) << 30);
   TVTSpritePack sparse(rxGui);
   EXPECT_THAT(StreamErrorOf([&] { sparse.OverloadFromFolder((out / "").string()); }),
-              HasSubstr("4_0002.png' is too large for a picture (2147483648 bytes, at most 16777216)"));
+              HasSubstr("4_0002.png' is too large for a picture (2147483648 bytes, at most 33554432)"));
 }
 
 // An export takes away what an earlier export of its kind left, in either
