@@ -45,8 +45,8 @@ bool SameEntries(const vt::TExchangeManifest& aA, const vt::TExchangeManifest& a
 class ManifestFolder {
 public:
   ManifestFolder() {
-    std::string pattern = std::filesystem::exists("/dev/shm") ? "/dev/shm/vt_fuzz_manifest_XXXXXX"
-                                                               : "/tmp/vt_fuzz_manifest_XXXXXX";
+    std::string pattern =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm/vt_fuzz_manifest_XXXXXX" : "/tmp/vt_fuzz_manifest_XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     fPath = pattern;
     vt::WritePngFile(4, 4, std::vector<uint32_t>(16, 0xFF0000FFu), fPath / "4_0001.png");
@@ -67,7 +67,8 @@ private:
 
 void ReadAsFolder(std::string_view aText) {
   static const ManifestFolder folder;
-  std::ofstream(folder.Path() / "4.json", std::ios::binary | std::ios::trunc).write(aText.data(), std::streamsize(aText.size()));
+  std::ofstream(folder.Path() / "4.json", std::ios::binary | std::ios::trunc)
+      .write(aText.data(), std::streamsize(aText.size()));
   vt::TVTSpritePack pack(vt::rxGui);
   pack.SetLimits(FuzzLimits);
   try {

@@ -10,7 +10,6 @@
 
 namespace vtview {
 
-
 struct TReloadReport {
   std::vector<int32_t> Reloaded;    // sprites read again, by increasing number
   std::vector<std::string> Errors;  // what could not be read; those sprites kept what they held

@@ -33,8 +33,8 @@ public:
 
   // What follows the last byte a reader wanted.
   struct TEnd {
-    std::string Damage;         // why the stream is not whole (a wrong check value); empty when it is
-    uint64_t BytesAfter = 0;    // bytes of the file after the stream
+    std::string Damage;       // why the stream is not whole (a wrong check value); empty when it is
+    uint64_t BytesAfter = 0;  // bytes of the file after the stream
   };
   // Reads on to the end of the stream, which checks its check value (the
   // Adler-32 of everything it holds), and counts the file's bytes after it.

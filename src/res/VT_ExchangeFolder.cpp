@@ -281,8 +281,8 @@ void WarnOfUnlistedFiles(const TFolderListing& aFolder, const TExchangeManifest&
   for (size_t i = 0; i < std::min(Named, unlisted.size()); ++i) names += (i ? ", " : "") + Printable(unlisted[i]);
   if (unlisted.size() > Named) names += " and " + std::to_string(unlisted.size() - Named) + " more";
   aOptions.OnWarning(std::to_string(unlisted.size()) + (unlisted.size() == 1 ? " file" : " files") + " in " +
-                     Quoted(aFolder.Folder()) + " not named in its manifest " + (unlisted.size() == 1 ? "was" : "were") +
-                     " left out: " + names);
+                     Quoted(aFolder.Folder()) + " not named in its manifest " +
+                     (unlisted.size() == 1 ? "was" : "were") + " left out: " + names);
 }
 
 // Reads every sprite the manifest lists, on all cores. Nothing of the pack
@@ -440,8 +440,10 @@ TUnaccountedFiles UnaccountedFiles(const std::filesystem::path& aFolder, TRXType
   TUnaccountedFiles found;
   for (const TFolderListing listing(aFolder); const TFolderListing::TEntry& entry : listing.Entries())
     if (const std::optional<TExchangeFile> file = ParseExchangeFileName(entry.Name, aRT)) {
-      if (!ImportedFile(entry.Name, aRT)) found.NotRead.push_back(entry.Name);
-      else if (file->Number > aCount) found.AboveCount.push_back(entry.Name);
+      if (!ImportedFile(entry.Name, aRT))
+        found.NotRead.push_back(entry.Name);
+      else if (file->Number > aCount)
+        found.AboveCount.push_back(entry.Name);
     }
   return found;
 }

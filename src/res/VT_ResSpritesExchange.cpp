@@ -13,10 +13,10 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <string>
-#include <system_error>
 #include <set>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "BrelUtils.h"
 #include "VT_Defaults.h"
@@ -83,12 +83,18 @@ std::optional<TExchangeFile> ParseExchangeFileName(std::string_view aName, TRXTy
   if (digits < 4 || digits > 9) return std::nullopt;
   const std::string_view rest = std::string_view(name).substr(end);
   TExchangeFileRole role;
-  if (rest == ".png") role = efPicture;
-  else if (rest == "m.png") role = efMask;
-  else if (rest == "a.png") role = efArea;
-  else if (rest == ".txt") role = efPivot;
-  else if (rest.empty()) role = efMarker;
-  else return std::nullopt;
+  if (rest == ".png")
+    role = efPicture;
+  else if (rest == "m.png")
+    role = efMask;
+  else if (rest == "a.png")
+    role = efArea;
+  else if (rest == ".txt")
+    role = efPivot;
+  else if (rest.empty())
+    role = efMarker;
+  else
+    return std::nullopt;
   return TExchangeFile{int32_t(number), digits, role};
 }
 
@@ -149,18 +155,18 @@ void TVTPictureReader::ReadPicture(const std::filesystem::path& aFile, uint16_t&
   ReadPngFile(aFile, aWidth, aHeight, aPixels, [&](uint32_t aW, uint32_t aH) {
     if (fSource == psImport) {
       const std::string side = std::to_string(fLimits.MaxImportSide);
-      VT_ASSERT(aW <= uint32_t(std::max(fLimits.MaxImportSide, 0)) && aH <= uint32_t(std::max(fLimits.MaxImportSide, 0)),
-                "Image size should be less than " + side + "x" + side + " pixels: " + Printable(aFile.string()));
-    } else if (aW > uint32_t(std::max(fLimits.MaxExchangeSide, 0)) || aH > uint32_t(std::max(fLimits.MaxExchangeSide, 0))) {
-      throw EVTStreamError("'" + Printable(aFile.string()) + "' is " + std::to_string(aW) + " x " +
-                           std::to_string(aH) + " pixels; a picture takes at most " +
-                           std::to_string(fLimits.MaxExchangeSide) + " a side");
+      VT_ASSERT(
+          aW <= uint32_t(std::max(fLimits.MaxImportSide, 0)) && aH <= uint32_t(std::max(fLimits.MaxImportSide, 0)),
+          "Image size should be less than " + side + "x" + side + " pixels: " + Printable(aFile.string()));
+    } else if (aW > uint32_t(std::max(fLimits.MaxExchangeSide, 0)) ||
+               aH > uint32_t(std::max(fLimits.MaxExchangeSide, 0))) {
+      throw EVTStreamError("'" + Printable(aFile.string()) + "' is " + std::to_string(aW) + " x " + std::to_string(aH) +
+                           " pixels; a picture takes at most " + std::to_string(fLimits.MaxExchangeSide) + " a side");
     }
     const uint64_t pixels = uint64_t(aW) * aH;
     if (pixels > fLimits.MaxPicturePixels)
-      throw EVTStreamError("'" + Printable(aFile.string()) + "' is " + std::to_string(aW) + " x " +
-                           std::to_string(aH) + " pixels; a picture takes at most " +
-                           std::to_string(fLimits.MaxPicturePixels) + " pixels");
+      throw EVTStreamError("'" + Printable(aFile.string()) + "' is " + std::to_string(aW) + " x " + std::to_string(aH) +
+                           " pixels; a picture takes at most " + std::to_string(fLimits.MaxPicturePixels) + " pixels");
     const uint64_t total = fPixels.fetch_add(pixels, std::memory_order_relaxed) + pixels;
     if (total > fLimits.MaxPackPixels)
       throw EVTStreamError("'" + Printable(aFile.string()) + "' takes the pack beyond " +
@@ -242,9 +248,9 @@ TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilena
 
 void TVTSpritePack::AddImage(const std::string& aFolder, const std::string& aFilename, int32_t aIndex) {
   TVTPictureReader reader(fLimits, TVTPictureReader::psImport);
-  TVTStagedImage image = StageImage(aFolder, aFilename, aIndex, [&](const std::string& aName) {
-    return FindDataFile(std::filesystem::path(aFolder), aName);
-  }, reader);
+  TVTStagedImage image = StageImage(
+      aFolder, aFilename, aIndex,
+      [&](const std::string& aName) { return FindDataFile(std::filesystem::path(aFolder), aName); }, reader);
   CommitImage(image);
 }
 

@@ -190,7 +190,8 @@ std::optional<std::filesystem::path> TFolderListing::Find(std::string_view aName
   if (!entry) return std::nullopt;
   const std::filesystem::path path = fFolder / entry->Name;
   using std::filesystem::file_type;
-  if (entry->Type == file_type::symlink) throw EVTFileError("A link, not a plain file; a shared folder holds plain files", path);
+  if (entry->Type == file_type::symlink)
+    throw EVTFileError("A link, not a plain file; a shared folder holds plain files", path);
   if (entry->Type == file_type::directory) throw EVTFileError("A folder, not a file", path);
   if (entry->Type != file_type::regular) throw EVTFileError("Not a regular file", path);
   return path;

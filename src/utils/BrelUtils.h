@@ -79,7 +79,7 @@ std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& a
 class TFolderListing {
 public:
   struct TEntry {
-    std::string Name;  // as stored
+    std::string Name;                                                       // as stored
     std::filesystem::file_type Type = std::filesystem::file_type::unknown;  // of the entry itself, not a link's target
   };
 

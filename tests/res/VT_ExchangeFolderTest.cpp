@@ -184,7 +184,8 @@ TEST(ExchangeManifest, RefusesWhatItCannotTrust) {
       {"not json", "not valid JSON"},
       {"[]", "not a JSON object"},
       {R"({"format": "other", "version": 1})", "not a sprite exchange manifest"},
-      {Manifest("", R"("version": 2, "kind": "gui", "count": 3)"), "manifest version 2 is newer than this program reads"},
+      {Manifest("", R"("version": 2, "kind": "gui", "count": 3)"),
+       "manifest version 2 is newer than this program reads"},
       {Manifest("", R"("version": 0, "kind": "gui", "count": 3)"), "\"version\" must lie between 1"},
       {Manifest("", R"("version": 1, "kind": "castle", "count": 3)"), "unknown pack kind 'castle'"},
       {Manifest("", R"("version": 1, "kind": "gui", "count": 2000000000)"), "\"count\" must lie between 0 and"},
@@ -287,8 +288,8 @@ TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
        },
        "manifest version 9 is newer"},
       {"manifest of another kind", [&] { std::filesystem::rename(out / "4.json", out / "3.json"); }, "No manifest"},
-      {"manifest too large",
-       [&] { std::filesystem::resize_file(out / "4.json", MaxManifestBytes + 1); }, "is too large for a manifest"},
+      {"manifest too large", [&] { std::filesystem::resize_file(out / "4.json", MaxManifestBytes + 1); },
+       "is too large for a manifest"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -517,7 +518,8 @@ TEST(ExchangeFolder, EveryReadListsTheFolderOnce) {
   for (int32_t i = 1; i <= 40; ++i) {
     all.push_back(i);
     std::filesystem::remove(out / ExchangeFileName(rxGui, i, ".txt"));
-    if (i % 3 == 0) std::filesystem::rename(out / ExchangeFileName(rxGui, i, ".png"), out / ExchangeFileName(rxGui, i, ".PNG"));
+    if (i % 3 == 0)
+      std::filesystem::rename(out / ExchangeFileName(rxGui, i, ".png"), out / ExchangeFileName(rxGui, i, ".PNG"));
   }
   const auto readsOf = [](const std::function<void()>& aRead) {
     const uint64_t before = FolderReads();
@@ -575,7 +577,8 @@ TEST(ExchangeFolder, PicturesAndPacksBeyondTheLimitsAreRefused) {
   }
   // The folder without its manifest, read as the game reads it, under the same limits.
   std::filesystem::remove(out / "4.json");
-  for (int32_t i = 2; i <= 3; ++i) std::filesystem::copy_file(out / "4_0001.png", out / ExchangeFileName(rxGui, i, ".png"));
+  for (int32_t i = 2; i <= 3; ++i)
+    std::filesystem::copy_file(out / "4_0001.png", out / ExchangeFileName(rxGui, i, ".png"));
   TVTSpritePack counted(rxGui);
   TVTReadLimits limits;
   limits.MaxPackPixels = 40;
@@ -594,8 +597,8 @@ TEST(ExchangeFolder, PicturesAndPacksBeyondTheLimitsAreRefused) {
 TEST(ExchangeFolder, AnExportRemovesWhatAnEarlierOneOfItsKindLeft) {
   ScratchFolder dir;
   const auto out = dir / "out";
-  const auto earlier = PackOf(dir, rxGui, {CountingSprite(2, 2, 1, true), CountingSprite(2, 1, 9, false),
-                                           CountingSprite(1, 1, 5, true)});
+  const auto earlier = PackOf(
+      dir, rxGui, {CountingSprite(2, 2, 1, true), CountingSprite(2, 1, 9, false), CountingSprite(1, 1, 5, true)});
   ExportExchangeFolder(*earlier, out, 3);
   WriteText(out / "4_0003a.png", "area of a painted export");
   WriteText(out / "4_0007", "");

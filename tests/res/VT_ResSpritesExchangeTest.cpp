@@ -430,16 +430,18 @@ TEST(SpriteOverload, LinksAreRefused) {
     WritePng(dir / "4_0001.png", 1, 1, {Rgba(1, 0, 0)});
     WritePng(dir / "4_0002.png", 1, 1, {Rgba(2, 0, 0)});
     std::filesystem::remove(dir / linked);
-    std::filesystem::create_symlink(elsewhere / (std::string("secret") + (std::string(linked).ends_with("png") ? ".png" : ".txt")),
-                                    dir / linked);
+    std::filesystem::create_symlink(
+        elsewhere / (std::string("secret") + (std::string(linked).ends_with("png") ? ".png" : ".txt")), dir / linked);
     TestPack pack(rxGui);
     try {
       pack.OverloadFromFolder(Folder(dir));
       ADD_FAILURE() << "a link was taken";
     } catch (const EVTFileError& e) {
-      EXPECT_THAT(e.what(), ::testing::HasSubstr(std::string("A link, not a plain file; a shared folder holds plain files: ") +
-                                                 (dir / linked).string()));
+      EXPECT_THAT(e.what(),
+                  ::testing::HasSubstr(std::string("A link, not a plain file; a shared folder holds plain files: ") +
+                                       (dir / linked).string()));
     }
-    EXPECT_NE(pack.RXData().Count >= 2 ? pack.RXData().RGBA[2] : std::vector<uint32_t>{}, std::vector<uint32_t>{Rgba(6, 6, 6)});
+    EXPECT_NE(pack.RXData().Count >= 2 ? pack.RXData().RGBA[2] : std::vector<uint32_t>{},
+              std::vector<uint32_t>{Rgba(6, 6, 6)});
   }
 }

@@ -251,7 +251,8 @@ TEST(RoundTripCommands, ArchivesWhoseCheckValueIsWrong) {
   EXPECT_EQ(RunVtres({"diff", S(dir / "GUI.rxx"), S(dir / "good.rxx")}).exitCode, 2);
   const auto extra = RunVtres({"info", S(dir / "trailing.rxx")});
   EXPECT_EQ(extra.exitCode, 0);
-  EXPECT_EQ(extra.err, "vtres: warning: '" + S(dir / "trailing.rxx") + "' holds 3 bytes after its archive, which are ignored\n");
+  EXPECT_EQ(extra.err,
+            "vtres: warning: '" + S(dir / "trailing.rxx") + "' holds 3 bytes after its archive, which are ignored\n");
   EXPECT_EQ(RunVtres({"diff", S(dir / "trailing.rxx"), S(dir / "good.rxx")}).exitCode, 0);
 
   WriteFile(dir / "a.rxx", {});

@@ -525,10 +525,9 @@ TEST(ReloadFiles, ExchangeNamesTellTheirSprite) {
   const struct {
     const char* name;
     int32_t sprite;
-  } cases[] = {{"3_0042.png", 42},     {"3_0042M.PNG", 42},  {"3_0042a.png", 42}, {"3_0042.txt", 42},
-               {"3_0042", 42},         {"3_10001.png", 0},   {"3_9999999.png", 0}, {"2_0042.png", 0},
-               {"3_042.png", 0},       {"3_0000.png", 0},    {"3_0042.png.part", 0}, {"3.json", 0},
-               {"3_0042b.png", 0}};
+  } cases[] = {{"3_0042.png", 42},     {"3_0042M.PNG", 42},  {"3_0042a.png", 42}, {"3_0042.txt", 42}, {"3_0042", 42},
+               {"3_10001.png", 0},     {"3_9999999.png", 0}, {"2_0042.png", 0},   {"3_042.png", 0},   {"3_0000.png", 0},
+               {"3_0042.png.part", 0}, {"3.json", 0},        {"3_0042b.png", 0}};
   for (const auto& c : cases) {
     const auto file = vt::ImportedFile(c.name, vt::rxUnits);
     EXPECT_EQ(file ? file->Number : 0, c.sprite) << c.name;

@@ -105,8 +105,7 @@ public:
     const std::filesystem::path found = vt::RequireDataFile({}, path);
     // Everything is read before anything is printed: a damaged archive prints nothing.
     const Listing listing = extension == ".rxx" ? ReadRXX(found) : ReadRX(found);
-    if (listing.endedEarly)
-      ReportWarning("'" + path + "' ends early; sprites that did not arrive are listed as empty");
+    if (listing.endedEarly) ReportWarning("'" + path + "' ends early; sprites that did not arrive are listed as empty");
     if (!listing.checkFailure.empty())
       ReportWarning(CheckFailureText(path, listing.checkFailure) + "; its sprites are listed as they read");
     if (listing.trailingBytes > 0) ReportWarning(TrailingBytesText(path, listing.trailingBytes));

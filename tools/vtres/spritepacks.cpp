@@ -30,8 +30,8 @@ void WarnOfUnaccountedFiles(const std::string& aFolder, vt::TRXType aKind, int32
   const vt::TUnaccountedFiles files = vt::UnaccountedFiles(aFolder, aKind, aCount);
   if (!files.AboveCount.empty())
     ReportWarning(Files(files.AboveCount.size()) + " in '" + aFolder + "' numbered above the count in " +
-                  CountFileName(aKind) + " (" + std::to_string(aCount) + ") raised the count: " +
-                  SomeNames(files.AboveCount));
+                  CountFileName(aKind) + " (" + std::to_string(aCount) +
+                  ") raised the count: " + SomeNames(files.AboveCount));
   if (!files.NotRead.empty())
     ReportWarning(Files(files.NotRead.size()) + " in '" + aFolder +
                   "' not named with four digits from 0001 were left out: " + SomeNames(files.NotRead));
