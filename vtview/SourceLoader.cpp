@@ -5,12 +5,15 @@
 
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
+#include "VT_Errors.h"
 
 namespace vtview {
 
 namespace {
 
-QString Text(const std::string& aText) { return QString::fromStdString(aText); }
+// Messages and names as the status bar and dialogs show them: a file's name
+// carries no control characters there, and no name fills the screen.
+QString Text(const std::string& aText) { return QString::fromStdString(vt::Printable(aText, 1000)); }
 
 // Menu packs (3) and game packs (3), then the custom pack.
 constexpr int GameFolderSteps = 7;
