@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 není běžný soubor: nastavení se z něj nečte a po tomto spuštění se neuchová</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>

@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : les réglages n&apos;y sont pas lus et ne seront pas conservés après cette exécution</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>

@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 nie jest zwykłym plikiem: ustawienia nie są z niego odczytywane i nie zostaną zachowane po tym uruchomieniu</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 ist keine reguläre Datei: Die Einstellungen werden nicht daraus gelesen und nach diesem Lauf nicht behalten</translation>
+    </message>
+</context>
+<context>
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 is geen gewoon bestand: de instellingen worden er niet uit gelezen en na deze sessie niet bewaard</translation>
+    </message>
+</context>
+<context>
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>
