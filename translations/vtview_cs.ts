@@ -136,6 +136,17 @@ procházejí rozdíly.</translation>
     </message>
 </context>
 <context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 už neexistuje; znovu se bude sledovat, jakmile se vrátí</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>%1 nelze sledovat: %2</translation>
+    </message>
+</context>
+<context>
     <name>vtview::TfrmVtView</name>
     <message>
         <source>vtview</source>

@@ -138,6 +138,17 @@ Umschalt+F8 gehen die Unterschiede durch.</translation>
     </message>
 </context>
 <context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 gibt es nicht mehr; der Ordner wird wieder beobachtet, sobald er zurück ist</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>%1 kann nicht beobachtet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>vtview::TfrmVtView</name>
     <message>
         <source>vtview</source>

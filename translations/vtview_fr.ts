@@ -139,6 +139,17 @@ déplacent la sélection, Entrée et Échap basculent entre grille et sprite,
     </message>
 </context>
 <context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 a disparu ; il sera de nouveau surveillé dès son retour</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>Impossible de surveiller %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>vtview::TfrmVtView</name>
     <message>
         <source>vtview</source>

@@ -138,6 +138,17 @@ verschillen.</translation>
     </message>
 </context>
 <context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 bestaat niet meer; de map wordt weer gevolgd zodra hij terug is</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>%1 kan niet worden gevolgd: %2</translation>
+    </message>
+</context>
+<context>
     <name>vtview::TfrmVtView</name>
     <message>
         <source>vtview</source>

@@ -136,6 +136,17 @@ sprite&apos;em, + i - powiększają, F8 i Shift+F8 przechodzą po różnicach.</
     </message>
 </context>
 <context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 już nie istnieje; będzie znów obserwowany, gdy wróci</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>Nie można obserwować %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vtview::TfrmVtView</name>
     <message>
         <source>vtview</source>

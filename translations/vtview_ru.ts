@@ -136,6 +136,17 @@ sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
     </message>
 </context>
 <context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 больше не существует; наблюдение возобновится, когда папка вернётся</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>Не удаётся наблюдать за %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vtview::TfrmVtView</name>
     <message>
         <source>vtview</source>
