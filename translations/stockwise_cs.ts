@@ -542,5 +542,13 @@ Plán je soubor JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ver
         <source>Cannot open the plan %1: %2.</source>
         <translation>Plán %1 nelze otevřít: %2.</translation>
     </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Ikony hry nelze přečíst, proto buňky zůstanou bez obrázků: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>okno nedokázalo vytvořit všechny své buňky</translation>
+    </message>
 </context>
 </TS>

@@ -544,5 +544,13 @@ Ein Plan ist eine JSON-Datei: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
         <source>Cannot open the plan %1: %2.</source>
         <translation>Der Plan %1 kann nicht geöffnet werden: %2.</translation>
     </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Die Symbole des Spiels können nicht gelesen werden, daher bleiben Zellen ohne Bild: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>das Fenster konnte nicht alle seine Zellen aufbauen</translation>
+    </message>
 </context>
 </TS>

@@ -544,5 +544,13 @@ Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &
         <source>Cannot open the plan %1: %2.</source>
         <translation>Impossible d&apos;ouvrir le plan %1 : %2.</translation>
     </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Les icônes du jeu ne peuvent pas être lues, des cases restent donc sans image : %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>la fenêtre n&apos;a pas pu créer toutes ses cases</translation>
+    </message>
 </context>
 </TS>

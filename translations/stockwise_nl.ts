@@ -545,5 +545,13 @@ Een plan is een JSON-bestand: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
         <source>Cannot open the plan %1: %2.</source>
         <translation>Kan het plan %1 niet openen: %2.</translation>
     </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>De pictogrammen van het spel kunnen niet worden gelezen, dus cellen blijven zonder afbeelding: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>het venster kon niet al zijn cellen opbouwen</translation>
+    </message>
 </context>
 </TS>

@@ -543,5 +543,13 @@ Plan to plik JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;versio
         <source>Cannot open the plan %1: %2.</source>
         <translation>Nie można otworzyć planu %1: %2.</translation>
     </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Nie można odczytać ikon gry, więc komórki pozostaną bez obrazków: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>okno nie mogło utworzyć wszystkich swoich komórek</translation>
+    </message>
 </context>
 </TS>

@@ -542,5 +542,13 @@ A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ve
         <source>Cannot open the plan %1: %2.</source>
         <translation>Не удалось открыть план %1: %2.</translation>
     </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Не удалось прочитать значки игры, поэтому ячейки останутся без картинок: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>окну не удалось создать все свои ячейки</translation>
+    </message>
 </context>
 </TS>
