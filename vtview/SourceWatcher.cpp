@@ -30,7 +30,10 @@ TSourceWatcher::TSourceWatcher(QObject* aParent) : QObject(aParent) {
   // One queue for the watcher's life: the events of a watch given up are
   // told from the current one's by their watch number.
   fInotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (fInotify < 0) return;
+  if (fInotify < 0) {
+    fInotifyError.assign(errno, std::generic_category());
+    return;
+  }
   fNotifier = std::make_unique<QSocketNotifier>(fInotify, QSocketNotifier::Read);
   connect(fNotifier.get(), &QSocketNotifier::activated, this, &TSourceWatcher::OnEvents);
 }
@@ -69,7 +72,7 @@ void TSourceWatcher::StartWatching() {
   const std::filesystem::file_status status = std::filesystem::status(fFolder, ec);
   if (status.type() == std::filesystem::file_type::not_found)
     return Interrupt(tr("%1 has gone; it is watched again once it is back").arg(FolderName()));
-  if (!ec && fInotify < 0) ec.assign(EMFILE, std::generic_category());
+  if (!ec && fInotify < 0) ec = fInotifyError;
   if (!ec && (fWatch = inotify_add_watch(fInotify, fFolder.c_str(), WatchedEvents)) < 0)
     ec.assign(errno, std::generic_category());
   if (ec) return Interrupt(CannotWatch(ec));
