@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "BrelUtils.h"
+#include "Settings.h"
 
 namespace vt {
 
@@ -15,7 +16,7 @@ constexpr const char* GameFolderKey = "gameFolder";
 
 }  // namespace
 
-std::unique_ptr<QSettings> OpenSettings() { return std::make_unique<QSettings>("stockwise", "stockwise"); }
+std::unique_ptr<QSettings> OpenSettings() { return OpenProgramSettings("stockwise"); }
 
 std::filesystem::path DefaultGamePath() {
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "../../vt_game/";

@@ -14,8 +14,13 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
+#include "BrelUtils.h"
 #include "CellImage.h"
 #include "Language.h"
 #include "SpinEdit.h"
@@ -112,6 +117,19 @@ QString FillTranslated(const QString& aPattern, const std::vector<std::string>& 
   }
 }
 
+// Runs aRead; an error it raises names aFile, which errors about a file's
+// contents (a zlib error) leave out.
+template <class TRead>
+void ReadNamingFile(const std::string& aFile, TRead&& aRead) {
+  try {
+    aRead();
+  } catch (const std::exception& e) {
+    const std::string what = e.what();
+    if (what.find(aFile) != std::string::npos) throw;
+    throw std::runtime_error(aFile + ": " + what);
+  }
+}
+
 void ShowErrorBox(const QString& aText) { QMessageBox::critical(nullptr, TfrmStockwise::tr("Stock Wise"), aText); }
 
 }  // namespace
@@ -179,17 +197,34 @@ void TfrmStockwise::FormCreate() {
   const TGameFolderChoice game = ResolveGameFolder(fGameArgument);
   GamePath = game.Folder;
   SetCaption();
-  LoadGame(GamePath);
+  // The cells come whatever the game's files hold: a damaged file leaves
+  // them without pictures, as a missing one does.
+  bool loaded = true;
+  try {
+    LoadGame(GamePath);
+  } catch (const std::exception& e) {
+    loaded = false;
+    fSprites.reset();
+    fPalettes = std::make_unique<TVTResPalettes>();
+    fPalettes->UseGreyRamps();
+    fSprites = std::make_unique<TVTSpritePackEdit>(rxGui, *fPalettes);
+    ReportIconError(QString::fromUtf8(e.what()));
+  }
   TempBitmap = std::make_unique<TVTBitmap>();
   CreateStorehouseGrid();
   CreateHouseGrid();
   CreateUnitGrid();
   TempBitmap.reset();
   PageControl1Change();
+  if (!fIconError.isEmpty()) ReportIconError(std::exchange(fIconError, {}));
 
   // Only a folder the user named is worth a word; without a game next to the
   // program the icons are simply empty.
-  if (game.Named && !HasGameFiles(GamePath)) ReportMissingGame(GamePath);
+  if (loaded && game.Named && !HasGameFiles(GamePath)) ReportMissingGame(GamePath);
+}
+
+void TfrmStockwise::ReportIconError(const QString& aError) {
+  fReportError(tr("The game's icons cannot be read, so cells stay without pictures: %1").arg(aError));
 }
 
 void TfrmStockwise::SetCaption() {
@@ -201,11 +236,15 @@ void TfrmStockwise::SetCaption() {
 void TfrmStockwise::LoadGame(const std::filesystem::path& aFolder) {
   // The game's palettes and interface sprites. Missing files are no error:
   // palettes become grey ramps and the sprite pack stays empty. A damaged
-  // file raises before anything loaded is replaced.
+  // file raises, naming it, before anything loaded is replaced.
   auto palettes = std::make_unique<TVTResPalettes>();
-  palettes->LoadPalettes(aFolder.string() + "data/gfx/");
+  const std::string gfx = aFolder.string() + "data/gfx/";
+  ReadNamingFile(gfx, [&] { palettes->LoadPalettes(gfx); });
   auto sprites = std::make_unique<TVTSpritePackEdit>(rxGui, *palettes);
-  sprites->LoadFromRXXFile(aFolder / "data" / "Sprites" / "GUI.rxx", 1);
+  // Found first: FindDataFile refuses what is not a regular file, whose
+  // reading (a FIFO's) might never end.
+  if (const std::optional<std::filesystem::path> gui = FindDataFile(aFolder, "data/Sprites/GUI.rxx"))
+    ReadNamingFile(gui->string(), [&] { sprites->LoadFromRXXFile(*gui, 1); });
   fSprites.reset();
   fPalettes = std::move(palettes);
   fSprites = std::move(sprites);
@@ -246,6 +285,7 @@ void TfrmStockwise::RedrawIcons() {
   redraw(cg_House, imgHouse);
   redraw(cg_Unit, imgUnit_1);
   TempBitmap.reset();
+  if (!fIconError.isEmpty()) ReportIconError(std::exchange(fIconError, {}));
 }
 
 void TfrmStockwise::CreateActions() {
@@ -327,7 +367,23 @@ void TfrmStockwise::ApplyPlan(const TStockwisePlan& aPlan) {
     if (speCountUnit_1[i]) speCountUnit_1[i]->SetValue(aPlan.Units[i]);
 }
 
+bool TfrmStockwise::HasEveryCell() const {
+  auto complete = [](const auto& aCells, int aCount) {
+    return static_cast<int>(aCells.size()) == aCount && std::ranges::none_of(aCells, [](auto* c) { return !c; });
+  };
+  return complete(lblCountStorehouseResource, StorehouseCellCount) && complete(speCountHouse, HouseCellCount) &&
+         complete(speCountUnit_1, UnitCellCount);
+}
+
+QString TfrmStockwise::MissingCellsText() { return tr("the window could not build all its cells"); }
+
 bool TfrmStockwise::OpenPlan(const std::filesystem::path& aFileName) {
+  // Counts without a field to show them would be lost at the next save.
+  if (!HasEveryCell()) {
+    fReportError(
+        tr("Cannot open the plan %1: %2.").arg(QString::fromStdString(aFileName.string()), MissingCellsText()));
+    return false;
+  }
   try {
     ApplyPlan(LoadPlanFile(aFileName));
     return true;
@@ -341,6 +397,11 @@ bool TfrmStockwise::OpenPlan(const std::filesystem::path& aFileName) {
 }
 
 bool TfrmStockwise::SavePlan(const std::filesystem::path& aFileName) {
+  // A missing field would be saved as 0 over what the plan held.
+  if (!HasEveryCell()) {
+    fReportError(tr("Cannot save the plan: %1").arg(MissingCellsText()));
+    return false;
+  }
   try {
     SavePlanFile(aFileName, CurrentPlan());
     return true;
@@ -413,8 +474,17 @@ TCellImage* TfrmStockwise::CreateCellImage(QFrame* aPanel, int aTypeNumber) {
 }
 
 void TfrmStockwise::DrawCellIcon(TCellGrid aGrid, int aCell, TCellImage& aImage) {
-  if (fPaintIcon) fPaintIcon(aGrid, aCell, aImage);
-  else DrawGameIcon(aGrid, aCell, aImage);
+  // An icon that cannot be drawn leaves its cell without a picture; the
+  // first such error is reported once every cell is drawn.
+  try {
+    if (fPaintIcon)
+      fPaintIcon(aGrid, aCell, aImage);
+    else
+      DrawGameIcon(aGrid, aCell, aImage);
+  } catch (const std::exception& e) {
+    aImage.SetPicture({});
+    if (fIconError.isEmpty()) fIconError = QString::fromUtf8(e.what());
+  }
 }
 
 void TfrmStockwise::DrawGameIcon(TCellGrid aGrid, int aCell, TCellImage& aImage) {

@@ -94,7 +94,8 @@ public:
   TLanguageMenu* mnuLanguage;
 
   // The counts as typed, and a plan put into the fields as if typed. A plan
-  // file that cannot be used is reported and changes nothing.
+  // file that cannot be used is reported and changes nothing; a window that
+  // lacks cells neither opens nor saves plans.
   TStockwisePlan CurrentPlan() const;
   void ApplyPlan(const TStockwisePlan& aPlan);
   bool OpenPlan(const std::filesystem::path& aFileName);
@@ -135,6 +136,10 @@ private:
   void CreateHouseGrid();
   void CreateUnitGrid();
   void DrawCellIcon(TCellGrid aGrid, int aCell, TCellImage& aImage);
+  void ReportIconError(const QString& aError);
+  // Whether start-up built every count field and total.
+  bool HasEveryCell() const;
+  static QString MissingCellsText();
   QFrame* CreateCellPanel(QWidget* aParent, int aLeft, int aTop, int aHeight, int aTypeNumber);
   QLabel* CreateCellLabel(QFrame* aPanel, const QString& aCaption, int aTypeNumber);
   TSpinEdit* CreateCellSpinEdit(QFrame* aPanel, int aTypeNumber);
@@ -165,6 +170,8 @@ private:
   TErrorReporter fReportError;
   TIconPainter fPaintIcon;
   std::filesystem::path fGameArgument;
+  // The first icon that could not be drawn, until it is reported.
+  QString fIconError;
   int fRecomputeCount = 0;
 };
 

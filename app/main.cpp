@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Language.h"
+#include "Settings.h"
 #include "StockwiseUnit.h"
 #include "Versions.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
     char* coreArgv[] = {name, nullptr};
     QCoreApplication core(coreArgc, coreArgv);
     vt::UseLanguage("stockwise", vt::StartLanguage(*vt::OpenSettings()));
+    vt::WarnOfSetAsideSettings("stockwise");
     if (const auto exitCode = ParseCommandLine(arguments, commandLine)) return *exitCode;
   }
 

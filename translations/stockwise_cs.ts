@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 není běžný soubor: nastavení se z něj nečte a po tomto spuštění se neuchová</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -534,6 +541,14 @@ Plán je soubor JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ver
     <message>
         <source>Cannot open the plan %1: %2.</source>
         <translation>Plán %1 nelze otevřít: %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Ikony hry nelze přečíst, proto buňky zůstanou bez obrázků: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>okno nedokázalo vytvořit všechny své buňky</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 ist keine reguläre Datei: Die Einstellungen werden nicht daraus gelesen und nach diesem Lauf nicht behalten</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -536,6 +543,14 @@ Ein Plan ist eine JSON-Datei: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>Cannot open the plan %1: %2.</source>
         <translation>Der Plan %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Die Symbole des Spiels können nicht gelesen werden, daher bleiben Zellen ohne Bild: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>das Fenster konnte nicht alle seine Zellen aufbauen</translation>
     </message>
 </context>
 </TS>

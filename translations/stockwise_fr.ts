@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : les réglages n&apos;y sont pas lus et ne seront pas conservés après cette exécution</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -536,6 +543,14 @@ Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>Cannot open the plan %1: %2.</source>
         <translation>Impossible d&apos;ouvrir le plan %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Les icônes du jeu ne peuvent pas être lues, des cases restent donc sans image : %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>la fenêtre n&apos;a pas pu créer toutes ses cases</translation>
     </message>
 </context>
 </TS>

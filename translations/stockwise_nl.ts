@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 is geen gewoon bestand: de instellingen worden er niet uit gelezen en na deze sessie niet bewaard</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -537,6 +544,14 @@ Een plan is een JSON-bestand: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>Cannot open the plan %1: %2.</source>
         <translation>Kan het plan %1 niet openen: %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>De pictogrammen van het spel kunnen niet worden gelezen, dus cellen blijven zonder afbeelding: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>het venster kon niet al zijn cellen opbouwen</translation>
     </message>
 </context>
 </TS>

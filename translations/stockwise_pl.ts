@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 nie jest zwykłym plikiem: ustawienia nie są z niego odczytywane i nie zostaną zachowane po tym uruchomieniu</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -535,6 +542,14 @@ Plan to plik JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;versio
     <message>
         <source>Cannot open the plan %1: %2.</source>
         <translation>Nie można otworzyć planu %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Nie można odczytać ikon gry, więc komórki pozostaną bez obrazków: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>okno nie mogło utworzyć wszystkich swoich komórek</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 не является обычным файлом: настройки не читаются из него и не сохранятся после этого запуска</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Serf</source>
@@ -534,6 +541,14 @@ A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ve
     <message>
         <source>Cannot open the plan %1: %2.</source>
         <translation>Не удалось открыть план %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
+        <translation>Не удалось прочитать значки игры, поэтому ячейки останутся без картинок: %1</translation>
+    </message>
+    <message>
+        <source>the window could not build all its cells</source>
+        <translation>окну не удалось создать все свои ячейки</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 není běžný soubor: nastavení se z něj nečte a po tomto spuštění se neuchová</translation>
+    </message>
+</context>
+<context>
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>
@@ -126,6 +133,17 @@ procházejí rozdíly.</translation>
     <message>
         <source>Reading %1 ...</source>
         <translation>Načítání %1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 už neexistuje; znovu se bude sledovat, jakmile se vrátí</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>%1 nelze sledovat: %2</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 ist keine reguläre Datei: Die Einstellungen werden nicht daraus gelesen und nach diesem Lauf nicht behalten</translation>
+    </message>
+</context>
+<context>
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>
@@ -128,6 +135,17 @@ Umschalt+F8 gehen die Unterschiede durch.</translation>
     <message>
         <source>Reading %1 ...</source>
         <translation>Lese %1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 gibt es nicht mehr; der Ordner wird wieder beobachtet, sobald er zurück ist</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>%1 kann nicht beobachtet werden: %2</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : les réglages n&apos;y sont pas lus et ne seront pas conservés après cette exécution</translation>
+    </message>
+</context>
+<context>
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>
@@ -129,6 +136,17 @@ déplacent la sélection, Entrée et Échap basculent entre grille et sprite,
     <message>
         <source>Reading %1 ...</source>
         <translation>Lecture de %1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 a disparu ; il sera de nouveau surveillé dès son retour</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>Impossible de surveiller %1 : %2</translation>
     </message>
 </context>
 <context>

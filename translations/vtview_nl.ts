@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 is geen gewoon bestand: de instellingen worden er niet uit gelezen en na deze sessie niet bewaard</translation>
+    </message>
+</context>
+<context>
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>
@@ -128,6 +135,17 @@ verschillen.</translation>
     <message>
         <source>Reading %1 ...</source>
         <translation>%1 lezen ...</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 bestaat niet meer; de map wordt weer gevolgd zodra hij terug is</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>%1 kan niet worden gevolgd: %2</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 nie jest zwykłym plikiem: ustawienia nie są z niego odczytywane i nie zostaną zachowane po tym uruchomieniu</translation>
+    </message>
+</context>
+<context>
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>
@@ -126,6 +133,17 @@ sprite&apos;em, + i - powiększają, F8 i Shift+F8 przechodzą po różnicach.</
     <message>
         <source>Reading %1 ...</source>
         <translation>Wczytywanie %1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 już nie istnieje; będzie znów obserwowany, gdy wróci</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>Nie można obserwować %1: %2</translation>
     </message>
 </context>
 <context>

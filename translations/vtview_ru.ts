@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
+        <translation>%1 не является обычным файлом: настройки не читаются из него и не сохранятся после этого запуска</translation>
+    </message>
+</context>
+<context>
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>
@@ -126,6 +133,17 @@ sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
     <message>
         <source>Reading %1 ...</source>
         <translation>Чтение %1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>vtview::TSourceWatcher</name>
+    <message>
+        <source>%1 has gone; it is watched again once it is back</source>
+        <translation>%1 больше не существует; наблюдение возобновится, когда папка вернётся</translation>
+    </message>
+    <message>
+        <source>Cannot watch %1: %2</source>
+        <translation>Не удаётся наблюдать за %1: %2</translation>
     </message>
 </context>
 <context>

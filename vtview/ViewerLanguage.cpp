@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Settings.h"
 #include "VT_ResTexts.h"
 
 namespace vtview {
@@ -54,7 +55,7 @@ int32_t IndexOf(const QString& aCode) {
 
 }  // namespace
 
-std::unique_ptr<QSettings> OpenSettings() { return std::make_unique<QSettings>("stockwise", "vtview"); }
+std::unique_ptr<QSettings> OpenSettings() { return vt::OpenProgramSettings("vtview"); }
 
 void UseCaptionLanguage(const QString& aCode, const QStringList& aPreferred) {
   int32_t fallback = -1;

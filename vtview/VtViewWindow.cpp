@@ -63,6 +63,7 @@ TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aRe
   RetranslateUi();
   ConnectLoader();
   connect(&fWatcher, &TSourceWatcher::Settled, this, &TfrmVtView::ReloadChangedFiles);
+  connect(&fWatcher, &TSourceWatcher::Interrupted, fCaption, &QLabel::setText);
   // Changes are drawn at the next turn of the event loop, all at once. The
   // control's update request was seen to get lost after a long load under
   // Xvfb, leaving the window unchanged.
@@ -295,7 +296,7 @@ void TfrmVtView::LoadingFinished() {
   fSource = std::move(source);
   fAtlasesInView.clear();
   fChangedAfterAtlases.clear();
-  fWatcher.Watch(fSource->Path);
+  fWatcher.Watch(fSource->Path, fSource->ExchangeFolder);
   RememberSource();
   if (!fSource->GameFolder.empty()) fGameFolder = fSource->GameFolder;
   fProgress->hide();

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "Language.h"
+#include "Settings.h"
 #include "VT_CommonUtils.h"
 #include "ViewerLanguage.h"
 #include "VtViewWindow.h"
@@ -150,6 +151,7 @@ int main(int argc, char* argv[]) {
     char* coreArgv[] = {name, nullptr};
     QCoreApplication core(coreArgc, coreArgv);
     vt::UseLanguage("vtview", vt::StartLanguage(*vtview::OpenSettings()));
+    vt::WarnOfSetAsideSettings("vtview");
     if (const auto exitCode = ParseCommandLine(arguments, commandLine)) return *exitCode;
   }
 

@@ -8,10 +8,13 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "CellImage.h"
 #include "GameFolderBuilder.h"
-#include "SpriteArchiveBuilder.h"
+#include "ScratchFolder.h"
 #include "SpinEdit.h"
+#include "SpriteArchiveBuilder.h"
 #include "StockwiseUnit.h"
 
 using namespace vt;
@@ -42,6 +45,8 @@ QRgb ExpectedColor(int32_t aSprite) {
   const uint32_t c = IconColor(aSprite);
   return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
+
+enum class Damage { InvalidBlock, Fifo, NegativeCount, HugeCount, LoopedFolder };
 
 struct Cell {
   TCellGrid grid;
@@ -158,6 +163,8 @@ private slots:
     QVERIFY(!form->UseGameFolder(damaged));
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains("cannot be used"), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(QString::fromStdString((damaged / "data" / "Sprites" / "GUI.rxx").string())),
+             qPrintable(errors[0]));
     QCOMPARE(form->Sprites()->RXData().Count, 700);
     QCOMPARE(form->imgHouse[0]->Picture(), before);
   }
@@ -249,16 +256,63 @@ private slots:
     QVERIFY(form->Sprites()->IsLoaded());
   }
 
-  void damagedSpritesShowTheErrorAndTheWindowOpens() {
+  // Game files that cannot be read at start: the error names the file, every
+  // cell is built without a picture, as without the game, and a plan opened
+  // and saved again (as `stockwise PLAN` and Ctrl+S do) stays as it was.
+  void unreadableGameFilesLeaveCellsWithoutPictures_data() {
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("damaged compression") << int(Damage::InvalidBlock) << "invalid block type";
+    QTest::newRow("a FIFO") << int(Damage::Fifo) << "Not a regular file";
+    QTest::newRow("negative sprite count") << int(Damage::NegativeCount) << "negative sprite count";
+    QTest::newRow("ten million sprites") << int(Damage::HugeCount) << "too large";
+    QTest::newRow("remembered folder a link loop") << int(Damage::LoopedFolder) << "";
+  }
+  void unreadableGameFilesLeaveCellsWithoutPictures() {
+    QFETCH(int, damage);
+    QFETCH(QString, reason);
     std::filesystem::remove_all(GameFolder());
     WriteGameFolder(GameFolder(), {});
-    WriteFile(GameFolder() / "data" / "Sprites" / "GUI.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});  // a block of the reserved type
+    const auto gui = GameFolder() / "data" / "Sprites" / "GUI.rxx";
+    std::filesystem::path named = gui;
+    switch (Damage(damage)) {
+      case Damage::InvalidBlock: WriteFile(gui, {0x78, 0xDA, 0xFF, 0xFF, 0xFF}); break;  // a block of the reserved type
+      case Damage::Fifo:
+        std::filesystem::remove(gui);
+        QCOMPARE(mkfifo(gui.c_str(), 0600), 0);
+        break;
+      case Damage::NegativeCount: WriteFile(gui, Deflate(RXXContent({}, -1))); break;
+      case Damage::HugeCount: WriteFile(gui, Deflate(RXXContent({}, 10'000'000))); break;
+      case Damage::LoopedFolder:
+        named = OtherFolder("loop");
+        std::filesystem::create_directories(named.parent_path());
+        std::filesystem::create_directory_symlink("loop", named);
+        RememberGamePath(named);
+        break;
+    }
+    fixtures::ScratchFolder folder;
+    TStockwisePlan plan;
+    plan.Houses[0] = 2;
+    plan.Units[22] = 3;
+    SavePlanFile(folder / "plan.json", plan);
+    const std::string saved = fixtures::ReadWholeFile(folder / "plan.json");
+
     StartWithFolderAsItIs();
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors[0].contains("invalid block type"), qPrintable(errors[0]));
-    QVERIFY(form->isVisible());
+    QVERIFY2(errors[0].contains(QString::fromStdString(named.string())) && errors[0].contains(reason),
+             qPrintable(errors[0]));
     QVERIFY(form->windowTitle().startsWith("Stock Wise ("));
-    QVERIFY2(form->pnlStorehouseResource.empty(), "start-up stops at the failing step");
+    QCOMPARE(form->imgStorehouseResource.size(), size_t(StorehouseCellCount));
+    QCOMPARE(form->imgHouse.size(), size_t(HouseCellCount));
+    QCOMPARE(form->imgUnit_1.size(), size_t(UnitCellCount));
+    for (const Cell cell : AllCells()) QVERIFY(ImageOf(*form, cell) && ImageOf(*form, cell)->Picture().isNull());
+
+    QVERIFY(form->OpenPlan(folder / "plan.json"));
+    QCOMPARE(form->speCountHouse[0]->Value(), 2);
+    QCOMPARE(form->lblCountStorehouseResource[sc_Stone]->text(), QString("6"));
+    QVERIFY(form->SavePlan(folder / "plan.json"));
+    QCOMPARE(fixtures::ReadWholeFile(folder / "plan.json"), saved);
+    QCOMPARE(errors.size(), 1);
   }
 };
 

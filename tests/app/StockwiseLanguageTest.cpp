@@ -10,6 +10,8 @@
 #include <fstream>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "CellImage.h"
 #include "Language.h"
 #include "RunProcess.h"
@@ -192,6 +194,30 @@ private slots:
     QVERIFY2(QString::fromStdString(french.out).contains("Affiche cette aide."), french.out.c_str());
     const auto version = vttest::RunProcess(STOCKWISE_PATH, {"--version"});
     QCOMPARE(version.out, std::string("stockwise ") + PROJECT_VERSION_TEXT + "\n");
+  }
+
+  // Settings that are not a regular file (a FIFO, whose reading never ends)
+  // are left alone with a warning in the user's language: the program
+  // starts, and what is chosen holds for the run without touching them.
+  void settingsThatAreNotARegularFileAreLeftAlone() {
+    fixtures::ScratchFolder config;
+    const std::filesystem::path settings = config / "stockwise" / "stockwise.conf";
+    std::filesystem::create_directories(settings.parent_path());
+    QCOMPARE(mkfifo(settings.c_str(), 0600), 0);
+    const ScopedEnv configHome("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path().string()));
+    // A start that hangs is ended with status 124.
+    const auto version = vttest::RunProcess("/usr/bin/timeout", {"60", STOCKWISE_PATH, "--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, std::string("stockwise ") + PROJECT_VERSION_TEXT + "\n");
+    QVERIFY2(QString::fromStdString(version.err)
+                 .contains(QString::fromStdString("stockwise: " + settings.string() + " ist keine reguläre Datei")),
+             version.err.c_str());
+
+    TfrmStockwise window([this](const QString& aText) { errors << aText; });
+    QCOMPARE(window.speCountHouse.size(), size_t(HouseCellCount));
+    RememberLanguage(*OpenSettings(), "pl");
+    QCOMPARE(StartLanguage(*OpenSettings()), QString("pl"));
+    QVERIFY(std::filesystem::is_fifo(settings));
   }
 
 private:

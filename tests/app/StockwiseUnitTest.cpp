@@ -510,15 +510,39 @@ private slots:
     QCOMPARE(CountText(*form, sc_Stone), QString("0"));
   }
 
-  // An error in start-up is shown; the window keeps what was built before it,
-  // and the cells built so far still work.
-  void startupErrorKeepsWhatWasBuilt() {
+  // An icon that cannot be drawn leaves its own cell without a picture; the
+  // other cells are built and drawn, and the error is shown once.
+  void anIconThatCannotBeDrawnLeavesOnlyItsPicture() {
+    QStringList shown;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    TfrmStockwise window([&](const QString& aText) { shown << aText; },
+                         [&](TCellGrid aGrid, int aCell, TCellImage& aImage) {
+                           if (aGrid == cg_House && aCell % 2 == 1) throw std::runtime_error("GUI.rxx: data error");
+                           aImage.SetPicture(picture);
+                         });
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains("GUI.rxx: data error"), qPrintable(shown[0]));
+    QCOMPARE(window.pnlHouse.size(), size_t(HouseCellCount));
+    QCOMPARE(window.pnlUnit_1.size(), size_t(UnitCellCount));
+    QVERIFY(window.imgHouse[3]->Picture().isNull());
+    QVERIFY(!window.imgHouse[4]->Picture().isNull());
+    QVERIFY(!window.imgUnit_1[27]->Picture().isNull());
+    window.show();
+    TypeInto(window.speCountUnit_1[27], "2");
+    QVERIFY(window.RecomputeCount() > 0);
+  }
+
+  // An error that stops start-up is shown; the window keeps what was built
+  // before it, and the cells built so far still work. A plan can neither
+  // come into the cells that are missing nor be saved with them as 0.
+  void startupErrorKeepsWhatWasBuiltAndNoPlanPassesIt() {
     QStringList shown;
     TfrmStockwise broken([&](const QString& aText) { shown << aText; },
                          [](TCellGrid aGrid, int aCell, TCellImage&) {
-                           if (aGrid == cg_House && aCell == 3) throw std::runtime_error("GUI.rxx: data error");
+                           if (aGrid == cg_House && aCell == 3) throw 42;
                          });
-    QCOMPARE(shown, QStringList{"GUI.rxx: data error"});
+    QCOMPARE(shown, QStringList{"Start-up failed with an unknown error."});
     QVERIFY(broken.windowTitle().startsWith("Stock Wise (r8166) Beta "));
     QCOMPARE(broken.pnlStorehouseResource.size(), size_t(29));
     QVERIFY(broken.speCountHouse[3] != nullptr);
@@ -530,6 +554,21 @@ private slots:
     broken.PageControl1->setCurrentIndex(1);
     QVERIFY(IsGreyed(broken, sc_Stone));
     broken.actCopyTotals->trigger();
+
+    fixtures::ScratchFolder folder;
+    TStockwisePlan plan;
+    plan.Houses[0] = 5;
+    plan.Units[22] = 3;
+    SavePlanFile(folder / "plan.json", plan);
+    const std::string saved = fixtures::ReadWholeFile(folder / "plan.json");
+    shown.clear();
+    QVERIFY(!broken.OpenPlan(folder / "plan.json"));
+    QCOMPARE(broken.speCountHouse[0]->Value(), 2);
+    QVERIFY(!broken.SavePlan(folder / "plan.json"));
+    QCOMPARE(fixtures::ReadWholeFile(folder / "plan.json"), saved);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].contains("plan.json") && shown[0].contains("cells"), qPrintable(shown[0]));
+    QVERIFY2(shown[1].contains("cells"), qPrintable(shown[1]));
   }
 };
 

@@ -15,6 +15,10 @@
 #include <memory>
 #include <set>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "SpriteReload.h"
@@ -67,10 +71,59 @@ void WriteByRename(const std::filesystem::path& aFile, const std::vector<uint8_t
   std::filesystem::rename(temporary, aFile);
 }
 
+// The test game's units pack as an archive in a folder of its own.
+std::filesystem::path CopyUnitsArchive(const ScratchFolder& aDir) {
+  WriteTestGame(aDir / "game");
+  std::filesystem::create_directories(aDir / "packs");
+  std::filesystem::copy_file(aDir / "game" / "data" / "Sprites" / "Units.rxx", aDir / "packs" / "Units.rxx");
+  return aDir / "packs" / "Units.rxx";
+}
+
+// Root reads every folder whatever its rights. This takes that power from
+// the test's thread, which is the window's, so that a folder without rights
+// cannot be read there either, and gives it back at the end.
+class WithoutRootsReadingPower {
+public:
+  WithoutRootsReadingPower() {
+    if (geteuid() != 0) {
+      fTaken = true;
+      return;
+    }
+    if (syscall(SYS_capget, &fHeader, fSaved) != 0) return;
+    __user_cap_data_struct reduced[2] = {fSaved[0], fSaved[1]};
+    reduced[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+    fTaken = fGiveBack = syscall(SYS_capset, &fHeader, reduced) == 0;
+  }
+  ~WithoutRootsReadingPower() {
+    if (fGiveBack) syscall(SYS_capset, &fHeader, fSaved);
+  }
+  WithoutRootsReadingPower(const WithoutRootsReadingPower&) = delete;
+  WithoutRootsReadingPower& operator=(const WithoutRootsReadingPower&) = delete;
+  bool Taken() const { return fTaken; }
+
+private:
+  __user_cap_header_struct fHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct fSaved[2]{};
+  bool fTaken = false;
+  bool fGiveBack = false;
+};
+
 class VtViewEditLoop : public WindowFixture {
 protected:
   bool OpenFolder(const std::filesystem::path& aFolder) {
     return Open([&] { Window->OpenFolder(QString::fromStdString(aFolder.string())); });
+  }
+  bool OpenSource(const std::filesystem::path& aPath, bool aFolder) {
+    if (aFolder) return OpenFolder(aPath);
+    return Open([&] { Window->OpenArchive(QString::fromStdString(aPath.string())); });
+  }
+
+  // Waits until the status bar names aPath.
+  ::testing::AssertionResult StatusSoonNames(const std::filesystem::path& aPath) {
+    const QString name = QString::fromStdString(aPath.string());
+    if (QTest::qWaitFor([&] { return Window->StatusText().contains(name); }, 5000))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the status bar says: " << Window->StatusText().toStdString();
   }
 
   // The colour at the disc of grid cell aNumber, drawn aWidth x aHeight.
@@ -174,6 +227,92 @@ TEST_F(VtViewEditLoop, WatchingOffLeavesTheSourceAsItWasUntilF5) {
   ASSERT_TRUE(Open([&] { Window->Reload(); }));
   EXPECT_EQ(Window->State().Sprite, 7);
   EXPECT_TRUE(CellShows(Screenshot(dir), 2, Green));
+}
+
+// The watched path made a link loop: the status bar says so, the window keeps
+// what it showed, and watching turned off and on looks at the loop again.
+TEST_F(VtViewEditLoop, ASourceTurnedIntoALinkLoopIsReportedAndTheWindowStays) {
+  for (const bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "exchange folder" : "archive");
+    ScratchFolder dir;
+    const std::filesystem::path source = folder ? ExportUnits(dir) : CopyUnitsArchive(dir);
+    ASSERT_TRUE(OpenSource(source, folder)) << Errors.join("\n").toStdString();
+    std::filesystem::remove_all(source);
+    std::filesystem::create_symlink(source.filename(), source);  // names itself
+    EXPECT_TRUE(StatusSoonNames(source));
+    Window->SetWatching(false);
+    Window->SetWatching(true);
+    QTest::qWait(2 * TSourceWatcher::SettleMilliseconds);
+    EXPECT_TRUE(StatusSoonNames(source));
+    EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, PackSpriteCount);
+    EXPECT_TRUE(CellShows(Screenshot(dir), 2, IconColor(PackIconNumber(vt::rxUnits, 2))));
+  }
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+}
+
+// The watched folder (an archive's folder for an archive) loses its read
+// rights: the status bar says so, also after watching is turned off and on;
+// readable again, it is watched again and read.
+TEST_F(VtViewEditLoop, AnUnreadableFolderIsReportedAndWatchedAgainOnceReadable) {
+  const WithoutRootsReadingPower withoutRootsPower;
+  if (!withoutRootsPower.Taken()) GTEST_SKIP() << "root's power to read any folder cannot be taken here";
+  for (const bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "exchange folder" : "archive");
+    ScratchFolder dir;
+    const std::filesystem::path source = folder ? ExportUnits(dir) : CopyUnitsArchive(dir);
+    const std::filesystem::path watched = folder ? source : source.parent_path();
+    ASSERT_TRUE(OpenSource(source, folder)) << Errors.join("\n").toStdString();
+    QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+    std::filesystem::permissions(watched, std::filesystem::perms::none);
+    EXPECT_TRUE(StatusSoonNames(watched));
+    Window->SetWatching(false);
+    Window->SetWatching(true);
+    QTest::qWait(2 * TSourceWatcher::SettleMilliseconds);
+    EXPECT_TRUE(StatusSoonNames(watched));
+    EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, PackSpriteCount);
+    EXPECT_TRUE(reloaded.isEmpty());
+    std::filesystem::permissions(watched, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(reloaded.wait(5000));
+  }
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+}
+
+// A watched folder removed or renamed away and exported again: the new
+// export is read, and edits after it show; the renamed folder is no longer
+// the source.
+TEST_F(VtViewEditLoop, AFolderMadeAgainIsWatchedAgain) {
+  const struct {
+    const char* name;
+    bool renamed;
+    bool untilGone;  // the new export comes once the status bar says the folder went
+  } cases[] = {{"removed and exported again at once", false, false},
+               {"removed, then exported again", false, true},
+               {"renamed away, then exported again", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder dir;
+    const std::filesystem::path units = ExportUnits(dir);
+    ASSERT_TRUE(OpenFolder(units));
+    QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+    if (c.renamed)
+      std::filesystem::rename(units, dir / "renamed");
+    else
+      std::filesystem::remove_all(units);
+    if (c.untilGone) {
+      EXPECT_TRUE(StatusSoonNames(units));
+    }
+    if (c.renamed) WriteInPlace(dir / "renamed" / "3_0003.png", SolidPicture(dir, 3, Green));
+    ExportUnits(dir);
+    ASSERT_TRUE(reloaded.wait(5000));
+    reloaded.clear();
+
+    WriteInPlace(units / "3_0002.png", SolidPicture(dir, 2, Green));
+    ASSERT_TRUE(reloaded.wait(5000));
+    const QImage image = Screenshot(dir);
+    EXPECT_TRUE(CellShows(image, 2, Green));
+    EXPECT_TRUE(CellShows(image, 3, IconColor(PackIconNumber(vt::rxUnits, 3))));
+  }
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
 }
 
 // Two hand-made packs of six: B changes the pixels of 2 and the pivot of 3,

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 #include "RunProcess.h"
 #include "ScratchFolder.h"
 #include "VT_ExchangeFolder.h"
@@ -23,10 +25,16 @@ using vt::fixtures::ScratchFolder;
 
 // Under ASan, LeakSanitizer's exit check of the program crashes now and then
 // while Mesa's threads are alive; the window's code is leak-checked by the
-// in-process tests instead.
-vttest::ProcessResult RunVtView(const std::vector<std::string>& aArgs) {
+// in-process tests instead. A program that hangs is ended after two minutes
+// with status 124; aEnvironment holds NAME=VALUE settings for it.
+vttest::ProcessResult RunVtView(const std::vector<std::string>& aArgs,
+                                const std::vector<std::string>& aEnvironment = {}) {
   setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
-  return vttest::RunProcess(VTVIEW_PATH, aArgs);
+  std::vector<std::string> command = {"120", "/usr/bin/env"};
+  command.insert(command.end(), aEnvironment.begin(), aEnvironment.end());
+  command.push_back(VTVIEW_PATH);
+  command.insert(command.end(), aArgs.begin(), aArgs.end());
+  return vttest::RunProcess("/usr/bin/timeout", command);
 }
 
 QImage Screenshot(const std::filesystem::path& aFile) {
@@ -189,6 +197,25 @@ TEST(VtViewScreenshot, FolderComparedWithItsArchiveMarksTheEditedSprite) {
                                   (dir / "none.jpg").string()});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.err.find("nothing.rxx"), std::string::npos) << missing.err;
+}
+
+// Settings that are not a regular file (a FIFO, whose reading never ends)
+// are left alone with a warning: the program starts, draws and exits, and
+// writes nothing in their place.
+TEST(VtViewScreenshot, SettingsThatAreNotARegularFileAreLeftAlone) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  const auto settings = dir / "config" / "stockwise" / "vtview.conf";
+  std::filesystem::create_directories(settings.parent_path());
+  ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+  const auto result = RunVtView(
+      {(dir / "game" / "data" / "Sprites" / "Units.rxx").string(), "--screenshot", (dir / "shot.jpg").string()},
+      {"XDG_CONFIG_HOME=" + (dir / "config").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("vtview: " + settings.string() + " is not a regular file"), std::string::npos)
+      << result.err;
+  EXPECT_FALSE(Screenshot(dir / "shot.jpg").isNull());
+  EXPECT_TRUE(std::filesystem::is_fifo(settings));
 }
 
 }  // namespace
