@@ -8,6 +8,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include "VT_Errors.h"
+
 namespace vtview {
 
 namespace {
@@ -97,7 +99,7 @@ void TSourceWatcher::DropWatch() {
   fWatch = -1;
 }
 
-QString TSourceWatcher::FolderName() const { return QString::fromStdString(fFolder.string()); }
+QString TSourceWatcher::FolderName() const { return QString::fromStdString(vt::Printable(fFolder.string(), 1000)); }
 
 QString TSourceWatcher::CannotWatch(const std::error_code& aError) const {
   return tr("Cannot watch %1: %2").arg(FolderName(), QString::fromStdString(aError.message()));

@@ -37,6 +37,7 @@
 #include "SpriteReload.h"
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
+#include "VT_Errors.h"
 #include "VT_Render.h"
 #include "VT_RenderControl.h"
 #include "VT_TextureSink.h"
@@ -47,6 +48,9 @@ namespace vtview {
 namespace {
 
 QString Text(const std::string& aText) { return QString::fromStdString(aText); }
+// A message or a name as the status bar, the title and dialogs show it: a
+// file's name carries no control characters there, and none fills the screen.
+QString Shown(const std::string& aText) { return QString::fromStdString(vt::Printable(aText, 1000)); }
 
 }  // namespace
 
@@ -133,7 +137,7 @@ void TfrmVtView::RetranslateUi() {
   UpdateTitle();
 }
 
-void TfrmVtView::UpdateTitle() { setWindowTitle(fSource ? tr("%1 – vtview").arg(Text(fSource->Name)) : tr("vtview")); }
+void TfrmVtView::UpdateTitle() { setWindowTitle(fSource ? tr("%1 – vtview").arg(Shown(fSource->Name)) : tr("vtview")); }
 
 void TfrmVtView::BuildControls() {
   auto* central = new QWidget(this);
@@ -220,7 +224,7 @@ void TfrmVtView::OnRender() {
     fRender->EndFrame();
     emit FrameDrawn();
   } catch (const std::exception& e) {
-    fReportError(Text(e.what()));
+    fReportError(Shown(e.what()));
   }
   if (std::exchange(fAtlasesAfterFrame, false)) QTimer::singleShot(0, this, &TfrmVtView::MakeAllAtlases);
 }
@@ -300,7 +304,7 @@ void TfrmVtView::LoadingFinished() {
   RememberSource();
   if (!fSource->GameFolder.empty()) fGameFolder = fSource->GameFolder;
   fProgress->hide();
-  fCaption->setText(Text(fSource->Name));
+  fCaption->setText(Shown(fSource->Name));
   UpdateActions();
   ShowSource(fLoader->Kind());
   if (fKeptState) {
@@ -360,7 +364,7 @@ void TfrmVtView::MakeAllAtlases() {
     fSource->Single->MakeGFX(true, 1, true);
   } catch (const std::exception& e) {
     made = false;
-    fReportError(Text(e.what()));
+    fReportError(Shown(e.what()));
   }
   // Those in-view atlases that no sprite names any more; after a failure,
   // some sprites may still show from theirs.
@@ -376,7 +380,7 @@ void TfrmVtView::MakeAllAtlases() {
 void TfrmVtView::LoadingFailed(const QString& aMessage) {
   fKeptState.reset();
   fProgress->hide();
-  fCaption->setText(fSource ? Text(fSource->Name) : QString());
+  fCaption->setText(fSource ? Shown(fSource->Name) : QString());
   UpdateActions();
   fReportError(aMessage);
   emit OpenFinished(false);
@@ -572,7 +576,7 @@ void TfrmVtView::ChooseScreenshot() {
   try {
     SaveScreenshot(file.toStdString());
   } catch (const std::exception& e) {
-    fReportError(Text(e.what()));
+    fReportError(Shown(e.what()));
   }
 }
 
@@ -776,9 +780,9 @@ void TfrmVtView::ReloadChangedFiles(const std::vector<std::string>& aChanged) {
   }
   if (fCompare) fCompare->Refresh(*fSource);
   if (!report.Errors.empty())
-    fCaption->setText(tr("Not reloaded: %1").arg(Text(report.Errors.front())));
+    fCaption->setText(tr("Not reloaded: %1").arg(Shown(report.Errors.front())));
   else
-    fCaption->setText(tr("%1: %n sprite(s) reloaded", nullptr, int(report.Reloaded.size())).arg(Text(fSource->Name)));
+    fCaption->setText(tr("%1: %n sprite(s) reloaded", nullptr, int(report.Reloaded.size())).arg(Shown(fSource->Name)));
   UpdatePackList();
   ShowPack();
   emit SourceReloaded();
@@ -794,15 +798,15 @@ bool TfrmVtView::CompareWith(const QString& aOther) {
   try {
     std::string warning;
     other = LoadPackSource(aOther.toStdString(), fState.Kind, fGameFolder, warning);
-    if (!warning.empty()) fCaption->setText(Text(warning));
+    if (!warning.empty()) fCaption->setText(Shown(warning));
   } catch (const std::exception& e) {
-    fReportError(Text(e.what()));
+    fReportError(Shown(e.what()));
     return false;
   }
   EndComparison();
   fCompare = std::make_unique<TComparison>(ComparePackSources(*fSource, fState.Kind, std::move(other)));
   fCaption->setText(tr("%1 against %2: %n sprite(s) differ", nullptr, int(fCompare->Result.Sprites.size()))
-                        .arg(Text(fSource->Name), Text(fCompare->B->Name)));
+                        .arg(Shown(fSource->Name), Shown(fCompare->B->Name)));
   UpdateActions();
   SelectPack(fState.Kind);
   return true;
@@ -948,7 +952,7 @@ void TfrmVtView::ChooseSpriteFile() {
     SaveSprite(file.toStdString());
     fCaption->setText(tr("Sprite %1 saved as %2").arg(fState.Sprite).arg(file));
   } catch (const std::exception& e) {
-    fReportError(Text(e.what()));
+    fReportError(Shown(e.what()));
   }
 }
 

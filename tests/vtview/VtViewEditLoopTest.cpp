@@ -434,6 +434,17 @@ TEST_F(VtViewEditLoop, ARecentSourceThatHasGoneIsReportedAndDropped) {
   EXPECT_EQ(Window->Source()->Data(vt::rxTrees).Count, PackSpriteCount);
 }
 
+// A name in a dialog or the status bar shows its control characters escaped.
+TEST_F(VtViewEditLoop, ControlCharactersInNamesAreEscaped) {
+  ScratchFolder dir;
+  const std::filesystem::path archive = dir / "a\x1b]0;title\x07.rxx";
+  sprite_fixtures::WriteFile(archive, {});  // no archive: an error that names it
+  Open([&] { Window->OpenArchive(QString::fromStdString(archive.string())); });
+  ASSERT_EQ(Errors.size(), 1);
+  EXPECT_TRUE(Errors.front().contains("a\\x1b]0;title\\x07.rxx")) << Errors.front().toStdString();
+  EXPECT_FALSE(Errors.front().contains(QChar(0x1b)));
+}
+
 TEST_F(VtViewEditLoop, TheSelectedSpriteIsSavedAsTheExchangeWritesItAndCopied) {
   ScratchFolder dir;
   const std::filesystem::path units = ExportUnits(dir);
