@@ -14,24 +14,6 @@
 
 namespace vtview {
 
-namespace {
-
-// The kind of the exchange folder aFolder as ReadFolder finds it, if it can.
-std::optional<vt::TRXType> FolderKind(const std::filesystem::path& aFolder) {
-  const std::vector<vt::TRXType> manifests = vt::ExchangeManifestKinds(aFolder);
-  if (manifests.size() == 1) return manifests.front();
-  if (manifests.size() > 1) return std::nullopt;
-  // Without a manifest, the pictures' names: "3_0042.png" is a unit.
-  const vt::TFolderListing listing(aFolder);
-  for (const vt::TFolderListing::TEntry& entry : listing.Entries())
-    for (int t = 0; t < vt::RXTypeCount; ++t)
-      if (const auto file = vt::ImportedFile(entry.Name, vt::TRXType(t)); file && file->Role == vt::efPicture)
-        return vt::TRXType(t);
-  return std::nullopt;
-}
-
-}  // namespace
-
 const vt::TRXData& TSpriteSource::Data(vt::TRXType aKind) const {
   static const vt::TRXData empty;
   if (Set) return Set->Sprites(aKind).RXData();
@@ -96,7 +78,7 @@ std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, 
                                           std::string& aWarning) {
   std::error_code ec;
   if (!std::filesystem::is_directory(aFolder, ec)) throw vt::EVTFileError("No such folder", aFolder);
-  if (!aKind) aKind = FolderKind(aFolder);
+  if (!aKind) aKind = vt::ExchangeFolderKind(aFolder);
   if (!aKind)
     throw std::runtime_error("Cannot tell the kind of pack in '" + vt::Printable(aFolder.string()) +
                              "': give --kind (" + vt::RXKindList() + ")");
@@ -112,13 +94,11 @@ std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, 
     options.OnWarning = [&](const std::string& aText) { aWarning += (aWarning.empty() ? "" : "\n") + aText; };
     source->Manifest = vt::LoadExchangeFolder(*source->Single, aFolder, options);
   } else {
-    // Without its count file the folder would load as an empty pack.
-    vt::RequireDataFile(aFolder, std::to_string(int(*aKind) + 1) + ".txt");
     source->Palettes = std::make_unique<vt::TVTResPalettes>();
     source->Palettes->UseGreyRamps();
     auto pack = std::make_unique<vt::TVTSpritePackEdit>(*aKind, *source->Palettes);
     pack->SetTexTable(source->Tex);
-    pack->LoadFromFolder((aFolder / "").string());
+    pack->LoadPictureFolder(aFolder);
     source->Single = std::move(pack);
   }
   return source;

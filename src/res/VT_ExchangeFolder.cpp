@@ -351,6 +351,24 @@ std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder)
   return kinds;
 }
 
+std::optional<TRXType> ExchangeFolderKind(const std::filesystem::path& aFolder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(aFolder, ec)) return std::nullopt;
+  const TFolderListing listing(aFolder);
+  std::set<TRXType> manifests, pictures;
+  for (int t = 0; t < RXTypeCount; ++t) {
+    if (listing.Find(ExchangeManifestName(TRXType(t)))) manifests.insert(TRXType(t));
+    for (const TFolderListing::TEntry& entry : listing.Entries())
+      if (const std::optional<TExchangeFile> file = ImportedFile(entry.Name, TRXType(t)); file && file->Role == efPicture) {
+        pictures.insert(TRXType(t));
+        break;
+      }
+  }
+  const std::set<TRXType>& kinds = manifests.empty() ? pictures : manifests;
+  if (kinds.size() != 1) return std::nullopt;
+  return *kinds.begin();
+}
+
 std::string ExchangeManifestText(const TExchangeManifest& aManifest) {
   // One sprite to a line: readable, and a changed sprite is one changed line.
   std::string text = "{\n";

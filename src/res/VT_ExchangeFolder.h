@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ std::string ExchangeManifestName(TRXType aRT);
 bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT);
 // The kinds whose manifests aFolder holds; an export writes one.
 std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder);
+// The kind of the pack in aFolder, as every tool takes it: that of its one
+// manifest; without a manifest, that of its pictures' names when they name
+// one kind ("3_0042.png": units); else none.
+std::optional<TRXType> ExchangeFolderKind(const std::filesystem::path& aFolder);
 
 // The manifest's JSON text, as export writes it.
 std::string ExchangeManifestText(const TExchangeManifest& aManifest);

@@ -217,6 +217,24 @@ void TVTSpritePackEdit::LoadFromFolder(const std::string& aFolder) {
   OverloadFromFolder(aFolder);
 }
 
+std::optional<int32_t> TVTSpritePackEdit::LoadPictureFolder(const std::filesystem::path& aFolder) {
+  const std::optional<std::filesystem::path> countFile = FindDataFile(aFolder, std::to_string(int(fRT) + 1) + ".txt");
+  const std::string folder = (aFolder / "").string();
+  if (countFile) {
+    const int32_t count = ReadCountFile(*countFile, Limits());
+    LoadFromFolder(folder);
+    return count;
+  }
+  TRXData empty;
+  empty.SetCount(0);
+  AssignSprites(std::move(empty));
+  OverloadFromFolder(folder);
+  // Nothing at all is more likely the wrong folder than an empty pack.
+  if (fRXData.Count == 0)
+    throw EVTFileError("No count file " + std::to_string(int(fRT) + 1) + ".txt and no pictures of the kind", aFolder);
+  return std::nullopt;
+}
+
 void TVTSpritePackEdit::SaveToRXXFile(const std::string& aFileName) {
   const std::filesystem::path target(aFileName);
   // Laid out in one piece, sized exactly first: the compressor takes it whole.

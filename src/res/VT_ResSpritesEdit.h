@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,11 @@ public:
   // missing folder or count file changes nothing; a damaged count raises
   // EVTStreamError before anything changes.
   void LoadFromFolder(const std::string& aFolder);
+  // A folder without a manifest as every tool reads it: with its count file
+  // as LoadFromFolder, else the count is the highest picture's number (as
+  // for an overload folder), and a folder with neither raises EVTFileError.
+  // Returns the count file's count, if it has one.
+  std::optional<int32_t> LoadPictureFolder(const std::filesystem::path& aFolder);
   // Writes the pack as an RXX archive, creating missing folders. The file is
   // replaced only once complete; on any error the old file stays.
   void SaveToRXXFile(const std::string& aFileName);

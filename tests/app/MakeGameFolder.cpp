@@ -8,6 +8,18 @@
 #include "GameFolderBuilder.h"
 
 int main(int argc, char** argv) {
+  const std::string usage = "usage: make_game_folder DIR [--packs N]\n"
+                            "Writes a stand-in game folder: DIR/data/gfx/ and DIR/data/Sprites/GUI.rxx;\n"
+                            "with --packs N, all seven packs of N sprites each.\n";
+  if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << usage;
+    return 0;
+  }
+  // A folder named like an option is a mistake, not a wish.
+  if (argc >= 2 && argv[1][0] == '-') {
+    std::cerr << usage;
+    return 2;
+  }
   if (argc == 2) {
     sprite_fixtures::WriteGameFolder(argv[1]);
     return 0;
@@ -19,6 +31,6 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  std::cerr << "usage: make_game_folder DIR [--packs N]\n";
+  std::cerr << usage;
   return 2;
 }

@@ -228,6 +228,7 @@ TEST(AtlasCommand, MaxSizeIsAPowerOfTwoCappedAt2048) {
 TEST(AtlasCommand, RefusesWhatItCannotRead) {
   ScratchFolder dir;
   WriteFile(dir / "Trees.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});
+  WriteFile(dir / "mine.rxx", Deflate(RXXContent({Opaque(2, 2, 1)})));
   for (const auto& [args, code] : std::vector<std::pair<std::vector<std::string>, int>>{
            {{"atlas", (dir / "Trees.rxx").string(), (dir / "o").string()}, 1},     // damaged
            {{"atlas", (dir / "Houses.rxx").string(), (dir / "o").string()}, 1},    // missing
@@ -239,4 +240,75 @@ TEST(AtlasCommand, RefusesWhatItCannotRead) {
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(r.err.starts_with("vtres: ")) << r.err;
   }
+}
+
+// A mistyped archive name is a missing file in every command, named as
+// such, before any question of its kind (diff's trouble is exit 2, as cmp's).
+TEST(SpritePackCommands, AMissingArchiveIsNamedBeforeItsKind) {
+  ScratchFolder dir;
+  const std::string missing = (dir / "Unit.rxx").string();
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {{"export", missing, (dir / "o").string()}, 1},
+      {{"build", missing, (dir / "t.rxx").string()}, 1},
+      {{"atlas", missing, (dir / "a").string()}, 1},
+      {{"info", missing}, 1},
+      {{"diff", missing, missing}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const auto r = RunVtres(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.err, "vtres: No such file: " + missing + "\n");
+  }
+}
+
+// On a terminal the bar's line is cleared before the result on stdout and
+// before any warning, so that neither shares a line with it.
+TEST(SpritePackCommands, TheProgressBarLeavesNoSpoiledLine) {
+  ScratchFolder dir;
+  WriteFile(dir / "GUI.rxx", Deflate(RXXContent({Opaque(8, 8, 1), Opaque(4, 4, 2)})));
+  const std::string vtres = VTRES_PATH;
+  const std::string line = "'" + vtres + "' export '" + (dir / "GUI.rxx").string() + "' '" + (dir / "u").string() +
+                           "' && echo 1 > '" + (dir / "u" / "4.txt").string() + "' && rm '" +
+                           (dir / "u" / "4.json").string() + "' && '" + vtres + "' build '" + (dir / "u").string() +
+                           "' '" + (dir / "t.rxx").string() + "'";
+  // script(1) runs the line under a pseudo-terminal.
+  const auto r = vttest::RunProcess("/usr/bin/script", {"-qec", line, "/dev/null"});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  for (const char* printed : {"exported 2 sprites", "vtres: warning:", "count 2"}) {
+    const size_t at = r.out.find(printed);
+    ASSERT_NE(at, std::string::npos) << printed << " in " << r.out;
+    EXPECT_TRUE(at == 0 || r.out.compare(at - 3, 3, "\033[K") == 0 || r.out[at - 1] == '\n')
+        << printed << " shares its line: " << r.out.substr(at > 60 ? at - 60 : 0, 80);
+  }
+}
+
+// A folder of pictures without a manifest or a count file, as a modder draws
+// one: every command takes its kind from the pictures' names and counts it
+// up to its highest picture, so build and diff agree on the same pack.
+TEST(SpritePackCommands, AHandDrawnFolderIsTheSamePackEverywhere) {
+  ScratchFolder dir;
+  std::filesystem::create_directories(dir / "hd");
+  for (int i = 1; i <= 3; ++i)
+    vt::WritePngFile(2, 2, std::vector<uint32_t>(4, 0xFF102030u * uint32_t(i)), dir / "hd" / vt::ExchangeFileName(vt::rxUnits, i, ".png"));
+  const std::string hd = (dir / "hd").string(), archive = (dir / "hd.rxx").string();
+  const auto built = RunVtres({"build", hd, archive});
+  EXPECT_EQ(built.exitCode, 0) << built.err;
+  EXPECT_EQ(built.out, "count 3\n");
+  const auto diff = RunVtres({"diff", hd, archive});
+  EXPECT_EQ(diff.exitCode, 0) << diff.out << diff.err;
+  // Pictures of two kinds tell none: the message names the folder.
+  vt::WritePngFile(1, 1, {0xFF000000u}, dir / "hd" / "4_0001.png");
+  const auto two = RunVtres({"build", hd, archive});
+  EXPECT_EQ(two.exitCode, 2);
+  EXPECT_TRUE(two.err.starts_with("vtres: cannot tell the kind of pack from '" + hd + "'")) << two.err;
+  // An empty folder is more likely the wrong one than an empty pack.
+  std::filesystem::create_directories(dir / "empty");
+  const auto empty = RunVtres({"build", (dir / "empty").string(), archive, "--kind", "units"});
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_EQ(empty.err, "vtres: No count file 3.txt and no pictures of the kind: " + (dir / "empty").string() + "\n");
 }

@@ -38,6 +38,8 @@ public:
     if (fArchive.empty() || fOutDir.empty()) throw UsageError("atlas needs ARCHIVE and OUTDIR");
     if (ArchiveKind(fArchive) != ".rxx")
       throw UsageError("'" + fArchive + "' is not an .rxx archive (convert an .rx one with 'vtres build')");
+    RequireInputs(fKind, {fArchive});
+    const std::filesystem::path found = vt::RequireDataFile({}, fArchive);
     const vt::TRXType kind = ChooseKind(fKind, {fArchive});
     vt::TVTResSprites::SetMaxAtlasSize(fMaxSize.empty() ? 2048 : AtlasSizeOption(fMaxSize));
 
@@ -45,7 +47,7 @@ public:
     vt::TVTResPalettes palettes;
     vt::TVTSpritePackEdit pack(kind, palettes);
     pack.SetOnProgress(progress.Reporter("loading " + fArchive));
-    pack.LoadFromRXXFile(vt::RequireDataFile({}, fArchive), 1);
+    pack.LoadFromRXXFile(found, 1);
     pack.SetOnProgress(progress.Reporter("building atlases"));
     pack.MakeGFX(fAlphaShadows, 1, false);
     pack.SetOnProgress({});
@@ -81,6 +83,7 @@ public:
     const std::string text = JsonText(description) + "\n";
     vt::WriteFileAtomically(std::filesystem::path(fOutDir) / "atlas.json", text.data(), text.size());
     vt::TVTResSprites::ClearGameResGenTemp();
+    progress.Clear();
     std::cout << "atlases " << written[vt::atlBase] << " base, " << written[vt::atlMask] << " mask\n";
     return ExitOk;
   }

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "BrelUtils.h"
 #include "VT_Errors.h"
 #include "VT_ExchangeFolder.h"
 #include "vtres.h"
@@ -51,6 +52,7 @@ public:
     const bool sourceIsFolder = std::filesystem::is_directory(fSource, ec);
     if (!sourceIsFolder && ArchiveKind(fSource).empty())
       throw UsageError("cannot tell the format of '" + fSource + "': give a folder, an .rxx or an .rx archive");
+    RequireInputs(fKind, sourceIsFolder ? std::vector<std::string>{} : std::vector<std::string>{fSource});
     std::vector<std::filesystem::path> names = {fOut}, folders;
     if (sourceIsFolder) folders.push_back(fSource);
     else names.insert(names.begin(), fSource);
@@ -101,6 +103,7 @@ public:
     }
     progress.Show("writing " + fOut, 0, 0);
     pack.SaveToRXXFile(fOut);
+    progress.Clear();
     std::cout << "count " << pack.RXData().Count << "\n";
     if (fTrim) std::cout << "trimmed " << trimmed << " pixels\n";
     return ExitOk;

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "BrelUtils.h"
 #include "VT_SpriteDiff.h"
 #include "vtres.h"
 
@@ -87,6 +88,9 @@ public:
         needsKind |= ArchiveKind(source) == ".rx";
       }
     }
+    std::vector<std::string> archives;
+    for (const std::filesystem::path& name : names) archives.push_back(name.string());
+    RequireInputs(fKind, archives);
     // Two .rxx archives compare the same whatever their kind.
     const vt::TRXType kind =
         needsKind || !fKind.empty() ? ChooseKind(fKind, names, folders) : vt::RXTypeOfArchive(fA).value_or(vt::rxCustom);
@@ -104,6 +108,7 @@ public:
       for (int32_t i = info.lastWholeSprite + 1; i <= pack->RXData().Count; ++i) pack->Delete(i);
     }
     const vt::TPackComparison result = vt::ComparePacks(a.RXData(), b.RXData(), progress.Reporter("comparing"));
+    progress.Clear();
     std::cout << (fJson ? AsJson(result) : AsText(result));
     return result.Equal() ? DiffEqual : DiffDifferent;
   }

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "BrelUtils.h"
 #include "VT_CommonClasses.h"
 #include "VT_ExchangeFolder.h"
 #include "vtres.h"
@@ -39,6 +40,7 @@ public:
     if (fArchive.empty() || fOutDir.empty()) throw UsageError("export needs ARCHIVE and OUTDIR");
     if (ArchiveKind(fArchive).empty())
       throw UsageError("cannot tell the format of '" + fArchive + "': the name must end in .rxx or .rx");
+    RequireInputs(fKind, {fArchive});
     const vt::TRXType kind = ChooseKind(fKind, {fArchive});
     Progress progress;
     vt::TVTResPalettes palettes;
@@ -62,6 +64,7 @@ public:
     } else {
       written = vt::ExportExchangeFolder(pack, fOutDir, last, progress.Reporter("exporting into " + fOutDir));
     }
+    progress.Clear();
     std::cout << "exported " << written << " sprites\n";
     return ExitOk;
   }

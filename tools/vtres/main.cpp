@@ -249,7 +249,10 @@ int Run(const CommandEntry& aEntry, const std::vector<std::string>& aArgs) {
 }  // namespace
 
 // Names in messages are already cut; a whole line is cut only far beyond them.
-void ReportError(const std::string& aText) { std::cerr << "vtres: " << vt::Printable(aText, 4096) << "\n"; }
+void ReportError(const std::string& aText) {
+  ClearProgress();
+  std::cerr << "vtres: " << vt::Printable(aText, 4096) << "\n";
+}
 
 }  // namespace vtres
 

@@ -48,13 +48,18 @@ vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::fi
   }
   for (const auto& name : aNames)
     if (const auto kind = vt::RXTypeOfArchive(name)) return *kind;
-  // An exchange folder tells its kind by its one manifest.
+  // A folder tells its kind by its one manifest, or its pictures' names.
   for (const auto& folder : aFolders)
-    if (const std::vector<vt::TRXType> kinds = vt::ExchangeManifestKinds(folder); kinds.size() == 1)
-      return kinds.front();
-  const auto& named = aNames.empty() ? aFolders.front() : aNames.front();
+    if (const std::optional<vt::TRXType> kind = vt::ExchangeFolderKind(folder)) return *kind;
+  // The folder is what did not tell; an output's name never could.
+  const auto& named = aFolders.empty() ? aNames.front() : aFolders.front();
   throw UsageError("cannot tell the kind of pack from '" + named.string() + "': give --kind (" +
                    vt::RXKindList() + ")");
+}
+
+void RequireInputs(const std::string& aKindOption, const std::vector<std::string>& aArchives) {
+  if (!aKindOption.empty()) ChooseKind(aKindOption, {});
+  for (const std::string& archive : aArchives) vt::RequireDataFile({}, archive);
 }
 
 std::string AsFolder(const std::string& aFolder) {
@@ -86,13 +91,11 @@ SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, 
       info.manifest = true;
       vt::LoadExchangeFolder(aPack, aSource, {aOptions.softenShadows, report("reading " + aSource), ReportWarning});
     } else {
-      // Without its count file the folder would load as an empty pack.
-      const int32_t counted =
-          vt::ReadCountFile(vt::RequireDataFile(aSource, CountFileName(aPack.RT())), aPack.Limits());
       aPack.SetOnProgress(report("reading " + aSource));
-      aPack.LoadFromFolder(AsFolder(aSource));
+      const std::optional<int32_t> counted = aPack.LoadPictureFolder(aSource);
       aPack.SetOnProgress({});
-      WarnOfUnaccountedFiles(aSource, aPack.RT(), counted);
+      if (counted) WarnOfUnaccountedFiles(aSource, aPack.RT(), *counted);
+      else WarnOfUnaccountedFiles(aSource, aPack.RT(), aPack.RXData().Count);
     }
     info.lastWholeSprite = aPack.RXData().Count;
     return info;
@@ -135,10 +138,28 @@ std::string TrailingBytesText(const std::string& aSource, uint64_t aBytes) {
 
 void ReportWarning(const std::string& aText) { ReportError("warning: " + aText); }
 
-Progress::Progress() : fShown(isatty(STDERR_FILENO) == 1) {}
+namespace {
+// The bar on the terminal, which messages clear first.
+Progress* gShownProgress = nullptr;
+}  // namespace
+
+Progress::Progress() : fShown(isatty(STDERR_FILENO) == 1) {
+  if (fShown) gShownProgress = this;
+}
 
 Progress::~Progress() {
-  if (fShown && fStarted) std::cerr << "\r\033[K" << std::flush;
+  Clear();
+  if (gShownProgress == this) gShownProgress = nullptr;
+}
+
+void Progress::Clear() {
+  if (!fShown || !fStarted) return;
+  std::cerr << "\r\033[K" << std::flush;
+  fStarted = false;
+}
+
+void ClearProgress() {
+  if (gShownProgress) gShownProgress->Clear();
 }
 
 void Progress::Show(const std::string& aWhat, int64_t aDone, int64_t aTotal) {
@@ -152,11 +173,13 @@ void Progress::Show(const std::string& aWhat, int64_t aDone, int64_t aTotal) {
   if (fStarted && key == fLastText) return;
   fLastText = std::move(key);
   fStarted = true;
-  const int64_t filled = aTotal > 0 ? Width * done / aTotal : 0;
+  if (aTotal <= 0) {
+    std::cerr << "\r\033[K" << aWhat << "\u2026" << std::flush;
+    return;
+  }
+  const int64_t filled = Width * done / aTotal;
   std::cerr << "\r\033[K[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] "
-            << aWhat;
-  if (aTotal > 0) std::cerr << " " << done << "/" << aTotal;
-  std::cerr << std::flush;
+            << aWhat << " " << done << "/" << aTotal << std::flush;
 }
 
 vt::TProgressEvent Progress::Reporter(const std::string& aWhat) {

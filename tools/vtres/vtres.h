@@ -49,10 +49,13 @@ std::unique_ptr<Command> MakeDiff();
 // Sprite packs on the command line: the kind of a pack, its palettes and its
 // source (an .rxx or .rx archive, or a folder of pictures).
 // aKindOption when given (a usage error if unknown), else the first of aNames
-// that names a kind, else the kind of the first of aFolders that holds the
-// manifest of one kind alone; a usage error when none does.
+// that names a kind, else the kind of the first of aFolders that tells one
+// (vt::ExchangeFolderKind); a usage error, naming the folder, when none does.
 vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames,
                        const std::vector<std::filesystem::path>& aFolders = {});
+// Inputs that must exist, checked after the usage (the --kind option among
+// it) and before any question of kind: a mistyped name is a missing file.
+void RequireInputs(const std::string& aKindOption, const std::vector<std::string>& aArchives);
 // aFolder with a trailing separator, as the engine's folder operations expect.
 std::string AsFolder(const std::string& aFolder);
 // The game's palettes from aFolder, or grey ramps when it is empty.
@@ -62,13 +65,18 @@ std::string ArchiveKind(const std::filesystem::path& aPath);
 // The text file of a picture folder that holds the pack's count: "4.txt" for gui.
 std::string CountFileName(vt::TRXType aKind);
 // A bar on stderr that moves with the sprites while long work runs, only when
-// stderr is a terminal.
+// stderr is a terminal. Its line is cleared before a result goes to stdout
+// (Clear) and before any message (ReportError), so that no line of the
+// terminal mixes the two.
 class Progress {
 public:
   Progress();
   ~Progress();
-  // Redraws when the text or the whole percent changes.
+  // Redraws when the text or the whole percent changes; without a total,
+  // the text alone (work whose end is not known).
   void Show(const std::string& aWhat, int64_t aDone, int64_t aTotal);
+  // Clears the bar's line; the next Show draws it again.
+  void Clear();
   // A callback for the engine's loops, showing aWhat; it may be called from
   // several threads, one at a time.
   vt::TProgressEvent Reporter(const std::string& aWhat);
@@ -92,8 +100,8 @@ struct SourceInfo {
   std::string checkFailure;  // an archive damaged after its last sprite, and why
 };
 
-// An archive, an exchange folder with its manifest, or a folder with its
-// count file (a missing one is an error). Warnings go to stderr: bytes after
+// An archive, an exchange folder with its manifest, or a folder of pictures
+// (with its count file, or counted up to its highest picture). Warnings go to stderr: bytes after
 // an archive's stream, and files of a folder that its count or manifest
 // does not account for.
 SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, const SourceOptions& aOptions = {});
@@ -104,7 +112,10 @@ std::string CheckFailureText(const std::string& aSource, const std::string& aFai
 // The line for bytes after an archive's stream.
 std::string TrailingBytesText(const std::string& aSource, uint64_t aBytes);
 
-// Prints "vtres: TEXT" on stderr, its control characters escaped.
+// Clears the progress bar on the terminal, if one is shown.
+void ClearProgress();
+// Prints "vtres: TEXT" on stderr, its control characters escaped, on a line
+// of its own.
 void ReportError(const std::string& aText);
 // Prints "vtres: warning: TEXT" on stderr.
 void ReportWarning(const std::string& aText);
