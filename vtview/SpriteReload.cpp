@@ -59,8 +59,19 @@ void ReloadFromManifest(TSpriteSource& aSource, const std::vector<std::string>& 
   const std::filesystem::path folder = aSource.Path;
   vt::TExchangeManifest manifest = *aSource.Manifest;
   const std::string manifestName = vt::ExchangeManifestName(pack.RT());
-  if (std::any_of(aChangedFiles.begin(), aChangedFiles.end(),
-                  [&](const std::string& aName) { return vt::LowerCase(aName) == manifestName; })) {
+  std::set<std::string> known;  // lower case; pictures that joined the list come and go with it
+  for (const vt::TExchangeEntry& e : manifest.Sprites)
+    for (const std::string* name : {&e.Picture, &e.Mask, &e.Pivot})
+      if (!name->empty() && !e.Unlisted) known.insert(vt::LowerCase(*name));
+  // The manifest changed, or a picture came or went that it does not list:
+  // the list is read again, as a full read would.
+  const auto listChanges = [&](const std::string& aName) {
+    const std::string lower = vt::LowerCase(aName);
+    if (lower == manifestName) return true;
+    const auto file = vt::ParseExchangeFileName(aName, pack.RT());
+    return file && file->Role == vt::efPicture && !known.contains(lower);
+  };
+  if (std::any_of(aChangedFiles.begin(), aChangedFiles.end(), listChanges)) {
     try {
       manifest = vt::ReadExchangeManifest(folder, pack.RT(), pack.Limits());
     } catch (const std::exception& e) {

@@ -221,6 +221,7 @@ struct TReadSprite {
   std::vector<uint32_t> RGBA;
   std::vector<uint8_t> Mask;
   bool HasMask = false;
+  bool PivotDiffers = false;  // the pivot file says otherwise than the manifest
   std::vector<std::string> Warnings;
 };
 
@@ -256,9 +257,36 @@ TReadSprite ReadListedSprite(const TFolderListing& aFolder, const TExchangeEntry
   }
 
   if (!aEntry.Pivot.empty())
-    if (const std::optional<std::filesystem::path> pivot = aFolder.Find(aEntry.Pivot))
+    if (const std::optional<std::filesystem::path> pivot = aFolder.Find(aEntry.Pivot)) {
       sprite.Pivot = ReadPivotFile(*pivot);
+      // The file wins, as the modder edits files; but an edit of the
+      // manifest's pivot would otherwise vanish without a word.
+      sprite.PivotDiffers =
+          !aEntry.Unlisted && (sprite.Pivot.X != aEntry.PivotValue.X || sprite.Pivot.Y != aEntry.PivotValue.Y);
+    }
   return sprite;
+}
+
+// "3_0041.png, 3_0042.png and 7 more".
+std::string SomeNames(const std::vector<std::string>& aNames) {
+  constexpr size_t Named = 5;
+  std::string names;
+  for (size_t i = 0; i < std::min(Named, aNames.size()); ++i) names += (i ? ", " : "") + Printable(aNames[i]);
+  if (aNames.size() > Named) names += " and " + std::to_string(aNames.size() - Named) + " more";
+  return names;
+}
+
+// Says which pictures joined the pack without being in the manifest.
+void WarnOfAddedPictures(const TFolderListing& aFolder, const TExchangeManifest& aManifest,
+                         const TExchangeReadOptions& aOptions) {
+  if (!aOptions.OnWarning) return;
+  std::vector<std::string> added;
+  for (const TExchangeEntry& e : aManifest.Sprites)
+    if (e.Unlisted) added.push_back(e.Picture);
+  if (added.empty()) return;
+  aOptions.OnWarning(std::to_string(added.size()) + (added.size() == 1 ? " picture" : " pictures") + " in " +
+                     Quoted(aFolder.Folder()) + " not named in its manifest " +
+                     (added.size() == 1 ? "was" : "were") + " added: " + SomeNames(added));
 }
 
 // Warns of the files of the kind's pattern in the folder that the manifest
@@ -276,10 +304,7 @@ void WarnOfUnlistedFiles(const TFolderListing& aFolder, const TExchangeManifest&
     if (ParseExchangeFileName(entry.Name, aManifest.Kind) && !listed.contains(LowerCase(entry.Name)))
       unlisted.push_back(entry.Name);
   if (unlisted.empty()) return;
-  constexpr size_t Named = 5;
-  std::string names;
-  for (size_t i = 0; i < std::min(Named, unlisted.size()); ++i) names += (i ? ", " : "") + Printable(unlisted[i]);
-  if (unlisted.size() > Named) names += " and " + std::to_string(unlisted.size() - Named) + " more";
+  const std::string names = SomeNames(unlisted);
   aOptions.OnWarning(std::to_string(unlisted.size()) + (unlisted.size() == 1 ? " file" : " files") + " in " +
                      Quoted(aFolder.Folder()) + " not named in its manifest " +
                      (unlisted.size() == 1 ? "was" : "were") + " left out: " + names);
@@ -299,11 +324,55 @@ std::vector<TReadSprite> ReadListedSprites(const TFolderListing& aFolder, const 
   if (aOptions.OnWarning)
     for (const TReadSprite& s : sprites)
       for (const std::string& w : s.Warnings) aOptions.OnWarning(w);
+  if (aOptions.OnWarning) {
+    std::vector<std::string> differing;
+    for (size_t k = 0; k < total; ++k)
+      if (sprites[k].PivotDiffers)
+        differing.push_back(std::to_string(aManifest.Sprites[k].ID) + " (" + std::to_string(sprites[k].Pivot.X) +
+                            ", " + std::to_string(sprites[k].Pivot.Y) + " against " +
+                            std::to_string(aManifest.Sprites[k].PivotValue.X) + ", " +
+                            std::to_string(aManifest.Sprites[k].PivotValue.Y) + ")");
+    if (!differing.empty())
+      aOptions.OnWarning(std::to_string(differing.size()) +
+                         (differing.size() == 1 ? " pivot file in " : " pivot files in ") + Quoted(aFolder.Folder()) +
+                         (differing.size() == 1 ? " differs" : " differ") +
+                         " from the manifest; the files are taken: sprite " + SomeNames(differing));
+  }
+  WarnOfAddedPictures(aFolder, aManifest, aOptions);
   WarnOfUnlistedFiles(aFolder, aManifest, aOptions);
   return sprites;
 }
 
-// The manifest of aRT in the listed folder, read and checked against the kind.
+// Pictures whose numbers the manifest does not list join it: adding a
+// picture is how a modder adds a sprite.
+void AddUnlistedPictures(const TFolderListing& aFolder, TExchangeManifest& aManifest, const TVTReadLimits& aLimits) {
+  std::set<int32_t> listed;
+  for (const TExchangeEntry& e : aManifest.Sprites) listed.insert(e.ID);
+  std::vector<TExchangeEntry> added;
+  for (const TFolderListing::TEntry& entry : aFolder.Entries()) {
+    const std::optional<TExchangeFile> file = ParseExchangeFileName(entry.Name, aManifest.Kind);
+    if (!file || file->Role != efPicture || file->Number < 1 || file->Number > aLimits.MaxSpriteCount ||
+        !listed.insert(file->Number).second)
+      continue;
+    TExchangeEntry e;
+    e.ID = file->Number;
+    e.Picture = entry.Name;
+    const std::string stem = entry.Name.substr(0, entry.Name.size() - 4);  // without ".png"
+    for (const auto& [name, companion] : {std::pair{stem + "m.png", &e.Mask}, std::pair{stem + ".txt", &e.Pivot}})
+      if (aFolder.Find(name)) *companion = name;
+    e.Unlisted = true;
+    added.push_back(std::move(e));
+  }
+  if (added.empty()) return;
+  for (const TExchangeEntry& e : added) aManifest.Count = std::max(aManifest.Count, e.ID);
+  aManifest.Sprites.insert(aManifest.Sprites.end(), std::make_move_iterator(added.begin()),
+                           std::make_move_iterator(added.end()));
+  std::sort(aManifest.Sprites.begin(), aManifest.Sprites.end(),
+            [](const TExchangeEntry& a, const TExchangeEntry& b) { return a.ID < b.ID; });
+}
+
+// The manifest of aRT in the listed folder, read and checked against the
+// kind, with the folder's unlisted pictures.
 TExchangeManifest ReadListedManifest(const TFolderListing& aFolder, TRXType aRT, const TVTReadLimits& aLimits) {
   const std::optional<std::filesystem::path> file = aFolder.Find(ExchangeManifestName(aRT));
   if (!file) throw EVTFileError("No manifest in the folder", aFolder.Folder() / ExchangeManifestName(aRT));
@@ -311,6 +380,7 @@ TExchangeManifest ReadListedManifest(const TFolderListing& aFolder, TRXType aRT,
   if (manifest.Kind != aRT)
     throw EVTStreamError(Quoted(*file) + " describes a " + RXKindNames[manifest.Kind] + " pack, not " +
                          RXKindNames[aRT]);
+  AddUnlistedPictures(aFolder, manifest, aLimits);
   return manifest;
 }
 

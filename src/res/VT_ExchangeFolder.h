@@ -37,6 +37,9 @@ struct TExchangeEntry {
   TVTPointW Size{0, 0};
   TVTPoint PivotValue{0, 0};
   bool HasMask = false;
+  // Not in the manifest's text: a picture of the folder that it did not list
+  // (see ReadExchangeManifest).
+  bool Unlisted = false;
 };
 
 struct TExchangeManifest {
@@ -101,7 +104,10 @@ struct TExchangeReadOptions {
 };
 
 // The manifest of aRT in aFolder, read and checked against the kind; a
-// missing or damaged one raises.
+// missing or damaged one raises. A picture of the kind's names (four to nine
+// digits) whose number the manifest does not list joins it as a modder adds
+// a sprite: with its mask and pivot file when the folder has them, the count
+// raised to its number (within aLimits.MaxSpriteCount), marked Unlisted.
 TExchangeManifest ReadExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT,
                                        const TVTReadLimits& aLimits = {});
 

@@ -115,14 +115,15 @@ TEST(ExchangeFolder, AnEditedPictureChangesItsOwnSpriteOnly) {
     std::function<void()> edit;
     int32_t sprite;
     uint8_t fields;
-    const char* warning;  // "" for none
+    std::string warning;  // "" for none
   };
   const Case cases[] = {
       {"recoloured", [&] { WritePngFile(5, 4, std::vector<uint32_t>(20, 0xFF00FF00u), out / "3_0500.png"); }, 500,
        sdPixels, ""},
       {"resized", [&] { WritePngFile(2, 2, std::vector<uint32_t>(4, 0xFF0000FFu), out / "3_0500.png"); }, 500,
        sdSize | sdMaskFlag, "is not the size of its picture"},
-      {"pivot moved", [&] { WriteText(out / "3_10001.txt", "4\r\n-2\r\n"); }, 10001, sdPivot, ""},
+      {"pivot moved", [&] { WriteText(out / "3_10001.txt", "4\r\n-2\r\n"); }, 10001, sdPivot,
+       "1 pivot file in '" + out.string() + "' differs"},
       {"mask edited", [&] { WriteGreyPngFile(3, 2, std::vector<uint8_t>(6, 9), out / "3_10001m.png"); }, 10001, sdMask,
        ""},
       {"mask removed", [&] { std::filesystem::remove(out / "3_10001m.png"); }, 10001, sdMaskFlag, "has gone"},
@@ -138,23 +139,33 @@ TEST(ExchangeFolder, AnEditedPictureChangesItsOwnSpriteOnly) {
     ASSERT_EQ(result.Sprites.size(), 1u);
     EXPECT_EQ(result.Sprites[0].ID, c.sprite);
     EXPECT_EQ(DifferenceText(result.Sprites[0]), DifferenceText({c.sprite, scChanged, c.fields}));
-    if (*c.warning) EXPECT_THAT(warnings, HasSubstr(c.warning));
+    if (!c.warning.empty()) EXPECT_THAT(warnings, HasSubstr(c.warning));
     else EXPECT_EQ(warnings, "");
   }
 }
 
-TEST(ExchangeFolder, PicturesTheManifestDoesNotNameAreLeftOutWithAWarning) {
+// A modder adds a sprite by adding its picture (with its mask and pivot
+// file); the other files of the kind's names that no sprite takes are named.
+TEST(ExchangeFolder, PicturesTheManifestDoesNotNameAreAddedWithAWarning) {
   ScratchFolder dir;
   const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, false)});
   ExportExchangeFolder(*pack, dir / "out", 1);
-  WritePngFile(1, 1, {0xFF0000FFu}, dir / "out" / "4_0002.png");
+  WritePngFile(1, 1, {0xFF0000FFu}, dir / "out" / "4_0003.png");
+  WriteGreyPngFile(1, 1, std::vector<uint8_t>{77}, dir / "out" / "4_0003m.png");
+  WriteText(dir / "out" / "4_0003.txt", "5\r\n6\r\n");
   WritePngFile(1, 1, {0xFF0000FFu}, dir / "out" / "3_0002.png");  // another kind's
+  WriteGreyPngFile(1, 1, std::vector<uint8_t>{9}, dir / "out" / "4_0009m.png");         // a mask without a picture
   TVTSpritePack back(rxGui);
   std::string warnings;
   LoadExchangeFolder(back, dir / "out", {false, {}, [&](const std::string& aText) { warnings += aText + "\n"; }});
-  EXPECT_EQ(back.RXData().Count, 1);
-  EXPECT_THAT(warnings, HasSubstr("1 file in"));
-  EXPECT_THAT(warnings, HasSubstr("left out: 4_0002.png\n"));
+  const TRXData& d = back.RXData();
+  ASSERT_EQ(d.Count, 3);
+  EXPECT_EQ(d.Flag[2], 0);
+  EXPECT_EQ(d.RGBA[3], std::vector<uint32_t>{0xFF0000FFu});
+  EXPECT_EQ(d.Mask[3], std::vector<uint8_t>{77});
+  EXPECT_EQ(d.Pivot[3], (TVTPoint{5, 6}));
+  EXPECT_THAT(warnings, HasSubstr("1 picture in '" + (dir / "out").string() + "' not named in its manifest was added: 4_0003.png\n"));
+  EXPECT_THAT(warnings, HasSubstr("1 file in '" + (dir / "out").string() + "' not named in its manifest was left out: 4_0009m.png\n"));
 }
 
 TEST(ExchangeFolder, ProgressReachesTheTotal) {

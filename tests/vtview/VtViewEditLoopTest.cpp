@@ -594,6 +594,20 @@ TEST_F(VtViewEditLoop, AHalfWrittenArchiveChangesNothing) {
   EXPECT_TRUE(vt::ComparePacks(Window->Source()->Data(vt::rxUnits), before).Equal());
 }
 
+// A picture added to a watched exchange folder joins the pack, as a build
+// takes it, though the manifest does not list it.
+TEST_F(VtViewEditLoop, AnAddedPictureJoinsThePack) {
+  ScratchFolder dir;
+  const std::filesystem::path units = ExportUnits(dir);
+  ASSERT_TRUE(OpenFolder(units)) << Errors.join("\n").toStdString();
+  const int32_t added = Window->Source()->Data(vt::rxUnits).Count + 1;
+  QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+  WriteByRename(units / vt::ExchangeFileName(vt::rxUnits, added, ".png"), SolidPicture(dir, 2, Green));
+  ASSERT_TRUE(reloaded.wait(5000));
+  EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, added);
+  EXPECT_NE(Window->Source()->Entry(vt::rxUnits, added).Tex.ID, 0u);
+}
+
 // A picture that a full read would not take is not taken by a reload
 // either: a seven-digit number cannot grow the pack to millions of slots.
 TEST_F(VtViewEditLoop, ASevenDigitPictureInAWatchedFolderIsNotTaken) {
