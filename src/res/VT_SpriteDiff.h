@@ -27,10 +27,21 @@ const char* SpriteDiffFieldName(int aBit);
 enum TSpriteChange : uint8_t { scChanged, scAdded, scRemoved };
 const char* SpriteChangeName(TSpriteChange aChange);
 
+// One side of a sprite that differs, as its pack stores it.
+struct TSpriteSide {
+  uint8_t Flag = 0;
+  TVTPointW Size{0, 0};
+  TVTPoint Pivot{0, 0};
+  bool HasMask = false;
+};
+
 struct TSpriteDifference {
   int32_t ID = 0;
   TSpriteChange Change = scChanged;
   uint8_t Fields = 0;  // TSpriteDiffField bits, for a changed sprite
+  TSpriteSide A, B;
+  uint64_t PixelsDiffering = 0;  // when sdPixels: how many of the pixels
+  uint64_t MaskDiffering = 0;    // when sdMask: how many of the mask values
 };
 
 struct TPackComparison {
@@ -44,7 +55,9 @@ struct TPackComparison {
 // mask only when both have one, the pixels only at equal sizes.
 TPackComparison ComparePacks(const TRXData& aA, const TRXData& aB, const TProgressEvent& aOnProgress = {});
 
-// "pixels, mask" for a changed sprite; "added" or "removed" otherwise.
+// What differs with its values, A's before B's: "size 33x31 -> 35x33, pivot
+// 0,0 -> -1,2" or "pixels (12 of 1023), mask (3 of 1023)" for a changed
+// sprite; "added" or "removed" otherwise.
 std::string DifferenceText(const TSpriteDifference& aDifference);
 
 }  // namespace vt

@@ -102,7 +102,7 @@ TEST(ExchangeFolder, SofteningIsAskedFor) {
   // The soft pixels and the dithered shadow; the other pictures hold no shadow.
   std::vector<std::string> changed;
   for (const TSpriteDifference& d : result.Sprites) changed.push_back(std::to_string(d.ID) + " " + DifferenceText(d));
-  EXPECT_THAT(changed, ::testing::ElementsAre("1 pixels", "2 pixels"));
+  EXPECT_THAT(changed, ::testing::ElementsAre("1 pixels (1 of 256)", "2 pixels (30 of 36)"));
 }
 
 TEST(ExchangeFolder, AnEditedPictureChangesItsOwnSpriteOnly) {
@@ -138,7 +138,7 @@ TEST(ExchangeFolder, AnEditedPictureChangesItsOwnSpriteOnly) {
     const TPackComparison result = ComparePacks(pack->RXData(), back.RXData());
     ASSERT_EQ(result.Sprites.size(), 1u);
     EXPECT_EQ(result.Sprites[0].ID, c.sprite);
-    EXPECT_EQ(DifferenceText(result.Sprites[0]), DifferenceText({c.sprite, scChanged, c.fields}));
+    EXPECT_EQ(result.Sprites[0].Fields, c.fields) << DifferenceText(result.Sprites[0]);
     if (!c.warning.empty()) EXPECT_THAT(warnings, HasSubstr(c.warning));
     else EXPECT_EQ(warnings, "");
   }
@@ -396,7 +396,9 @@ TEST(SpriteComparison, NamesWhatDiffersInEachSprite) {
   const TPackComparison result = ComparePacks(packA->RXData(), packB->RXData());
   std::vector<std::string> lines;
   for (const TSpriteDifference& d : result.Sprites) lines.push_back(std::to_string(d.ID) + " " + DifferenceText(d));
-  EXPECT_THAT(lines, ::testing::ElementsAre("1 pixels", "2 pivot, mask", "3 removed", "4 added", "5 flag", "6 size"));
+  // Each with what it was and what it is.
+  EXPECT_THAT(lines, ::testing::ElementsAre("1 pixels (1 of 4)", "2 pivot -1,-2 -> 0,-2, mask (1 of 4)", "3 removed",
+                                            "4 added", "5 flag 2 -> 3", "6 size 3x1 -> 1x3"));
   EXPECT_EQ(result.CountA, 6);
   EXPECT_EQ(result.CountB, 7);
   EXPECT_FALSE(result.Equal());

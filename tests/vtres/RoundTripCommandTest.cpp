@@ -95,8 +95,8 @@ TEST(RoundTripCommands, AnEditedPictureShowsInDiffAndInTheBuiltPack) {
     const auto text = RunVtres({"diff", S(dir / "Units.rxx"), b});
     EXPECT_EQ(text.exitCode, 1) << text.err;
     EXPECT_EQ(text.out,
-              "sprite 500: pixels\n"
-              "sprite 10001: size, mask flag\n"
+              "sprite 500: pixels (20 of 20)\n"
+              "sprite 10001: size 3x2 -> 2x2, mask flag yes -> no\n"
               "2 sprites differ (2 changed, 0 added, 0 removed)\n");
     const auto json = RunVtres({"diff", S(dir / "Units.rxx"), b, "--json"});
     EXPECT_EQ(json.exitCode, 1);
@@ -105,6 +105,10 @@ TEST(RoundTripCommands, AnEditedPictureShowsInDiffAndInTheBuiltPack) {
     EXPECT_EQ(parsed["changed"], 2);
     EXPECT_EQ(parsed["sprites"][1]["id"], 10001);
     EXPECT_EQ(parsed["sprites"][1]["fields"], nlohmann::json({"size", "mask flag"}));
+    EXPECT_EQ(parsed["sprites"][1]["a"]["width"], 3);
+    EXPECT_EQ(parsed["sprites"][1]["b"]["width"], 2);
+    EXPECT_EQ(parsed["sprites"][1]["b"]["hasMask"], false);
+    EXPECT_EQ(parsed["sprites"][0]["pixelsDiffering"], 20);
   }
 }
 
@@ -115,7 +119,7 @@ TEST(RoundTripCommands, SofteningAndOverloadFromAnExchangeFolder) {
   ASSERT_EQ(RunVtres({"build", S(dir / "pics"), S(dir / "soft.rxx"), "--soften-shadows"}).exitCode, 0);
   const auto softened = RunVtres({"diff", S(dir / "Trees.rxx"), S(dir / "soft.rxx")});
   EXPECT_EQ(softened.exitCode, 1);
-  EXPECT_EQ(softened.out, "sprite 1: pixels\nsprite 2: pixels\n2 sprites differ (2 changed, 0 added, 0 removed)\n");
+  EXPECT_EQ(softened.out, "sprite 1: pixels (1 of 256)\nsprite 2: pixels (30 of 36)\n2 sprites differ (2 changed, 0 added, 0 removed)\n");
 
   // An exchange folder as overload replaces the sprites it lists.
   WriteFile(dir / "Small.rxx", Deflate(RXXContent({CountingSprite(2, 2, 0xFF000000, false)})));

@@ -49,7 +49,16 @@ std::string AsJson(const vt::TPackComparison& aResult) {
     auto fields = nlohmann::ordered_json::array();
     for (int bit = 0; d.Change == vt::scChanged && bit < vt::SpriteDiffFieldCount; ++bit)
       if (d.Fields & (1 << bit)) fields.push_back(vt::SpriteDiffFieldName(bit));
-    sprites.push_back({{"id", d.ID}, {"change", vt::SpriteChangeName(d.Change)}, {"fields", std::move(fields)}});
+    const auto side = [](const vt::TSpriteSide& aSide) {
+      return nlohmann::ordered_json{{"flag", aSide.Flag},       {"width", aSide.Size.X},   {"height", aSide.Size.Y},
+                                    {"pivotX", aSide.Pivot.X}, {"pivotY", aSide.Pivot.Y}, {"hasMask", aSide.HasMask}};
+    };
+    nlohmann::ordered_json sprite = {{"id", d.ID},          {"change", vt::SpriteChangeName(d.Change)},
+                                     {"fields", std::move(fields)}, {"a", side(d.A)},
+                                     {"b", side(d.B)}};
+    if (d.Fields & vt::sdPixels) sprite["pixelsDiffering"] = d.PixelsDiffering;
+    if (d.Fields & vt::sdMask) sprite["maskDiffering"] = d.MaskDiffering;
+    sprites.push_back(std::move(sprite));
   }
   const Tally t = Count(aResult);
   return JsonText({{"equal", aResult.Equal()},
