@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "GameFolderBuilder.h"
 #include "RunProcess.h"
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
@@ -311,4 +312,28 @@ TEST(SpritePackCommands, AHandDrawnFolderIsTheSamePackEverywhere) {
   const auto empty = RunVtres({"build", (dir / "empty").string(), archive, "--kind", "units"});
   EXPECT_EQ(empty.exitCode, 1);
   EXPECT_EQ(empty.err, "vtres: No count file 3.txt and no pictures of the kind: " + (dir / "empty").string() + "\n");
+}
+
+// --palettes takes the game's folder, as the calculator and the viewer do, or
+// its palette folder; an .rx archive expanded with grey ramps says so.
+TEST(SpritePackCommands, PalettesFromTheGameFolderOrItsPaletteFolder) {
+  ScratchFolder dir;
+  WriteGameFolder(dir / "g");
+  TestSprite sprite;
+  sprite.width = sprite.height = 2;
+  sprite.indices = {10, 20, 30, 40};
+  WriteFile(dir / "Houses.rx", RXContent({sprite}));
+  const std::string rx = (dir / "Houses.rx").string();
+  for (const auto& [palettes, out] : {std::pair{dir / "g", dir / "root"}, std::pair{dir / "g" / "data" / "gfx", dir / "gfx"}}) {
+    const auto r = RunVtres({"export", rx, out.string(), "--palettes", palettes.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_EQ(vt::fixtures::ReadWholeFile(dir / "root" / "2_0001.png"), vt::fixtures::ReadWholeFile(dir / "gfx" / "2_0001.png"));
+  const auto grey = RunVtres({"export", rx, (dir / "grey").string()});
+  EXPECT_EQ(grey.exitCode, 0);
+  EXPECT_EQ(grey.err, "vtres: warning: '" + rx +
+                          "' holds palette indices and is expanded with grey ramps: give --palettes with the game's "
+                          "folder for its colours\n");
+  EXPECT_NE(vt::fixtures::ReadWholeFile(dir / "grey" / "2_0001.png"), vt::fixtures::ReadWholeFile(dir / "gfx" / "2_0001.png"));
 }

@@ -64,7 +64,7 @@ public:
     vt::TVTResPalettes palettes;
     LoadPalettes(palettes, fPalettes);
     vt::TVTSpritePackEdit pack(kind, palettes);
-    const SourceInfo source = LoadSource(pack, fSource, {fSoften, &progress});
+    const SourceInfo source = LoadSource(pack, fSource, {fSoften, &progress, fPalettes.empty()});
     if (source.endedEarly) {
       // A pack built from it would hold the lost sprites as present and empty,
       // and nothing after would show the damage.

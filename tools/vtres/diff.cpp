@@ -109,7 +109,7 @@ public:
     LoadPalettes(palettes, fPalettes);
     vt::TVTSpritePackEdit a(kind, palettes), b(kind, palettes);
     for (auto [pack, source] : {std::pair{&a, &fA}, std::pair{&b, &fB}}) {
-      const SourceInfo info = LoadSource(*pack, *source, {false, &progress});
+      const SourceInfo info = LoadSource(*pack, *source, {false, &progress, fPalettes.empty()});
       // Its sprites may differ from what was stored: "equal" would be a guess.
       if (!info.checkFailure.empty()) throw std::runtime_error(CheckFailureText(*source, info.checkFailure));
       if (!info.endedEarly) continue;

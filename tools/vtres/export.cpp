@@ -46,7 +46,7 @@ public:
     vt::TVTResPalettes palettes;
     LoadPalettes(palettes, fPalettes);
     vt::TVTSpritePackEdit pack(kind, palettes);
-    const SourceInfo source = LoadSource(pack, fArchive, {false, &progress});
+    const SourceInfo source = LoadSource(pack, fArchive, {false, &progress, fPalettes.empty()});
     // What arrived is exported; what did not is left out, not made up.
     if (source.endedEarly) ReportWarning(EndedEarlyText(fArchive, source) + "; they are left out");
     if (!source.checkFailure.empty())

@@ -68,9 +68,11 @@ std::string AsFolder(const std::string& aFolder) {
 
 void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder) {
   if (aFolder.empty()) return aPalettes.UseGreyRamps();
-  const auto status = std::filesystem::status(aFolder);
-  if (!std::filesystem::is_directory(status)) throw vt::EVTFileError("No such folder", aFolder);
-  aPalettes.LoadPalettes(AsFolder(aFolder));
+  std::error_code ec;
+  if (!std::filesystem::is_directory(aFolder, ec)) throw vt::EVTFileError("No such folder", aFolder);
+  // The game's folder, as the calculator and the viewer take it, or its palette folder.
+  const std::filesystem::path gfx = vt::ResolvePathNoCase(aFolder, std::filesystem::path("data") / "gfx");
+  aPalettes.LoadPalettes(AsFolder(std::filesystem::is_directory(gfx, ec) ? gfx.string() : aFolder));
 }
 
 std::string ArchiveKind(const std::filesystem::path& aPath) {
@@ -116,6 +118,9 @@ SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, 
     info.checkFailure = aPack.CheckFailure();
     if (aPack.TrailingBytes() > 0) ReportWarning(TrailingBytesText(aSource, aPack.TrailingBytes()));
   } else {
+    if (aOptions.greyPalettes)
+      ReportWarning("'" + aSource + "' holds palette indices and is expanded with grey ramps: give --palettes with "
+                    "the game's folder for its colours");
     aPack.LoadFromRXFile(found.string());
     info.lastWholeSprite = aPack.RXData().Count;
   }

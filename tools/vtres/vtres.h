@@ -58,7 +58,8 @@ vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::fi
 void RequireInputs(const std::string& aKindOption, const std::vector<std::string>& aArchives);
 // aFolder with a trailing separator, as the engine's folder operations expect.
 std::string AsFolder(const std::string& aFolder);
-// The game's palettes from aFolder, or grey ramps when it is empty.
+// The game's palettes from aFolder (the palette folder data/gfx, or the game's
+// folder that holds it), or grey ramps when it is empty.
 void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder);
 // ".rxx" or ".rx" (lower case) from the name, or empty.
 std::string ArchiveKind(const std::filesystem::path& aPath);
@@ -90,6 +91,7 @@ private:
 struct SourceOptions {
   bool softenShadows = false;  // for a folder with a manifest
   Progress* progress = nullptr;
+  bool greyPalettes = false;   // no --palettes: an .rx archive is expanded with grey ramps, and says so
 };
 
 // What loading a source found.
