@@ -297,6 +297,9 @@ void TfrmStockwise::CreateActions() {
     return action;
   };
   actCopyTotals = add(QKeySequence::Copy, &TfrmStockwise::CopyTotals);
+  // Ctrl+C stays a field's own while it has a selection (as after Tab);
+  // Ctrl+Shift+C copies the totals from anywhere in the window.
+  actCopyTotals->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence::Copy});
   actOpenPlan = add(QKeySequence::Open, &TfrmStockwise::OpenPlanDialog);
   actSavePlan = add(QKeySequence::Save, &TfrmStockwise::SavePlanDialog);
   actResetCounts = add(QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmStockwise::ResetCounts);

@@ -384,6 +384,9 @@ private slots:
     QTest::keyClick(form->speCountHouse[0], Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(form->speCountHouse[0], Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("2"));
+    // Ctrl+Shift+C copies the totals from anywhere, a field with a selection too.
+    QTest::keyClick(form->speCountHouse[0], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Stone\t6\nTimber\t8\n"));
     // The storehouse's context menu offers the same action.
     QCOMPARE(form->grbStorehouse->contextMenuPolicy(), Qt::ActionsContextMenu);
     QVERIFY(form->grbStorehouse->actions().contains(form->actCopyTotals));

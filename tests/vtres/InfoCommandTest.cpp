@@ -36,7 +36,7 @@ TEST(InfoCommand, RXXAsJsonListsEverySpriteNumber) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "{\"count\": 3, \"sprites\": [" + Entry(1, 1, 3, 2, -1, -2, true, Sum(a.rgba), Sum(a.mask)) + ", " +
                        Entry(2, 0, 0, 0, 0, 0, false, EmptySum, EmptySum) + ", " +
-                       Entry(3, 1, 2, 5, -1, -5, false, Sum(c.rgba), Sum(std::vector<uint8_t>(10, 0))) + "]}\n");
+                       Entry(3, 1, 2, 5, -1, -5, false, Sum(c.rgba), EmptySum) + "]}\n");
   EXPECT_EQ(r.err, "");
 }
 
@@ -175,7 +175,7 @@ for i in range(n):
     if f == 1:
         w, h, x, y = struct.unpack_from('<HHii', d, p); p += 12
         px = d[p:p + w * h * 4]; p += w * h * 4; m = d[p] != 0; p += 1
-        mask = d[p:p + w * h] if m else bytes(w * h); p += w * h if m else 0
+        mask = d[p:p + w * h] if m else b''; p += w * h if m else 0
         e.update(width=w, height=h, pivotX=x, pivotY=y, hasMask=m, rgbaChecksum=s(px), maskChecksum=s(mask))
     out.append(e)
 print(json.dumps(dict(count=n, sprites=out)))

@@ -165,7 +165,8 @@ TEST(BuildCommand, RefusalsLeaveNoArchive) {
   };
   const std::string source = (dir / "Tileset.rxx").string(), out = (dir / "new.rxx").string();
   for (const Case& c : {Case{{source, out, "--delete", "3"}, 1}, Case{{source, out, "--delete", "0"}, 1},
-                        Case{{source, out, "--delete", "1,x"}, 2}, Case{{source, out, "--overload", (dir / "wide").string()}, 1},
+                        Case{{source, out, "--delete", "1,x"}, 2},
+                        Case{{source, out, "--delete", "2-1"}, 2}, Case{{source, out, "--delete", "1-3"}, 1}, Case{{source, out, "--overload", (dir / "wide").string()}, 1},
                         Case{{source, out, "--overload", (dir / "nowhere").string()}, 1},
                         Case{{(dir / "nocount").string(), out, "--kind", "tiles"}, 1},
                         Case{{(dir / "absent.rxx").string(), out, "--kind", "tiles"}, 1}, Case{{source, (dir / "new.zip").string()}, 2}}) {
@@ -336,4 +337,15 @@ TEST(SpritePackCommands, PalettesFromTheGameFolderOrItsPaletteFolder) {
                           "' holds palette indices and is expanded with grey ramps: give --palettes with the game's "
                           "folder for its colours\n");
   EXPECT_NE(vt::fixtures::ReadWholeFile(dir / "grey" / "2_0001.png"), vt::fixtures::ReadWholeFile(dir / "gfx" / "2_0001.png"));
+}
+
+// --delete takes ranges; deleted sprites keep their numbers, so the count stays.
+TEST(BuildCommand, DeleteTakesRanges) {
+  ScratchFolder dir;
+  WriteFile(dir / "Tileset.rxx", Deflate(RXXContent({Opaque(2, 2, 1), Opaque(1, 1, 2), Opaque(1, 1, 3)})));
+  const auto r = RunVtres({"build", (dir / "Tileset.rxx").string(), (dir / "new.rxx").string(), "--delete", "1-2"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "count 3\n");
+  const auto pack = LoadBack(dir / "new.rxx");
+  EXPECT_EQ(pack->RXData().Flag, (std::vector<uint8_t>{0, 0, 0, 1}));
 }

@@ -42,6 +42,11 @@ TEST(VtresUsage, OverviewListsTheCommands) {
     EXPECT_EQ(r.exitCode, 0) << help;
     EXPECT_EQ(r.out, overview) << help;
   }
+  // "help COMMAND" is that command's help.
+  const auto helpExport = RunVtres({"help", "export"});
+  EXPECT_EQ(helpExport.exitCode, 0);
+  EXPECT_EQ(helpExport.out, RunVtres({"export", "--help"}).out);
+  EXPECT_TRUE(helpExport.out.starts_with("usage: vtres export")) << helpExport.out;
   const auto none = RunVtres({});
   EXPECT_EQ(none.exitCode, 2);
   EXPECT_EQ(none.out, "");

@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "BrelUtils.h"
@@ -11,20 +13,30 @@ namespace vtres {
 
 namespace {
 
-// "3,17,250": every entry a number, or a usage error naming it.
+// The whole decimal number aText, if it is one.
+std::optional<int32_t> WholeNumber(const std::string& aText) {
+  int32_t n = 0;
+  const auto [end, ec] = std::from_chars(aText.data(), aText.data() + aText.size(), n);
+  if (ec != std::errc() || end != aText.data() + aText.size() || aText.empty()) return std::nullopt;
+  return n;
+}
+
+// "3,17,250" or "3-5,9": every entry a number or a range of them, or a usage
+// error naming it.
 std::vector<int32_t> NumberList(const std::string& aList) {
   std::vector<int32_t> numbers;
   std::stringstream in(aList);
   for (std::string item; std::getline(in, item, ',');) {
-    size_t used = 0;
-    int32_t n = 0;
-    try {
-      n = std::stoi(item, &used);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-    if (used == 0 || used != item.size()) throw UsageError("--delete takes numbers separated by commas, not '" + item + "'");
-    numbers.push_back(n);
+    const size_t dash = item.find('-', 1);  // a leading '-' is a sign
+    std::optional<int32_t> first = WholeNumber(item.substr(0, dash)), last = first;
+    if (dash != std::string::npos) last = WholeNumber(item.substr(dash + 1));
+    if (!first || !last || *last < *first)
+      throw UsageError("--delete takes numbers or ranges (3-5) separated by commas, not '" + item + "'");
+    // A range is checked against the pack later, number by number; one far
+    // beyond any pack is refused here, before it is spelled out.
+    if (int64_t(*last) - *first >= vt::TVTReadLimits{}.MaxSpriteCount)
+      throw UsageError("--delete: the range '" + item + "' is longer than any pack");
+    for (int64_t n = *first; n <= *last; ++n) numbers.push_back(int32_t(n));
   }
   return numbers;
 }

@@ -42,7 +42,9 @@ Listing ReadRXX(const std::filesystem::path& aPath) {
   Listing listing{{}, pack.EndedEarly(), pack.CheckFailure(), pack.TrailingBytes()};
   for (int32_t i = 1; i <= d.Count; ++i)
     listing.sprites.push_back({i, d.Flag[i], d.Size[i].X, d.Size[i].Y, d.Pivot[i].X, d.Pivot[i].Y, bool(d.HasMask[i]),
-                               ChecksumOf(d.RGBA[i]), ChecksumOf(d.Mask[i])});
+                               ChecksumOf(d.RGBA[i]),
+                               // A sprite without a mask has none to sum, as an .rx sprite.
+                               d.HasMask[i] ? ChecksumOf(d.Mask[i]) : vt::StreamChecksum(nullptr, 0)});
   return listing;
 }
 

@@ -125,8 +125,9 @@ const CommandEntry Commands[] = {
      "\n"
      "  --kind K           as for export; by default SOURCE's or OUT's name tells\n"
      "                     it, or the manifest of an exchange folder\n"
-     "  --delete LIST      sprite numbers separated by commas, each from 1 to the\n"
-     "                     pack's count\n"
+     "  --delete LIST      sprite numbers or ranges (3-5) separated by commas, each\n"
+     "                     from 1 to the pack's count; they become absent and keep\n"
+     "                     their numbers, so the count stays\n"
      "  --soften-shadows   soften the shadows of the pictures read through a\n"
      "                     manifest, for pictures drawn in the game's hard style\n"
      "  --allow-damaged    build from an .rxx archive that ends early, leaving out\n"
@@ -269,6 +270,10 @@ int main(int argc, char** argv) {
   }
   const std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
+    // "vtres help export" is "vtres export --help".
+    if (name == "help" && argc > 2)
+      for (const CommandEntry& c : Commands)
+        if (argv[2] == std::string_view(c.name)) return Run(c, {"--help"});
     PrintOverview(std::cout);
     return ExitOk;
   }
