@@ -243,7 +243,7 @@ TEST(VtViewScreenshot, TheScreenshotsFormatFollowsItsName) {
     EXPECT_EQ(image.size(), size);
     std::filesystem::remove(dir / c.name);
   }
-  for (const char* name : {"shot.bmp", "shot", "shot.png.part", "shot.jpg2"}) {
+  for (const char* name : {"shot.bmp", "shot", "shot.png.tmp", "shot.jpg2"}) {
     SCOPED_TRACE(name);
     const auto result = RunVtView({archive, "--screenshot", (dir / name).string()});
     EXPECT_EQ(result.exitCode, 2);
