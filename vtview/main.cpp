@@ -13,6 +13,7 @@
 #include "Language.h"
 #include "Settings.h"
 #include "VT_CommonUtils.h"
+#include "VT_Errors.h"
 #include "ViewerLanguage.h"
 #include "VtViewWindow.h"
 
@@ -34,6 +35,9 @@ struct TCommandLine {
 };
 
 void PrintError(const QString& aMessage) { std::fprintf(stderr, "vtview: %s\n", qPrintable(aMessage)); }
+
+// A name as a message shows it: no control characters reach the terminal.
+QString Shown(const QString& aName) { return QString::fromStdString(vt::Printable(aName.toStdString(), 1000)); }
 
 // --help and --version are answered here, before any window exists, so they
 // work without a display; a core application carries their translation.
@@ -125,10 +129,10 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
     return usageError(CommandLine::tr("--screenshot needs an archive, a folder or --game DIR"));
   if (!aResult.Screenshot.isEmpty() && !vtview::ScreenshotFormat(aResult.Screenshot.toStdString()))
     return usageError(CommandLine::tr("--screenshot writes a .png or a .jpg (.jpeg) picture, not '%1'")
-                          .arg(QFileInfo(aResult.Screenshot).fileName()));
+                          .arg(Shown(QFileInfo(aResult.Screenshot).fileName())));
   // A mistyped name is told as such, before any question of its kind.
   if (!aResult.Archive.isEmpty() && !QFileInfo::exists(aResult.Archive)) {
-    PrintError(CommandLine::tr("No such file: %1").arg(aResult.Archive));
+    PrintError(CommandLine::tr("No such file: %1").arg(Shown(aResult.Archive)));
     return 1;
   }
   return std::nullopt;
