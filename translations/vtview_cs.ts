@@ -38,10 +38,6 @@
         <translation>Druh balíku zobrazeného jako první, nebo obsaženého v archivu: %1.</translation>
     </message>
     <message>
-        <source>Draws one frame into FILE (JPEG) and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Vykreslí jeden snímek do FILE (JPEG) a skončí, jakmile je načítání složky hry dokončeno. Chyba je jeden řádek na standardním chybovém výstupu a návratový kód 1.</translation>
-    </message>
-    <message>
         <source>Selects sprite N and shows it enlarged.</source>
         <translation>Vybere sprite N a zobrazí ho zvětšený.</translation>
     </message>
@@ -111,6 +107,18 @@ procházejí rozdíly.</translation>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
         <translation>--screenshot potřebuje archiv, složku nebo --game DIR</translation>
     </message>
+    <message>
+        <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Vykreslí jeden snímek do FILE, jako obrázek PNG pro název .png a JPEG pro .jpg nebo .jpeg, a skončí, jakmile je načítání složky hry dokončeno. Chyba je jeden řádek na standardním chybovém výstupu a návratový kód 1.</translation>
+    </message>
+    <message>
+        <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
+        <translation>--screenshot zapisuje obrázek .png nebo .jpg (.jpeg), ne „%1“</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Takový soubor neexistuje: %1</translation>
+    </message>
 </context>
 <context>
     <name>vtview::TSourceLoader</name>
@@ -133,6 +141,10 @@ procházejí rozdíly.</translation>
     <message>
         <source>Reading %1 ...</source>
         <translation>Načítání %1 ...</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Takový soubor neexistuje: %1</translation>
     </message>
 </context>
 <context>
@@ -495,6 +507,22 @@ Tento sprite: %5</translation>
     <message>
         <source>Sprite %1 saved as %2</source>
         <translation>Sprite %1 uložen jako %2</translation>
+    </message>
+    <message>
+        <source>A screenshot is a .png or a .jpg picture, not &apos;%1&apos;</source>
+        <translation>Snímek obrazovky je obrázek .png nebo .jpg, ne „%1“</translation>
+    </message>
+    <message>
+        <source>Sprite o&amp;utlines</source>
+        <translation>O&amp;brysy spritů</translation>
+    </message>
+    <message>
+        <source>The game folder %1 has no %2 archive to compare with</source>
+        <translation>Složka hry %1 nemá archiv %2 k porovnání</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 sprites; the shown pack holds %3</source>
+        <translation>%1 obsahuje sprity druhu %2; zobrazený balík obsahuje %3</translation>
     </message>
 </context>
 </TS>

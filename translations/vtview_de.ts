@@ -38,10 +38,6 @@
         <translation>Die Art des zuerst gezeigten Pakets oder die, die das Archiv enthält: %1.</translation>
     </message>
     <message>
-        <source>Draws one frame into FILE (JPEG) and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Zeichnet ein Bild in FILE (JPEG) und beendet sich, sobald das Laden eines Spielordners abgeschlossen ist. Ein Fehler ist eine Zeile auf der Standardfehlerausgabe und Exit-Status 1.</translation>
-    </message>
-    <message>
         <source>Selects sprite N and shows it enlarged.</source>
         <translation>Wählt Sprite N und zeigt es vergrößert.</translation>
     </message>
@@ -113,6 +109,18 @@ Umschalt+F8 gehen die Unterschiede durch.</translation>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
         <translation>--screenshot braucht ein Archiv, einen Ordner oder --game DIR</translation>
     </message>
+    <message>
+        <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Zeichnet ein Bild in FILE, ein PNG-Bild bei einem Namen auf .png und ein JPEG-Bild bei .jpg oder .jpeg, und beendet sich, sobald das Laden eines Spielordners abgeschlossen ist. Ein Fehler ist eine Zeile auf der Standardfehlerausgabe und Exit-Status 1.</translation>
+    </message>
+    <message>
+        <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
+        <translation>--screenshot schreibt ein .png- oder .jpg-Bild (.jpeg), nicht „%1“</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Keine solche Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>vtview::TSourceLoader</name>
@@ -135,6 +143,10 @@ Umschalt+F8 gehen die Unterschiede durch.</translation>
     <message>
         <source>Reading %1 ...</source>
         <translation>Lese %1 ...</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Keine solche Datei: %1</translation>
     </message>
 </context>
 <context>
@@ -495,6 +507,22 @@ Dieses: %5</translation>
     <message>
         <source>Sprite %1 saved as %2</source>
         <translation>Sprite %1 als %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>A screenshot is a .png or a .jpg picture, not &apos;%1&apos;</source>
+        <translation>Ein Bildschirmfoto ist ein .png- oder .jpg-Bild, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Sprite o&amp;utlines</source>
+        <translation>Sprite-&amp;Umrisse</translation>
+    </message>
+    <message>
+        <source>The game folder %1 has no %2 archive to compare with</source>
+        <translation>Der Spielordner %1 hat kein %2-Archiv zum Vergleichen</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 sprites; the shown pack holds %3</source>
+        <translation>%1 enthält Sprites der Art %2; das gezeigte Paket enthält %3</translation>
     </message>
 </context>
 </TS>

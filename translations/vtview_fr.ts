@@ -38,10 +38,6 @@
         <translation>Le type de paquet affiché d&apos;abord, ou que contient l&apos;archive : %1.</translation>
     </message>
     <message>
-        <source>Draws one frame into FILE (JPEG) and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Dessine une image dans FILE (JPEG) et se termine, une fois le chargement d&apos;un dossier de jeu achevé. Une erreur est une ligne sur la sortie d&apos;erreur standard et le code de sortie 1.</translation>
-    </message>
-    <message>
         <source>Selects sprite N and shows it enlarged.</source>
         <translation>Sélectionne le sprite N et l&apos;affiche agrandi.</translation>
     </message>
@@ -114,6 +110,18 @@ déplacent la sélection, Entrée et Échap basculent entre grille et sprite,
         <source>--screenshot needs an archive, a folder or --game DIR</source>
         <translation>--screenshot demande une archive, un dossier ou --game DIR</translation>
     </message>
+    <message>
+        <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Dessine une image dans FILE, au format PNG pour un nom en .png et JPEG pour .jpg ou .jpeg, et se termine, une fois le chargement d&apos;un dossier de jeu achevé. Une erreur est une ligne sur la sortie d&apos;erreur standard et le code de sortie 1.</translation>
+    </message>
+    <message>
+        <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
+        <translation>--screenshot écrit une image .png ou .jpg (.jpeg), pas « %1 »</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
 </context>
 <context>
     <name>vtview::TSourceLoader</name>
@@ -136,6 +144,10 @@ déplacent la sélection, Entrée et Échap basculent entre grille et sprite,
     <message>
         <source>Reading %1 ...</source>
         <translation>Lecture de %1 ...</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Fichier introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -496,6 +508,22 @@ Celui-ci : %5</translation>
     <message>
         <source>Sprite %1 saved as %2</source>
         <translation>Sprite %1 enregistré sous %2</translation>
+    </message>
+    <message>
+        <source>A screenshot is a .png or a .jpg picture, not &apos;%1&apos;</source>
+        <translation>Une capture d&apos;écran est une image .png ou .jpg, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Sprite o&amp;utlines</source>
+        <translation>Co&amp;ntours des sprites</translation>
+    </message>
+    <message>
+        <source>The game folder %1 has no %2 archive to compare with</source>
+        <translation>Le dossier de jeu %1 n&apos;a pas d&apos;archive %2 à comparer</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 sprites; the shown pack holds %3</source>
+        <translation>%1 contient des sprites de type %2 ; le paquet affiché contient %3</translation>
     </message>
 </context>
 </TS>

@@ -38,10 +38,6 @@
         <translation>De soort pakket die eerst wordt getoond, of die het archief bevat: %1.</translation>
     </message>
     <message>
-        <source>Draws one frame into FILE (JPEG) and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Tekent één beeld in FILE (JPEG) en stopt zodra het laden van een spelmap klaar is. Een fout is één regel op standaardfout en afsluitstatus 1.</translation>
-    </message>
-    <message>
         <source>Selects sprite N and shows it enlarged.</source>
         <translation>Selecteert sprite N en toont hem vergroot.</translation>
     </message>
@@ -113,6 +109,18 @@ verschillen.</translation>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
         <translation>--screenshot vraagt een archief, een map of --game DIR</translation>
     </message>
+    <message>
+        <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Tekent één beeld in FILE, een PNG-afbeelding bij een naam op .png en een JPEG-afbeelding bij .jpg of .jpeg, en stopt zodra het laden van een spelmap klaar is. Een fout is één regel op standaardfout en afsluitstatus 1.</translation>
+    </message>
+    <message>
+        <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
+        <translation>--screenshot schrijft een .png- of .jpg-afbeelding (.jpeg), niet &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Bestand bestaat niet: %1</translation>
+    </message>
 </context>
 <context>
     <name>vtview::TSourceLoader</name>
@@ -135,6 +143,10 @@ verschillen.</translation>
     <message>
         <source>Reading %1 ...</source>
         <translation>%1 lezen ...</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Bestand bestaat niet: %1</translation>
     </message>
 </context>
 <context>
@@ -495,6 +507,22 @@ Deze: %5</translation>
     <message>
         <source>Sprite %1 saved as %2</source>
         <translation>Sprite %1 opgeslagen als %2</translation>
+    </message>
+    <message>
+        <source>A screenshot is a .png or a .jpg picture, not &apos;%1&apos;</source>
+        <translation>Een schermafbeelding is een .png- of .jpg-afbeelding, niet &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Sprite o&amp;utlines</source>
+        <translation>&amp;Omtrekken van sprites</translation>
+    </message>
+    <message>
+        <source>The game folder %1 has no %2 archive to compare with</source>
+        <translation>De spelmap %1 heeft geen %2-archief om mee te vergelijken</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 sprites; the shown pack holds %3</source>
+        <translation>%1 bevat sprites van de soort %2; het getoonde pakket bevat %3</translation>
     </message>
 </context>
 </TS>

@@ -38,10 +38,6 @@
         <translation>Rodzaj pakietu pokazywanego najpierw lub zawartego w archiwum: %1.</translation>
     </message>
     <message>
-        <source>Draws one frame into FILE (JPEG) and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Rysuje jedną klatkę do FILE (JPEG) i kończy działanie, gdy wczytywanie folderu gry się zakończy. Błąd to jeden wiersz na standardowym wyjściu błędów i kod wyjścia 1.</translation>
-    </message>
-    <message>
         <source>Selects sprite N and shows it enlarged.</source>
         <translation>Wybiera sprite N i pokazuje go powiększony.</translation>
     </message>
@@ -111,6 +107,18 @@ sprite&apos;em, + i - powiększają, F8 i Shift+F8 przechodzą po różnicach.</
         <source>--screenshot needs an archive, a folder or --game DIR</source>
         <translation>--screenshot wymaga archiwum, folderu lub --game DIR</translation>
     </message>
+    <message>
+        <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Rysuje jedną klatkę do FILE, jako obraz PNG dla nazwy .png i JPEG dla .jpg lub .jpeg, i kończy działanie, gdy wczytywanie folderu gry się zakończy. Błąd to jeden wiersz na standardowym wyjściu błędów i kod wyjścia 1.</translation>
+    </message>
+    <message>
+        <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
+        <translation>--screenshot zapisuje obraz .png lub .jpg (.jpeg), nie „%1”</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Nie ma takiego pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>vtview::TSourceLoader</name>
@@ -133,6 +141,10 @@ sprite&apos;em, + i - powiększają, F8 i Shift+F8 przechodzą po różnicach.</
     <message>
         <source>Reading %1 ...</source>
         <translation>Wczytywanie %1 ...</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Nie ma takiego pliku: %1</translation>
     </message>
 </context>
 <context>
@@ -495,6 +507,22 @@ Ten sprite: %5</translation>
     <message>
         <source>Sprite %1 saved as %2</source>
         <translation>Zapisano sprite %1 jako %2</translation>
+    </message>
+    <message>
+        <source>A screenshot is a .png or a .jpg picture, not &apos;%1&apos;</source>
+        <translation>Zrzut ekranu to obraz .png lub .jpg, nie „%1”</translation>
+    </message>
+    <message>
+        <source>Sprite o&amp;utlines</source>
+        <translation>&amp;Obrysy sprite&apos;ów</translation>
+    </message>
+    <message>
+        <source>The game folder %1 has no %2 archive to compare with</source>
+        <translation>Folder gry %1 nie zawiera archiwum %2 do porównania</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 sprites; the shown pack holds %3</source>
+        <translation>%1 zawiera sprite&apos;y rodzaju %2; pokazany pakiet zawiera %3</translation>
     </message>
 </context>
 </TS>

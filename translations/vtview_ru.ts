@@ -38,10 +38,6 @@
         <translation>Вид пакета, показываемого первым, или содержащегося в архиве: %1.</translation>
     </message>
     <message>
-        <source>Draws one frame into FILE (JPEG) and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Рисует один кадр в FILE (JPEG) и завершается, когда загрузка папки игры закончена. Ошибка — одна строка в стандартном потоке ошибок и код выхода 1.</translation>
-    </message>
-    <message>
         <source>Selects sprite N and shows it enlarged.</source>
         <translation>Выбирает спрайт N и показывает его увеличенным.</translation>
     </message>
@@ -111,6 +107,18 @@ sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
         <translation>--screenshot требует архив, папку или --game DIR</translation>
     </message>
+    <message>
+        <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Рисует один кадр в FILE — изображение PNG для имени .png и JPEG для .jpg или .jpeg — и завершается, когда загрузка папки игры закончена. Ошибка — одна строка в стандартном потоке ошибок и код выхода 1.</translation>
+    </message>
+    <message>
+        <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
+        <translation>--screenshot записывает изображение .png или .jpg (.jpeg), а не «%1»</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Нет такого файла: %1</translation>
+    </message>
 </context>
 <context>
     <name>vtview::TSourceLoader</name>
@@ -133,6 +141,10 @@ sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
     <message>
         <source>Reading %1 ...</source>
         <translation>Чтение %1 ...</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Нет такого файла: %1</translation>
     </message>
 </context>
 <context>
@@ -495,6 +507,22 @@ This one: %5</source>
     <message>
         <source>Sprite %1 saved as %2</source>
         <translation>Спрайт %1 сохранён как %2</translation>
+    </message>
+    <message>
+        <source>A screenshot is a .png or a .jpg picture, not &apos;%1&apos;</source>
+        <translation>Снимок экрана — это изображение .png или .jpg, а не «%1»</translation>
+    </message>
+    <message>
+        <source>Sprite o&amp;utlines</source>
+        <translation>&amp;Контуры спрайтов</translation>
+    </message>
+    <message>
+        <source>The game folder %1 has no %2 archive to compare with</source>
+        <translation>В папке игры %1 нет архива %2 для сравнения</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 sprites; the shown pack holds %3</source>
+        <translation>%1 содержит спрайты вида %2; показанный пакет содержит %3</translation>
     </message>
 </context>
 </TS>

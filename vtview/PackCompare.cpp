@@ -1,6 +1,10 @@
 #include "PackCompare.h"
 
 #include <algorithm>
+#include <string>
+
+#include "BrelUtils.h"
+#include "VT_ExchangeFolder.h"
 
 namespace vtview {
 
@@ -49,12 +53,38 @@ std::optional<int32_t> TComparison::NextDifference(int32_t aNumber, bool aForwar
   return std::nullopt;
 }
 
-void TComparison::Refresh(const TSpriteSource& aA) { Result = vt::ComparePacks(aA.Data(Kind), B->Single->RXData()); }
+const vt::TRXData& TComparison::DataA(const TSpriteSource& aA) const {
+  return PixelsOfA ? PixelsOfA->Single->RXData() : aA.Data(Kind);
+}
 
-TComparison ComparePackSources(const TSpriteSource& aA, vt::TRXType aKind, std::unique_ptr<TSpriteSource> aB) {
+void TComparison::Refresh(const TSpriteSource& aA) { Result = vt::ComparePacks(DataA(aA), B->Single->RXData()); }
+
+std::vector<vt::TRXType> PackKindsOf(const std::filesystem::path& aPath) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(aPath, ec)) {
+    if (const auto kind = vt::RXTypeOfArchive(aPath)) return {*kind};
+    return {};
+  }
+  std::vector<vt::TRXType> kinds = vt::ExchangeManifestKinds(aPath);
+  if (!kinds.empty()) return kinds;
+  for (int t = 0; t < vt::RXTypeCount; ++t)
+    if (vt::FindDataFile(aPath, std::to_string(t + 1) + ".txt")) kinds.push_back(vt::TRXType(t));
+  return kinds;
+}
+
+std::optional<std::filesystem::path> GameArchive(const std::filesystem::path& aGame, vt::TRXType aKind) {
+  const std::filesystem::path sprites = aGame / "data" / "Sprites";
+  const std::string base = vt::RXInfoTable[size_t(aKind)].FileName;
+  if (auto archive = vt::FindDataFile(sprites, base + "_a.rxx")) return archive;
+  return vt::FindDataFile(sprites, base + ".rxx");
+}
+
+TComparison ComparePackSources(const TSpriteSource& aA, vt::TRXType aKind, std::unique_ptr<TSpriteSource> aB,
+                               std::unique_ptr<TSpriteSource> aPixelsOfA) {
   TComparison comparison;
   comparison.Kind = aKind;
   comparison.B = std::move(aB);
+  comparison.PixelsOfA = std::move(aPixelsOfA);
   comparison.Refresh(aA);
   return comparison;
 }

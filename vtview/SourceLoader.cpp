@@ -76,6 +76,9 @@ void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOpt
                                 const std::string& aPaletteFolder) {
   if (fLoading) return;
   const std::filesystem::path archive = aArchive.toStdString();
+  // A missing archive is the user's mistake to hear of first, not its kind.
+  std::error_code ec;
+  if (!std::filesystem::exists(archive, ec)) return Fail(tr("No such file: %1").arg(Text(archive.string())));
   std::optional<vt::TRXType> kind =
       aKindOption.isEmpty() ? vt::RXTypeOfArchive(archive) : KindFromOption(aKindOption.toStdString());
   if (!kind && !aKindOption.isEmpty())

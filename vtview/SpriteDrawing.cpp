@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "VT_Render.h"
 
@@ -104,18 +106,47 @@ void DrawGrid(const TSpriteSource& aSource, const TViewState& aState, int aViewW
   if (aState.Sprite >= 1 && aState.Sprite <= count) OutlineRect(grid.Cell(aState.Sprite), 2, SelectionColor);
 }
 
-// One sprite of aData enlarged in aPane with its anchor's cross, drawn from
-// the textures aEntry names.
-void DrawOneSprite(const vt::TRXData& aData, int32_t aNumber, const vt::TSpriteTexEntry& aEntry,
-                   const TViewState& aState, const TRect& aPane) {
-  if (aNumber < 1 || aNumber > aData.Count) return;
+// Sprite aNumber of aData as the sprite view places it, when it is present.
+std::optional<TSpriteShape> ShapeOf(const vt::TRXData& aData, int32_t aNumber) {
+  if (aNumber < 1 || aNumber > aData.Count || aData.Flag[size_t(aNumber)] == 0) return std::nullopt;
   const auto i = size_t(aNumber);
-  TSpriteLayout layout = LayoutSprite(int(aPane.Width), int(aPane.Height), aData.Size[i].X, aData.Size[i].Y,
-                                      aData.Pivot[i].X, aData.Pivot[i].Y, aState.Zoom);
+  return TSpriteShape{aData.Size[i].X, aData.Size[i].Y, aData.Pivot[i].X, aData.Pivot[i].Y};
+}
+
+// The selected sprite of A, and of B when compared: the panes share one
+// anchor and one scale, so that a change of size or pivot shows as it is.
+std::vector<TSpriteShape> ShownShapes(const TSpriteSource& aSource, const TViewState& aState,
+                                      const TComparison* aCompare) {
+  std::vector<TSpriteShape> shapes;
+  if (const auto a = ShapeOf(aSource.Data(aState.Kind), aState.Sprite)) shapes.push_back(*a);
+  if (aCompare)
+    if (const auto b = ShapeOf(aCompare->B->Single->RXData(), aState.Sprite)) shapes.push_back(*b);
+  return shapes;
+}
+
+float PaneWidth(int aViewWidth, const TComparison* aCompare) {
+  return aCompare ? std::floor(float(aViewWidth) / ComparePanes) : float(aViewWidth);
+}
+
+// aShape placed in aPane around the anchor of aAll.
+TSpriteLayout LayoutInPane(const TRect& aPane, const std::vector<TSpriteShape>& aAll, const TSpriteShape& aShape,
+                           float aScale) {
+  TSpriteLayout layout = LayoutSprite(int(aPane.Width), int(aPane.Height), aAll, aShape, aScale);
   layout.Picture.Left += aPane.Left;
   layout.Picture.Top += aPane.Top;
   layout.AnchorX += aPane.Left;
   layout.AnchorY += aPane.Top;
+  return layout;
+}
+
+// One sprite of aData in aPane at the sprite view's zoom, with its anchor's
+// cross, drawn from the textures aEntry names.
+void DrawOneSprite(const vt::TRXData& aData, int32_t aNumber, const vt::TSpriteTexEntry& aEntry,
+                   const TViewState& aState, const TRect& aPane, const std::vector<TSpriteShape>& aAll) {
+  if (aNumber < 1 || aNumber > aData.Count) return;
+  const auto i = size_t(aNumber);
+  const TSpriteLayout layout = LayoutInPane(
+      aPane, aAll, {aData.Size[i].X, aData.Size[i].Y, aData.Pivot[i].X, aData.Pivot[i].Y}, aState.SpriteZoom);
   if (aData.Flag[i] == 0) {
     FillRect(layout.Picture, EmptySlotColor);
   } else {
@@ -132,31 +163,32 @@ void DrawOneSprite(const vt::TRXData& aData, int32_t aNumber, const vt::TSpriteT
 void DrawSprite(const TSpriteSource& aSource, const TViewState& aState, int aViewWidth, int aViewHeight,
                 const TCompareScene* aCompare) {
   const vt::TRXData& data = aSource.Data(aState.Kind);
-  if (!aCompare || !aCompare->Comparison) {
+  const TComparison* comparison = aCompare ? aCompare->Comparison : nullptr;
+  const std::vector<TSpriteShape> shapes = ShownShapes(aSource, aState, comparison);
+  if (!comparison) {
     // Dark is the view's own background.
     if (aState.Background != TBackground::Dark)
       FillBackdrop({0, 0, float(aViewWidth), float(aViewHeight)}, aState.Background);
     DrawOneSprite(data, aState.Sprite, aSource.Entry(aState.Kind, aState.Sprite), aState,
-                  {0, 0, float(aViewWidth), float(aViewHeight)});
+                  {0, 0, float(aViewWidth), float(aViewHeight)}, shapes);
     return;
   }
-  const TComparison& comparison = *aCompare->Comparison;
-  const vt::TRXData& other = comparison.B->Single->RXData();
-  const float pane = std::floor(float(aViewWidth) / ComparePanes);
+  const vt::TRXData& other = comparison->B->Single->RXData();
+  const float pane = PaneWidth(aViewWidth, comparison);
   for (int p = 0; p < ComparePanes; ++p)
     FillBackdrop({float(p) * pane + 1, 0, pane - 2, float(aViewHeight)}, aState.Background);
   DrawOneSprite(data, aState.Sprite, aSource.Entry(aState.Kind, aState.Sprite), aState,
-                {0, 0, pane, float(aViewHeight)});
-  DrawOneSprite(other, aState.Sprite, comparison.B->Entry(aState.Kind, aState.Sprite), aState,
-                {pane, 0, pane, float(aViewHeight)});
+                {0, 0, pane, float(aViewHeight)}, shapes);
+  DrawOneSprite(other, aState.Sprite, comparison->B->Entry(aState.Kind, aState.Sprite), aState,
+                {pane, 0, pane, float(aViewHeight)}, shapes);
   if (aCompare->DiffWidth > 0 && aCompare->DiffHeight > 0) {
     // The differing pixels at the place of A's sprite (B's when A lacks it).
     const bool inA = aState.Sprite <= data.Count && data.Flag[size_t(aState.Sprite)] != 0;
     const vt::TRXData& placed = inA ? data : other;
     const vt::TVTPoint pivot = placed.Pivot[size_t(aState.Sprite)];
-    TSpriteLayout layout =
-        LayoutSprite(int(pane), aViewHeight, aCompare->DiffWidth, aCompare->DiffHeight, pivot.X, pivot.Y, aState.Zoom);
-    layout.Picture.Left += 2 * pane;
+    const TSpriteLayout layout =
+        LayoutInPane({2 * pane, 0, pane, float(aViewHeight)}, shapes,
+                     {aCompare->DiffWidth, aCompare->DiffHeight, pivot.X, pivot.Y}, aState.SpriteZoom);
     FillRect(layout.Picture, EmptySlotColor);
     DrawTexture(aCompare->Diff, layout.Picture, White);
   }
@@ -176,6 +208,7 @@ void DrawAtlases(const TSpriteSource& aSource, const TViewState& aState, int aVi
     const TRect& place = places[a];
     FillRect(place, CellColor);
     DrawTexture({atlases[a].ID, 0, 0, 1, 1}, place, White);
+    if (!aState.Outlines) continue;
     // The outermost pixels of each sprite's rectangle, one atlas pixel wide.
     for (const int32_t i : atlases[a].Sprites) {
       const vt::TSpriteTexEntry entry = aSource.Entry(aState.Kind, i);
@@ -195,6 +228,12 @@ TRGB MarkColor(vt::TSpriteChange aChange) {
     case vt::scRemoved: return RemovedColor;
   }
   return ChangedColor;
+}
+
+float SpriteFitZoom(const TSpriteSource* aSource, const TViewState& aState, int aViewWidth, int aViewHeight,
+                    const TComparison* aCompare) {
+  if (aSource == nullptr) return 1;
+  return FitZoom(int(PaneWidth(aViewWidth, aCompare)), aViewHeight, ShownShapes(*aSource, aState, aCompare));
 }
 
 int32_t GridCount(const TSpriteSource* aSource, const TViewState& aState, const TComparison* aCompare) {

@@ -21,11 +21,19 @@ struct TViewState {
   TViewMode Mode = TViewMode::Grid;
   vt::TRXType Kind = vt::rxTrees;
   int32_t Sprite = 1;
+  // Screen pixels per sprite pixel: of the grid and the atlases, and of the
+  // sprite view, which opens at the scale that fits.
   float Zoom = 1;
+  float SpriteZoom = 1;
   float Scroll = 0;
   bool Tint = false;
   TRGB TintColor{0.9f, 0.1f, 0.1f};
   TBackground Background = TBackground::Dark;
+  // Each sprite's rectangle outlined in the atlas view.
+  bool Outlines = true;
+
+  // The zoom of the view on show.
+  float ViewZoom() const { return Mode == TViewMode::Sprite ? SpriteZoom : Zoom; }
 };
 
 // A comparison on show, with the picture of the selected sprite's differing
@@ -63,6 +71,10 @@ void DrawScene(const TSpriteSource* aSource, const TViewState& aState, int aView
 // How tall the scene is, for scrolling; 0 when it never scrolls.
 float SceneHeight(const TSpriteSource* aSource, const TViewState& aState, int aViewWidth,
                   const TComparison* aCompare = nullptr);
+// The largest whole scale, 1 to MaxZoom, at which the sprite view shows the
+// selected sprite (both compared sprites) whole with its anchor.
+float SpriteFitZoom(const TSpriteSource* aSource, const TViewState& aState, int aViewWidth, int aViewHeight,
+                    const TComparison* aCompare = nullptr);
 // The sprites the grid holds: the pack's, or both compared packs'.
 int32_t GridCount(const TSpriteSource* aSource, const TViewState& aState, const TComparison* aCompare);
 // The colour that marks a compared sprite.

@@ -21,7 +21,9 @@ TRect TGridLayout::Picture(int32_t aNumber, int aWidth, int aHeight) const {
   const float room = std::max(1.0f, fCell - GridCellGap);
   const float scale = std::min(fZoom, room / float(std::max({aWidth, aHeight, 1})));
   const float w = float(aWidth) * scale, h = float(aHeight) * scale;
-  return {cell.Left + (fCell - w) / 2, cell.Top + (fCell - h) / 2, w, h};
+  // Centred at half a pixel, an odd side would put every pixel centre on a
+  // texel's edge, where the atlas's neighbour is as near as the sprite.
+  return {std::floor(cell.Left + (fCell - w) / 2), std::floor(cell.Top + (fCell - h) / 2), w, h};
 }
 
 float TGridLayout::ContentHeight(int32_t aCount) const {
@@ -81,24 +83,53 @@ float ScrollToShow(const TGridLayout& aUnscrolled, int32_t aNumber, float aScrol
   return aScroll;
 }
 
-TSpriteLayout LayoutSprite(int aViewWidth, int aViewHeight, int aWidth, int aHeight, int aPivotX, int aPivotY,
-                           float aZoom) {
-  // The box around the sprite and its anchor, in sprite pixels from the top-left.
-  const float left = std::min(0.0f, -float(aPivotX)), right = std::max(float(aWidth), -float(aPivotX));
-  const float top = std::min(0.0f, -float(aPivotY)), bottom = std::max(float(aHeight), -float(aPivotY));
-  const float boxWidth = std::max(right - left, 1.0f), boxHeight = std::max(bottom - top, 1.0f);
-  const float room = 2 * (ViewMargin + CrossArm);
-  const float fit = std::floor(std::min((float(aViewWidth) - room) / boxWidth, (float(aViewHeight) - room) / boxHeight));
+namespace {
+
+// The box around sprites and their anchor, in sprite pixels from the anchor.
+struct TBox {
+  float Left = 0, Top = 0, Right = 0, Bottom = 0;
+  float Width() const { return std::max(Right - Left, 1.0f); }
+  float Height() const { return std::max(Bottom - Top, 1.0f); }
+};
+
+TBox BoxAround(const std::vector<TSpriteShape>& aAll) {
+  TBox box;
+  for (const TSpriteShape& shape : aAll) {
+    box.Left = std::min(box.Left, float(shape.PivotX));
+    box.Top = std::min(box.Top, float(shape.PivotY));
+    box.Right = std::max(box.Right, float(shape.PivotX + shape.Width));
+    box.Bottom = std::max(box.Bottom, float(shape.PivotY + shape.Height));
+  }
+  return box;
+}
+
+}  // namespace
+
+TSpriteLayout LayoutSprite(int aViewWidth, int aViewHeight, const std::vector<TSpriteShape>& aAll,
+                           const TSpriteShape& aShown, float aScale) {
+  const TBox box = BoxAround(aAll);
   TSpriteLayout layout;
-  layout.Scale = std::max(1.0f, fit) * aZoom;
-  // Whole pixels, so that every sprite pixel covers the same screen pixels.
-  const float boxLeft = std::round((float(aViewWidth) - boxWidth * layout.Scale) / 2);
-  const float boxTop = std::round((float(aViewHeight) - boxHeight * layout.Scale) / 2);
-  layout.Picture = {boxLeft - left * layout.Scale, boxTop - top * layout.Scale, float(aWidth) * layout.Scale,
-                    float(aHeight) * layout.Scale};
-  layout.AnchorX = layout.Picture.Left - float(aPivotX) * layout.Scale;
-  layout.AnchorY = layout.Picture.Top - float(aPivotY) * layout.Scale;
+  layout.Scale = aScale;
+  layout.AnchorX = std::round((float(aViewWidth) - box.Width() * aScale) / 2 - box.Left * aScale);
+  layout.AnchorY = std::round((float(aViewHeight) - box.Height() * aScale) / 2 - box.Top * aScale);
+  layout.Picture = {std::round(layout.AnchorX + float(aShown.PivotX) * aScale),
+                    std::round(layout.AnchorY + float(aShown.PivotY) * aScale), float(aShown.Width) * aScale,
+                    float(aShown.Height) * aScale};
   return layout;
+}
+
+TSpriteLayout LayoutSprite(int aViewWidth, int aViewHeight, int aWidth, int aHeight, int aPivotX, int aPivotY,
+                           float aScale) {
+  const TSpriteShape shape{aWidth, aHeight, aPivotX, aPivotY};
+  return LayoutSprite(aViewWidth, aViewHeight, {shape}, shape, aScale);
+}
+
+float FitZoom(int aViewWidth, int aViewHeight, const std::vector<TSpriteShape>& aAll) {
+  const TBox box = BoxAround(aAll);
+  const float room = 2 * (ViewMargin + CrossArm);
+  const float fit =
+      std::floor(std::min((float(aViewWidth) - room) / box.Width(), (float(aViewHeight) - room) / box.Height()));
+  return std::clamp(fit, 1.0f, MaxZoom);
 }
 
 std::vector<TRect> LayoutAtlases(int aViewWidth, float aZoom, float aScroll,
@@ -112,7 +143,7 @@ std::vector<TRect> LayoutAtlases(int aViewWidth, float aZoom, float aScroll,
       y += rowHeight + ViewMargin;
       rowHeight = 0;
     }
-    places.push_back({x, y, w, h});
+    places.push_back({std::floor(x), std::floor(y), w, h});
     x += w + ViewMargin;
     rowHeight = std::max(rowHeight, h);
   }

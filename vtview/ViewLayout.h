@@ -31,7 +31,8 @@ public:
   // aNumber counts from 1.
   TRect Cell(int32_t aNumber) const;
   // A sprite of aWidth x aHeight centred in its cell, at the zoom or smaller
-  // when it would not fit.
+  // when it would not fit; its corner on a whole pixel, so that at 100 % each
+  // sprite pixel covers one screen pixel.
   TRect Picture(int32_t aNumber, int aWidth, int aHeight) const;
   float ContentHeight(int32_t aCount) const;
   // The first and last sprite numbers whose cells cross rows 0 .. aViewHeight.
@@ -62,14 +63,26 @@ struct TSpriteLayout {
   float AnchorX = 0, AnchorY = 0;
   float Scale = 1;
 };
-// One sprite and its anchor in the middle of the view, at the largest whole
-// scale at which both fit with the cross (at least 1) times aZoom. The pivot
-// is where the top-left pixel is drawn relative to the anchor.
+// A sprite's size and its pivot: where its top-left pixel is drawn relative
+// to the anchor.
+struct TSpriteShape {
+  int Width = 0, Height = 0, PivotX = 0, PivotY = 0;
+};
+// Sprites aAll drawn around one anchor, which lies in the middle of the view
+// with the box around them all: where aShown of them goes at aScale screen
+// pixels per sprite pixel. The anchor and the picture's corner lie on whole
+// pixels, so that at a whole scale each sprite pixel covers the same square.
+TSpriteLayout LayoutSprite(int aViewWidth, int aViewHeight, const std::vector<TSpriteShape>& aAll,
+                           const TSpriteShape& aShown, float aScale);
+// One sprite alone.
 TSpriteLayout LayoutSprite(int aViewWidth, int aViewHeight, int aWidth, int aHeight, int aPivotX, int aPivotY,
-                           float aZoom);
+                           float aScale);
+// The largest whole scale, from 1 to MaxZoom, at which sprites aAll around
+// their anchor fit the view with the cross.
+float FitZoom(int aViewWidth, int aViewHeight, const std::vector<TSpriteShape>& aAll);
 
 // Atlases side by side at aZoom, wrapping to a new row where the view ends,
-// scrolled down by aScroll.
+// scrolled down by aScroll, each with its corner on a whole pixel.
 std::vector<TRect> LayoutAtlases(int aViewWidth, float aZoom, float aScroll, const std::vector<std::pair<int, int>>& aSizes);
 
 }  // namespace vtview

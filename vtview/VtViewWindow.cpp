@@ -38,6 +38,7 @@
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
+#include "VT_PNG.h"
 #include "VT_Render.h"
 #include "VT_RenderControl.h"
 #include "VT_TextureSink.h"
@@ -172,7 +173,7 @@ void TfrmVtView::BuildControls() {
   fZoomBox->setSingleStep(25);
   fZoomBox->setValue(100);
   connect(fZoomBox, &QSpinBox::valueChanged, this, [this](int aValue) {
-    fState.Zoom = float(aValue) / 100;
+    (fState.Mode == TViewMode::Sprite ? fState.SpriteZoom : fState.Zoom) = float(aValue) / 100;
     UpdateScrollRange();
     Invalidate();
   });
@@ -253,10 +254,24 @@ void TfrmVtView::Draw() {
   fRender->RenderBrightness(fBrightness);
 }
 
+std::optional<TPictureFormat> ScreenshotFormat(const std::filesystem::path& aFile) {
+  const std::string extension = vt::LowerCase(aFile.extension().string());
+  if (extension == ".png") return TPictureFormat::Png;
+  if (extension == ".jpg" || extension == ".jpeg") return TPictureFormat::Jpeg;
+  return std::nullopt;
+}
+
 void TfrmVtView::SaveScreenshot(const std::filesystem::path& aFile) {
+  const std::optional<TPictureFormat> format = ScreenshotFormat(aFile);
+  if (!format)
+    throw std::runtime_error(
+        tr("A screenshot is a .png or a .jpg picture, not '%1'").arg(Shown(aFile.filename().string())).toStdString());
   if (!fRender) throw std::runtime_error(tr("Nothing is drawn yet").toStdString());
   Draw();
-  fRender->DoPrintScreen(aFile);
+  if (*format == TPictureFormat::Png)
+    vt::WritePngFile(fRender->ScreenX(), fRender->ScreenY(), fRender->ReadScreen(), aFile);
+  else
+    fRender->DoPrintScreen(aFile);
   fRender->EndFrame();
 }
 
@@ -310,11 +325,21 @@ void TfrmVtView::LoadingFinished() {
   if (fKeptState) {
     // A reload: the same view of the same pack, and what it is compared with again.
     const TViewState kept = *std::exchange(fKeptState, std::nullopt);
-    if (fCompare) fCompare->Refresh(*fSource);
+    if (fCompare) {
+      try {
+        fCompare->PixelsOfA = ReadPixelsOfShown(fCompare->Kind);
+        fCompare->Refresh(*fSource);
+      } catch (const std::exception& e) {
+        fReportError(Shown(e.what()));
+        EndComparison();
+      }
+    }
     SelectPack(kept.Kind);
-    SetViewMode(kept.Mode);
-    SetZoom(kept.Zoom);
     SelectSprite(kept.Sprite);
+    SetViewMode(kept.Mode);
+    fState.Zoom = kept.Zoom;
+    fState.SpriteZoom = kept.SpriteZoom;
+    ShowZoom();
     UpdateScrollRange();
     fScrollBar->setValue(int(kept.Scroll));
   } else {
@@ -439,11 +464,20 @@ void TfrmVtView::ShowPack() {
 }
 
 void TfrmVtView::SetViewMode(TViewMode aMode) {
+  // The sprite view opens with the selected sprite as large as it fits; the
+  // zoom box then tells the scale it is shown at.
+  if (aMode == TViewMode::Sprite && fState.Mode != TViewMode::Sprite) {
+    TViewState sprite = fState;
+    sprite.Mode = aMode;
+    fState.SpriteZoom = SpriteFitZoom(fSource.get(), sprite, fRenderControl->width(), fRenderControl->height(),
+                                      CompareScene().Comparison);
+  }
   fState.Mode = aMode;
   {
     const QSignalBlocker blocker(fViewBox);
     fViewBox->setCurrentIndex(int(aMode));
   }
+  ShowZoom();
   fScrollBar->setValue(0);
   UpdateScrollRange();
   if (aMode == TViewMode::Grid) ShowSelection();
@@ -570,9 +604,12 @@ void TfrmVtView::OpenArchiveAskingKind(const QString& archive) {
 }
 
 void TfrmVtView::ChooseScreenshot() {
-  const QString file =
-      QFileDialog::getSaveFileName(this, tr("Save screenshot"), "vtview.jpg", tr("JPEG pictures (*.jpg *.jpeg)"));
+  const QString png = tr("PNG pictures (*.png)"), jpeg = tr("JPEG pictures (*.jpg *.jpeg)");
+  QString chosen;
+  QString file = QFileDialog::getSaveFileName(this, tr("Save screenshot"), "vtview.png", png + ";;" + jpeg, &chosen);
   if (file.isEmpty()) return;
+  // A name typed without an extension takes the chosen filter's.
+  if (QFileInfo(file).suffix().isEmpty()) file += chosen == jpeg ? ".jpg" : ".png";
   try {
     SaveScreenshot(file.toStdString());
   } catch (const std::exception& e) {
@@ -587,11 +624,12 @@ void TfrmVtView::ChooseTintColor() {
 
 void TfrmVtView::BuildViewMenu() {
   QMenu* view = Translated(menuBar()->addMenu(QString()), QT_TR_NOOP("&View"));
-  QAction* zoomIn = Translated(view->addAction(QString(), this, [this] { SetZoom(NextZoom(fState.Zoom, true)); }),
+  QAction* zoomIn = Translated(view->addAction(QString(), this, [this] { SetZoom(NextZoom(fState.ViewZoom(), true)); }),
                                QT_TR_NOOP("Zoom &in"));
   zoomIn->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-  QAction* zoomOut = Translated(view->addAction(QString(), this, [this] { SetZoom(NextZoom(fState.Zoom, false)); }),
-                                QT_TR_NOOP("Zoom &out"));
+  QAction* zoomOut =
+      Translated(view->addAction(QString(), this, [this] { SetZoom(NextZoom(fState.ViewZoom(), false)); }),
+                 QT_TR_NOOP("Zoom &out"));
   zoomOut->setShortcut(QKeySequence(Qt::Key_Minus));
   Translated(view->addAction(QString(), QKeySequence("Ctrl+0"), this, [this] { SetZoom(1); }),
              QT_TR_NOOP("&Reset zoom"));
@@ -618,6 +656,17 @@ void TfrmVtView::BuildViewMenu() {
       Translated(view->addAction(QString(), this, &TfrmVtView::SetWatching), QT_TR_NOOP("&Watch for changes"));
   fWatchAction->setCheckable(true);
   fWatchAction->setChecked(true);
+  fOutlinesAction =
+      Translated(view->addAction(QString(), this, &TfrmVtView::SetOutlines), QT_TR_NOOP("Sprite o&utlines"));
+  fOutlinesAction->setCheckable(true);
+  fOutlinesAction->setChecked(true);
+}
+
+void TfrmVtView::SetOutlines(bool aOn) {
+  fState.Outlines = aOn;
+  const QSignalBlocker blocker(fOutlinesAction);
+  fOutlinesAction->setChecked(aOn);
+  Invalidate();
 }
 
 void TfrmVtView::BuildGoMenu() {
@@ -793,23 +842,64 @@ bool TfrmVtView::CompareWith(const QString& aOther) {
     fReportError(tr("Open a source to compare first"));
     return false;
   }
-  MakeCurrent();
-  std::unique_ptr<TSpriteSource> other;
+  const vt::TRXType kind = fState.Kind;
+  const QString kindName = vt::RXKindNames[size_t(kind)];
+  std::filesystem::path other = aOther.toStdString();
   try {
-    std::string warning;
-    other = LoadPackSource(aOther.toStdString(), fState.Kind, fGameFolder, warning);
-    if (!warning.empty()) fCaption->setText(Shown(warning));
+    std::error_code ec;
+    if (!std::filesystem::exists(other, ec)) {
+      fReportError(tr("No such file or folder: %1").arg(Shown(other.string())));
+      return false;
+    }
+    if (std::filesystem::is_directory(other, ec) && HasSpritePacks(other)) {
+      // A game folder: its archive of the shown pack's kind.
+      const std::optional<std::filesystem::path> archive = GameArchive(other, kind);
+      if (!archive) {
+        fReportError(tr("The game folder %1 has no %2 archive to compare with")
+                         .arg(Shown(other.string()), vt::RXInfoTable[size_t(kind)].FileName));
+        return false;
+      }
+      other = *archive;
+    } else if (const std::vector<vt::TRXType> kinds = PackKindsOf(other);
+               !kinds.empty() && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+      // Read as the shown kind, another kind's pack would differ in every sprite.
+      fReportError(tr("%1 holds %2 sprites; the shown pack holds %3")
+                       .arg(Shown(other.string()), vt::RXKindNames[size_t(kinds.front())], kindName));
+      return false;
+    }
   } catch (const std::exception& e) {
     fReportError(Shown(e.what()));
     return false;
   }
+  MakeCurrent();
+  std::unique_ptr<TSpriteSource> compared, pixelsOfA;
+  try {
+    std::string warning;
+    compared = LoadPackSource(other, kind, fGameFolder, warning);
+    if (!warning.empty()) fCaption->setText(Shown(warning));
+    pixelsOfA = ReadPixelsOfShown(kind);
+  } catch (const std::exception& e) {
+    if (compared) DeleteTextures(compared->Tex);
+    fReportError(Shown(e.what()));
+    return false;
+  }
   EndComparison();
-  fCompare = std::make_unique<TComparison>(ComparePackSources(*fSource, fState.Kind, std::move(other)));
+  fCompare =
+      std::make_unique<TComparison>(ComparePackSources(*fSource, kind, std::move(compared), std::move(pixelsOfA)));
   fCaption->setText(tr("%1 against %2: %n sprite(s) differ", nullptr, int(fCompare->Result.Sprites.size()))
                         .arg(Shown(fSource->Name), Shown(fCompare->B->Name)));
   UpdateActions();
   SelectPack(fState.Kind);
   return true;
+}
+
+std::unique_ptr<TSpriteSource> TfrmVtView::ReadPixelsOfShown(vt::TRXType aKind) const {
+  if (!fSource || !fSource->Set) return nullptr;
+  // A game folder without the archive shows an empty pack, which is all there is.
+  const std::optional<std::filesystem::path> archive = GameArchive(fSource->GameFolder, aKind);
+  if (!archive) return nullptr;
+  std::string warning;
+  return ReadArchive(*archive, aKind, {}, warning);
 }
 
 void TfrmVtView::EndComparison() {
@@ -838,7 +928,7 @@ void TfrmVtView::UpdateDiffPicture() {
   fDiffScene = {};
   const TComparison* comparison = CompareScene().Comparison;
   if (!comparison || !comparison->Difference(fState.Sprite)) return;
-  const TDiffPicture diff = DiffPicture(fSource->Data(fState.Kind), comparison->B->Single->RXData(), fState.Sprite);
+  const TDiffPicture diff = DiffPicture(comparison->DataA(*fSource), comparison->B->Single->RXData(), fState.Sprite);
   if (diff.Width == 0 || diff.Height == 0) return;
   // Textures of any size are drawn alike; a power of two is what every driver takes.
   const auto side = [](int aSide) { return int(vt::NextPowerOfTwo(uint32_t(aSide))); };
@@ -881,6 +971,11 @@ void TfrmVtView::ShowSelection() {
 
 void TfrmVtView::SetZoom(float aZoom) {
   fZoomBox->setValue(int(std::lround(std::clamp(aZoom, MinZoom, MaxZoom) * 100)));
+}
+
+void TfrmVtView::ShowZoom() {
+  const QSignalBlocker blocker(fZoomBox);
+  fZoomBox->setValue(int(std::lround(fState.ViewZoom() * 100)));
 }
 
 void TfrmVtView::SetBackground(TBackground aBackground) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ class TVTRenderControl;
 }  // namespace vt
 
 namespace vtview {
+
+enum class TPictureFormat { Png, Jpeg };
+// The format a screenshot's name asks for: .png, or .jpg and .jpeg (any
+// case); none for any other name.
+std::optional<TPictureFormat> ScreenshotFormat(const std::filesystem::path& aFile);
 
 // Shows an error to the user; the default is a message box.
 using TErrorReporter = std::function<void(const QString& aMessage)>;
@@ -71,7 +77,8 @@ public:
   bool SelectSprite(int32_t aNumber);
   void SetTint(bool aOn, const QColor& aColor);
   void SetBrightness(int aValue);
-  // Draws one frame and writes it as a JPEG picture; raises on failure.
+  // Draws one frame and writes it in the format its name asks for
+  // (ScreenshotFormat); raises for any other name and on failure.
   void SaveScreenshot(const std::filesystem::path& aFile);
 
   // Compares the shown pack with the same kind of pack in the archive or
@@ -84,11 +91,14 @@ public:
   // Moves the selection as the keys do: in the sprite view the arrows step
   // through the sprites.
   void MoveSelection(TGridMove aMove);
+  // The zoom of the view on show: screen pixels per sprite pixel.
   void SetZoom(float aZoom);
   void SetBackground(TBackground aBackground);
   // Reads the shown source again whole, keeping the view.
   void Reload();
   void SetWatching(bool aOn);
+  // Each sprite's rectangle outlined in the atlas view, or the atlases alone.
+  void SetOutlines(bool aOn);
   // The selected sprite as the exchange writes it: aFile, its area picture
   // ("…a.png") when it has team colour, and its pivot file ("….txt"). Raises.
   void SaveSprite(const std::filesystem::path& aFile);
@@ -128,6 +138,9 @@ private:
   void RememberSource();
   void ReloadChangedFiles(const std::vector<std::string>& aChanged);
   void UpdateDiffPicture();
+  // The shown game folder's pack of aKind read again from its archive, with
+  // the pixels that its packs do not keep; none for any other source. Raises.
+  std::unique_ptr<TSpriteSource> ReadPixelsOfShown(vt::TRXType aKind) const;
   void ShowSelection();
   TCompareScene CompareScene() const;
   vt::TVTSpritePack* ShownPack();
@@ -164,6 +177,8 @@ private:
   void ShowPack();
   void UpdateDetails();
   void UpdateScrollRange();
+  // The zoom box shows the zoom of the view on show.
+  void ShowZoom();
   void UpdateActions();
   void Invalidate();
   void OnWheel(QWheelEvent& aEvent);
@@ -219,6 +234,7 @@ private:
   QAction* fCompareAction = nullptr;
   QAction* fReloadAction = nullptr;
   QAction* fWatchAction = nullptr;
+  QAction* fOutlinesAction = nullptr;
   QAction* fNextDifferenceAction = nullptr;
   QAction* fPreviousDifferenceAction = nullptr;
   QAction* fSaveSpriteAction = nullptr;

@@ -13,6 +13,7 @@
 #include "Language.h"
 #include "Settings.h"
 #include "VT_CommonUtils.h"
+#include "VT_Errors.h"
 #include "ViewerLanguage.h"
 #include "VtViewWindow.h"
 
@@ -33,9 +34,15 @@ struct TCommandLine {
   std::optional<vtview::TViewMode> View;
 };
 
+void PrintError(const QString& aMessage) { std::fprintf(stderr, "vtview: %s\n", qPrintable(aMessage)); }
+
+// A name as a message shows it: no control characters reach the terminal.
+QString Shown(const QString& aName) { return QString::fromStdString(vt::Printable(aName.toStdString(), 1000)); }
+
 // --help and --version are answered here, before any window exists, so they
 // work without a display; a core application carries their translation.
-// Returns the exit code when the program should stop.
+// Returns the exit code when the program should stop: 2 for a usage error, 1
+// for a source that is not there.
 std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine& aResult) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -64,8 +71,8 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
   const QCommandLineOption screenshot(
       "screenshot",
       CommandLine::tr(
-          "Draws one frame into FILE (JPEG) and exits, once a game folder's loading is complete. An error is one "
-          "line on standard error and exit status 1."),
+          "Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, "
+          "once a game folder's loading is complete. An error is one line on standard error and exit status 1."),
       "FILE");
   const QCommandLineOption compare(
       "compare",
@@ -120,10 +127,16 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
   }
   if (!aResult.Screenshot.isEmpty() && aResult.Archive.isEmpty() && aResult.GameFolder.isEmpty())
     return usageError(CommandLine::tr("--screenshot needs an archive, a folder or --game DIR"));
+  if (!aResult.Screenshot.isEmpty() && !vtview::ScreenshotFormat(aResult.Screenshot.toStdString()))
+    return usageError(CommandLine::tr("--screenshot writes a .png or a .jpg (.jpeg) picture, not '%1'")
+                          .arg(Shown(QFileInfo(aResult.Screenshot).fileName())));
+  // A mistyped name is told as such, before any question of its kind.
+  if (!aResult.Archive.isEmpty() && !QFileInfo::exists(aResult.Archive)) {
+    PrintError(CommandLine::tr("No such file: %1").arg(Shown(aResult.Archive)));
+    return 1;
+  }
   return std::nullopt;
 }
-
-void PrintError(const QString& aMessage) { std::fprintf(stderr, "vtview: %s\n", qPrintable(aMessage)); }
 
 // Engine messages may come from the loader thread; a message box may only
 // be shown on the GUI thread.

@@ -54,7 +54,7 @@ struct TJpegErrorManager {
   std::longjmp(errors->Jump, 1);
 }
 
-// Encodes aHeight rows of aWidth BGRX texels, top row first, into aFile.
+// Encodes aHeight rows of aWidth RGBX texels, top row first, into aFile.
 // libjpeg leaves through longjmp on an error, so nothing in this frame may
 // need a destructor; false then, with libjpeg's text in aErrors.Message.
 bool EncodeJpeg(std::FILE* aFile, const uint32_t* aTexels, uint32_t aWidth, uint32_t aHeight,
@@ -71,7 +71,7 @@ bool EncodeJpeg(std::FILE* aFile, const uint32_t* aTexels, uint32_t aWidth, uint
   info.image_width = aWidth;
   info.image_height = aHeight;
   info.input_components = 4;
-  info.in_color_space = JCS_EXT_BGRX;
+  info.in_color_space = JCS_EXT_RGBX;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 90, TRUE);
   jpeg_simple_progression(&info);
@@ -196,20 +196,27 @@ void TRender::RenderBrightness(uint8_t aValue) {
 
 void TRender::DoPrintScreen(const std::filesystem::path& aFileName) {
   if (fBlind) return;
+  const std::vector<uint32_t> texels = ReadScreen();
+  WriteFileAtomically(aFileName, [&](std::FILE* aFile) {
+    TJpegErrorManager errors;
+    if (!EncodeJpeg(aFile, texels.data(), fScreenX, fScreenY, errors))
+      throw EVTFileError(std::string("Cannot write the JPEG picture: ") + errors.Message, aFileName);
+  });
+}
+
+std::vector<uint32_t> TRender::ReadScreen() const {
+  if (fBlind) return {};
   const uint32_t width = fScreenX;
   const uint32_t height = fScreenY;
   std::vector<uint32_t> texels(size_t{width} * height);
-  gGL.glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
-  // OpenGL gives the bottom row first.
+  gGL.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  // OpenGL gives the bottom row first; the drawing area has no alpha of its own.
   for (uint32_t i = 0; i < height / 2; ++i) {
     uint32_t* top = texels.data() + size_t{i} * width;
     std::swap_ranges(top, top + width, texels.data() + size_t{height - 1 - i} * width);
   }
-  WriteFileAtomically(aFileName, [&](std::FILE* aFile) {
-    TJpegErrorManager errors;
-    if (!EncodeJpeg(aFile, texels.data(), width, height, errors))
-      throw EVTFileError(std::string("Cannot write the JPEG picture: ") + errors.Message, aFileName);
-  });
+  for (uint32_t& texel : texels) texel |= 0xFF000000u;
+  return texels;
 }
 
 bool TRender::IsOldGLVersion() const { return !fBlind && !gGL.Version14; }

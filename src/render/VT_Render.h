@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "VT_TextureSink.h"
 
@@ -38,6 +39,9 @@ public:
   // The drawing area as a progressive JPEG of quality 90, written atomically.
   // Raises EVTFileError when the file cannot be written.
   void DoPrintScreen(const std::filesystem::path& aFileName);
+  // The drawing area's pixels as they are, ScreenX() by ScreenY(), rows from
+  // the top: red in bits 0-7 .. blue in 16-23, alpha 255. Empty when blind.
+  std::vector<uint32_t> ReadScreen() const;
   bool IsOldGLVersion() const;
 
   const std::u16string& RendererVersion() const { return fOpenGL_Version; }

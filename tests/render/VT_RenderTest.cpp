@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "BrelOGLUtils.h"
@@ -59,6 +60,7 @@ TEST(BlindRenderer, MakesNoOpenGLCallAndDrawsNothing) {
     render.RenderBrightness(10);
     render.EndFrame();
     render.DoPrintScreen(folder / "shot.jpg");
+    EXPECT_TRUE(render.ReadScreen().empty());
     EXPECT_EQ(render.ScreenX(), 0);
   }
   EXPECT_EQ(gGL.TotalCalls(), 0u);
@@ -362,6 +364,49 @@ TEST_F(RendererTest, PrintScreenWritesTheFrameAsAProgressiveJpegTopRowFirst) {
     ExpectNear(jpeg.At(x, 28), {20, 40, 210, 255}, 12);
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// A sprite of odd sides with random texels, beside neighbours in its atlas,
+// drawn at 1:1 with its corner on a whole pixel: read back, the frame holds
+// it texel for texel and nothing of the neighbours, top row first.
+TEST_F(RendererTest, ReadScreenGivesTheFrameAsItIsTopRowFirst) {
+  constexpr int Width = 61, Height = 37, AtlasSide = 64, SpriteW = 33, SpriteH = 31, AtX = 7, AtY = 3;
+  StartRenderer(Width, Height);
+  std::mt19937 rng(61);
+  std::vector<uint32_t> atlas(AtlasSide * AtlasSide);
+  for (uint32_t& texel : atlas) texel = 0xFF000000u | (rng() & 0xFFFFFFu);
+  const uint32_t texture = TRender::GenTexture(AtlasSide, AtlasSide, atlas.data(), tf_RGBA8);
+  // The sprite's texels are 5 .. 37 across and 2 .. 32 down.
+  const float u1 = 5.0f / AtlasSide, v1 = 2.0f / AtlasSide;
+  const float u2 = float(5 + SpriteW) / AtlasSide, v2 = float(2 + SpriteH) / AtlasSide;
+
+  Render->BeginFrame();
+  FillRect(0, 0, Width, Height, {9, 8, 7, 255});
+  TRender::BindTexture(texture);
+  glColor4ub(255, 255, 255, 255);
+  glBegin(GL_QUADS);
+  glTexCoord2f(u1, v1), glVertex2f(AtX, AtY);
+  glTexCoord2f(u2, v1), glVertex2f(AtX + SpriteW, AtY);
+  glTexCoord2f(u2, v2), glVertex2f(AtX + SpriteW, AtY + SpriteH);
+  glTexCoord2f(u1, v2), glVertex2f(AtX, AtY + SpriteH);
+  glEnd();
+
+  const std::vector<uint32_t> screen = Render->ReadScreen();
+  ASSERT_EQ(screen.size(), size_t(Width * Height));
+  int wrong = 0;
+  for (int y = 0; y < Height; ++y)
+    for (int x = 0; x < Width; ++x) {
+      const bool inSprite = x >= AtX && x < AtX + SpriteW && y >= AtY && y < AtY + SpriteH;
+      const uint32_t expected = inSprite ? atlas[size_t(2 + y - AtY) * AtlasSide + size_t(5 + x - AtX)] : 0xFF070809u;
+      if (screen[size_t(y) * Width + size_t(x)] != expected && wrong++ < 5)
+        ADD_FAILURE() << "(" << x << ", " << y << ") is " << std::hex << screen[size_t(y) * Width + size_t(x)]
+                      << ", not " << expected;
+    }
+  EXPECT_EQ(wrong, 0);
+  // The same pixels as OpenGL gives one by one, counted from the bottom.
+  const TRGBA corner = PixelAt(Width - 1, Height - 1);
+  EXPECT_EQ(screen.back(), uint32_t(corner[0]) | uint32_t(corner[1]) << 8 | uint32_t(corner[2]) << 16 | 0xFF000000u);
+  TRender::DeleteTexture(texture);
 }
 
 TEST_F(RendererTest, PrintScreenIntoAMissingFolderRaisesAndLeavesNothing) {

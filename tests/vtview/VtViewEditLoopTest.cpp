@@ -366,7 +366,7 @@ TEST_F(VtViewEditLoop, CompareMarksExactlyTheSpritesThatDiffer) {
   Window->SetViewMode(TViewMode::Sprite);
   const QImage sprite = Screenshot(dir);
   const float pane = std::floor(float(sprite.width()) / ComparePanes);
-  const TSpriteLayout layout = LayoutSprite(int(pane), sprite.height(), 20, 20, 0, 0, 1);
+  const TSpriteLayout layout = LayoutSprite(int(pane), sprite.height(), 20, 20, 0, 0, Window->State().SpriteZoom);
   const auto at = [&](int aX, int aY) {
     return std::pair{2 * pane + layout.Picture.Left + (float(aX) + 0.5f) * layout.Scale,
                      layout.Picture.Top + (float(aY) + 0.5f) * layout.Scale};
@@ -377,6 +377,150 @@ TEST_F(VtViewEditLoop, CompareMarksExactlyTheSpritesThatDiffer) {
   EXPECT_TRUE(ColorNear(sprite, sx, sy, ToColor(EmptySlotColor)));
 }
 
+// A sprite in one colour whose top-left pixel lies far from its anchor, so
+// that the cross leaves it alone.
+sprite_fixtures::TestSprite SolidSprite(uint16_t aWidth, uint16_t aHeight, uint32_t aColor) {
+  sprite_fixtures::TestSprite sprite;
+  sprite.width = aWidth;
+  sprite.height = aHeight;
+  sprite.pivotX = sprite.pivotY = 20;
+  sprite.rgba.assign(size_t(aWidth) * aHeight, aColor);
+  return sprite;
+}
+
+// A sprite made larger in B shows larger in B's pane, by as much, at the
+// zoom the view opens with and at any other; both hang from one anchor.
+TEST_F(VtViewEditLoop, AResizedSpriteIsComparedAtOneScale) {
+  ScratchFolder dir;
+  constexpr uint32_t Red = 0xFF0000FF;
+  sprite_fixtures::WriteFile(dir / "a.rxx",
+                             sprite_fixtures::Deflate(sprite_fixtures::RXXContent({SolidSprite(20, 20, Red)})));
+  sprite_fixtures::WriteFile(dir / "b.rxx",
+                             sprite_fixtures::Deflate(sprite_fixtures::RXXContent({SolidSprite(30, 30, Red)})));
+  ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString((dir / "a.rxx").string()), "gui"); }));
+  ASSERT_TRUE(Window->CompareWith(QString::fromStdString((dir / "b.rxx").string()))) << Errors.join("\n").toStdString();
+  Window->SetViewMode(TViewMode::Sprite);
+  const float fit = Window->State().SpriteZoom;
+  EXPECT_GE(fit, 2);
+  for (const float zoom : {fit, 1.0f, 3.0f}) {
+    SCOPED_TRACE(std::to_string(zoom) + " x");
+    Window->SetZoom(zoom);
+    const QImage shot = Screenshot(dir);
+    const int pane = int(std::floor(float(shot.width()) / ComparePanes));
+    const TSpriteLayout a =
+        LayoutSprite(pane, shot.height(), {{20, 20, 20, 20}, {30, 30, 20, 20}}, {20, 20, 20, 20}, zoom);
+    // A row through both sprites: the red run in A's pane and in B's.
+    const int y = int(a.Picture.Top + 10 * zoom);
+    for (const auto& [paneLeft, width] : {std::pair{0, 20}, {pane, 30}}) {
+      int first = -1, red = 0;
+      for (int x = paneLeft; x < paneLeft + pane; ++x)
+        if (shot.pixelColor(x, y) == QColor(255, 0, 0)) {
+          if (first < 0) first = x - paneLeft;
+          ++red;
+        }
+      EXPECT_EQ(red, int(float(width) * zoom)) << "in the pane at " << paneLeft;
+      EXPECT_EQ(first, int(a.Picture.Left)) << "in the pane at " << paneLeft;
+    }
+  }
+}
+
+// Read as the shown kind, a pack of another kind would differ in every
+// sprite: it is refused, and the comparison on show stays.
+TEST_F(VtViewEditLoop, APackOfAnotherKindIsNotCompared) {
+  ScratchFolder dir;
+  const std::filesystem::path units = CopyUnitsArchive(dir);
+  ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString(units.string())); }));
+  ASSERT_TRUE(Window->CompareWith(QString::fromStdString(units.string())));
+  const TComparison* shown = Window->Comparison();
+  const std::filesystem::path trees = dir / "game" / "data" / "Sprites" / "Trees.rxx";
+  vt::TVTSpritePack pack(vt::rxTrees);
+  pack.LoadFromRXXFile(trees, 1);
+  vt::ExportExchangeFolder(pack, dir / "trees", pack.RXData().Count);
+  vt::ExportExchangeFolder(pack, dir / "plain", pack.RXData().Count);
+  std::filesystem::remove(dir / "plain" / "1.json");  // its count file tells the kind
+  const struct {
+    const char* name;
+    std::filesystem::path other;
+  } cases[] = {{"archive named for its kind", trees},
+               {"exchange folder with its manifest", dir / "trees"},
+               {"exchange folder without a manifest", dir / "plain"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Errors.clear();
+    EXPECT_FALSE(Window->CompareWith(QString::fromStdString(c.other.string())));
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors.front(),
+              QString::fromStdString(c.other.string() + " holds trees sprites; the shown pack holds units"));
+    EXPECT_EQ(Window->Comparison(), shown);
+  }
+}
+
+// A game folder stands for its archive of the shown pack's kind, the one the
+// viewer reads for a game folder: K_a.rxx before K.rxx.
+TEST_F(VtViewEditLoop, AGameFolderIsComparedThroughItsArchiveOfTheShownKind) {
+  ScratchFolder dir;
+  const std::filesystem::path units = ExportUnits(dir);
+  WriteInPlace(units / "3_0002.png", SolidPicture(dir, 2, Green));
+  ASSERT_TRUE(OpenFolder(units)) << Errors.join("\n").toStdString();
+  const std::filesystem::path sprites = dir / "game" / "data" / "Sprites";
+  std::filesystem::create_directories(dir / "alpha" / "data" / "Sprites");
+  std::filesystem::copy_file(sprites / "Units.rxx", dir / "alpha" / "data" / "Sprites" / "units_a.rxx");
+  std::filesystem::copy_file(sprites / "Trees.rxx", dir / "alpha" / "data" / "Sprites" / "Units.rxx");
+  std::filesystem::create_directories(dir / "other" / "data" / "Sprites");
+  std::filesystem::copy_file(sprites / "Trees.rxx", dir / "other" / "data" / "Sprites" / "Trees.rxx");
+  const struct {
+    const char* name;
+    std::filesystem::path game;
+    std::filesystem::path compared;  // empty: refused
+  } cases[] = {{"K.rxx", dir / "game", sprites / "Units.rxx"},
+               {"K_a.rxx before K.rxx", dir / "alpha", dir / "alpha" / "data" / "Sprites" / "units_a.rxx"},
+               {"no archive of the kind", dir / "other", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window->EndComparison();
+    Errors.clear();
+    const bool compared = Window->CompareWith(QString::fromStdString(c.game.string()));
+    ASSERT_EQ(compared, !c.compared.empty()) << Errors.join("\n").toStdString();
+    if (!compared) {
+      EXPECT_EQ(Errors, QStringList{"The game folder " + QString::fromStdString(c.game.string()) +
+                                    " has no Units archive to compare with"});
+      continue;
+    }
+    EXPECT_EQ(Window->Comparison()->B->Path, c.compared.string());
+    ASSERT_EQ(Window->Comparison()->Result.Sprites.size(), 1u);
+    EXPECT_EQ(Window->Comparison()->Result.Sprites.front().ID, 2);
+  }
+}
+
+// A game folder's packs keep no pixels once they are textures: shown and
+// compared, its pack is read again from its archive, so that only what
+// differs is marked, also after F5.
+TEST_F(VtViewEditLoop, AShownGameFolderIsComparedWithItsPixels) {
+  ScratchFolder dir;
+  std::vector<sprite_fixtures::TestSprite> a;
+  for (uint32_t k = 0; k < 6; ++k) a.push_back(sprite_fixtures::CountingSprite(20, 20, 0xFF000000u + k * 1000, false));
+  std::vector<sprite_fixtures::TestSprite> b = a;
+  b[1].rgba[17] ^= 0xFF;
+  sprite_fixtures::WriteFile(dir / "g1" / "data" / "Sprites" / "Units.rxx",
+                             sprite_fixtures::Deflate(sprite_fixtures::RXXContent(a)));
+  sprite_fixtures::WriteFile(dir / "g2" / "data" / "Sprites" / "Units.rxx",
+                             sprite_fixtures::Deflate(sprite_fixtures::RXXContent(b)));
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "g1").string()), "units"); }))
+      << Errors.join("\n").toStdString();
+  ASSERT_TRUE(Window->Source()->Data(vt::rxUnits).RGBA[1].empty()) << "the game folder keeps its pixels after all";
+  ASSERT_TRUE(Window->CompareWith(QString::fromStdString((dir / "g2").string()))) << Errors.join("\n").toStdString();
+  for (const bool reloaded : {false, true}) {
+    SCOPED_TRACE(reloaded ? "after F5" : "compared");
+    if (reloaded) {
+      ASSERT_TRUE(Open([&] { Window->Reload(); }));
+    }
+    ASSERT_NE(Window->Comparison(), nullptr);
+    ASSERT_EQ(Window->Comparison()->Result.Sprites.size(), 1u);
+    EXPECT_EQ(Window->Comparison()->Result.Sprites.front().ID, 2);
+  }
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+}
+
 TEST_F(VtViewEditLoop, KeysMoveTheSelectionAndSwitchTheView) {
   ScratchFolder dir;
   ASSERT_TRUE(OpenFolder(ExportUnits(dir)));
@@ -384,11 +528,14 @@ TEST_F(VtViewEditLoop, KeysMoveTheSelectionAndSwitchTheView) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
   const int columns = TGridLayout(Screenshot(dir).width(), 1).Columns();
   ASSERT_LT(columns + 2, PackSpriteCount);
+  // The sprite view opens with the sprite as large as it fits; the grid keeps
+  // its own zoom.
+  constexpr float Fit = -1;
   const struct {
     QKeySequence key;
     int32_t sprite;
     TViewMode mode;
-    float zoom;
+    float zoom;  // of the view on show
   } steps[] = {
       {QKeySequence(Qt::Key_Right), 2, TViewMode::Grid, 1},
       {QKeySequence(Qt::Key_Down), 2 + columns, TViewMode::Grid, 1},
@@ -398,21 +545,31 @@ TEST_F(VtViewEditLoop, KeysMoveTheSelectionAndSwitchTheView) {
       {QKeySequence(Qt::Key_End), PackSpriteCount, TViewMode::Grid, 1},
       {QKeySequence(Qt::Key_PageDown), PackSpriteCount, TViewMode::Grid, 1},
       {QKeySequence(Qt::Key_Home), 1, TViewMode::Grid, 1},
-      {QKeySequence(Qt::Key_Return), 1, TViewMode::Sprite, 1},
-      {QKeySequence(Qt::Key_Down), 2, TViewMode::Sprite, 1},
-      {QKeySequence(Qt::Key_Right), 3, TViewMode::Sprite, 1},
+      {QKeySequence(Qt::Key_Plus), 1, TViewMode::Grid, 1.5f},
+      {QKeySequence(Qt::Key_Return), 1, TViewMode::Sprite, Fit},
+      {QKeySequence(Qt::Key_Down), 2, TViewMode::Sprite, Fit},
+      {QKeySequence(Qt::Key_Right), 3, TViewMode::Sprite, Fit},
+      {QKeySequence("Ctrl+0"), 3, TViewMode::Sprite, 1},
       {QKeySequence(Qt::Key_Plus), 3, TViewMode::Sprite, 1.5f},
       {QKeySequence(Qt::Key_Minus), 3, TViewMode::Sprite, 1},
       {QKeySequence(Qt::Key_Minus), 3, TViewMode::Sprite, 0.75f},
-      {QKeySequence("Ctrl+0"), 3, TViewMode::Sprite, 1},
-      {QKeySequence(Qt::Key_Escape), 3, TViewMode::Grid, 1},
+      {QKeySequence(Qt::Key_Escape), 3, TViewMode::Grid, 1.5f},
+      {QKeySequence(Qt::Key_Minus), 3, TViewMode::Grid, 1},
   };
+  float fit = 0;
   for (const auto& step : steps) {
     SCOPED_TRACE(step.key.toString().toStdString());
     QTest::keySequence(Window.get(), step.key);
     EXPECT_EQ(Window->State().Sprite, step.sprite);
     EXPECT_EQ(Window->State().Mode, step.mode);
-    EXPECT_FLOAT_EQ(Window->State().Zoom, step.zoom);
+    if (step.zoom == Fit && fit == 0) {
+      const int32_t icon = PackIconNumber(vt::rxUnits, 1);
+      const TSpriteShape shape{IconWidth(icon), IconHeight(icon), -IconWidth(icon) / 2, -IconHeight(icon)};
+      const QImage image = Screenshot(dir);
+      fit = FitZoom(image.width(), image.height(), {shape});
+      EXPECT_GE(fit, 4) << "a small sprite opens enlarged";
+    }
+    EXPECT_FLOAT_EQ(Window->State().ViewZoom(), step.zoom == Fit ? fit : step.zoom);
   }
 }
 

@@ -79,8 +79,11 @@ TEST(VtViewScreenshot, SpriteIsEnlargedWithItsPivotCross) {
   const QImage image = Screenshot(dir / "sprite.jpg");
   ASSERT_FALSE(image.isNull());
   const int w = IconWidth(icon), h = IconHeight(icon);
-  // The fixture's icons hang from the middle of their bottom edge.
-  const TSpriteLayout layout = LayoutSprite(image.width(), image.height(), w, h, -w / 2, -h, 1);
+  // The fixture's icons hang from the middle of their bottom edge; the view
+  // opens with the sprite as large as it fits.
+  const TSpriteShape shape{w, h, -w / 2, -h};
+  const TSpriteLayout layout =
+      LayoutSprite(image.width(), image.height(), {shape}, shape, FitZoom(image.width(), image.height(), {shape}));
   EXPECT_GE(layout.Scale, 4);
   const auto [x, y] = DiscPoint(layout.Picture);
   EXPECT_TRUE(ColorNear(image, x, y, ToColor(IconColor(icon))));
@@ -119,7 +122,9 @@ TEST(VtViewScreenshot, RxArchiveTakesTheGameFoldersPalettes) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const QImage image = Screenshot(dir / "rx.jpg");
     ASSERT_FALSE(image.isNull());
-    const TSpriteLayout layout = LayoutSprite(image.width(), image.height(), 20, 20, -10, -20, 1);
+    const TSpriteShape shape{20, 20, -10, -20};
+    const TSpriteLayout layout =
+        LayoutSprite(image.width(), image.height(), {shape}, shape, FitZoom(image.width(), image.height(), {shape}));
     EXPECT_TRUE(ColorNear(image, layout.Picture.Left + layout.Picture.Width / 2,
                           layout.Picture.Top + layout.Picture.Height / 2, c.expected));
   }
@@ -168,7 +173,8 @@ TEST(VtViewScreenshot, HelpAndVersionNeedNoDisplay) {
 }
 
 // An exchange folder opened from the command line and compared with the
-// archive it came from: the edited sprite is marked, the others are not.
+// archive it came from, or with the game folder that holds it: the edited
+// sprite is marked, the others are not. B of another kind is refused.
 TEST(VtViewScreenshot, FolderComparedWithItsArchiveMarksTheEditedSprite) {
   ScratchFolder dir;
   WriteTestGame(dir / "game");
@@ -180,23 +186,91 @@ TEST(VtViewScreenshot, FolderComparedWithItsArchiveMarksTheEditedSprite) {
   const auto w = uint16_t(IconWidth(icon)), h = uint16_t(IconHeight(icon));
   vt::WritePngFile(w, h, std::vector<uint32_t>(size_t(w) * h, 0xFF00FF00u), (dir / "units" / "3_0002.png").string());
 
-  const auto result = RunVtView(
-      {(dir / "units").string(), "--compare", archive.string(), "--screenshot", (dir / "compare.jpg").string()});
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  const QImage image = Screenshot(dir / "compare.jpg");
-  ASSERT_FALSE(image.isNull());
-  const TGridLayout grid(image.width(), 1);
-  for (const int32_t n : {1, 2, 3}) {
-    const TRect cell = grid.Cell(n);
-    EXPECT_TRUE(ColorNear(image, cell.Left + 1 + MarkThickness / 2, cell.Top + cell.Height / 2,
-                          ToColor(n == 2 ? ChangedColor : CellColor)))
-        << "sprite " << n;
+  for (const auto& other : {archive, dir / "game"}) {
+    SCOPED_TRACE(other.string());
+    const auto result = RunVtView(
+        {(dir / "units").string(), "--compare", other.string(), "--screenshot", (dir / "compare.png").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QImage image = Screenshot(dir / "compare.png");
+    ASSERT_FALSE(image.isNull());
+    const TGridLayout grid(image.width(), 1);
+    for (const int32_t n : {1, 2, 3}) {
+      const TRect cell = grid.Cell(n);
+      EXPECT_TRUE(ColorNear(image, cell.Left + 1 + MarkThickness / 2, cell.Top + cell.Height / 2,
+                            ToColor(n == 2 ? ChangedColor : CellColor)))
+          << "sprite " << n;
+    }
   }
 
-  const auto missing = RunVtView({(dir / "units").string(), "--compare", (dir / "nothing.rxx").string(), "--screenshot",
-                                  (dir / "none.jpg").string()});
-  EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(missing.err.find("nothing.rxx"), std::string::npos) << missing.err;
+  const struct {
+    const char* name;
+    std::filesystem::path other;
+    std::string message;
+  } refused[] = {
+      {"missing archive", dir / "nothing.rxx", (dir / "nothing.rxx").string()},
+      {"archive of another kind", dir / "game" / "data" / "Sprites" / "Trees.rxx",
+       (dir / "game" / "data" / "Sprites" / "Trees.rxx").string() + " holds trees sprites; the shown pack holds units"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    const auto result = RunVtView(
+        {(dir / "units").string(), "--compare", c.other.string(), "--screenshot", (dir / "none.png").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.png"));
+  }
+}
+
+// PNG for a .png name, JPEG for .jpg and .jpeg in any case; any other name is
+// a usage error before anything is opened.
+TEST(VtViewScreenshot, TheScreenshotsFormatFollowsItsName) {
+  ScratchFolder dir;
+  WriteTestGame(dir / "game");
+  const std::string archive = (dir / "game" / "data" / "Sprites" / "Units.rxx").string();
+  const std::string png = "\x89PNG\r\n\x1a\n", jpeg = "\xff\xd8\xff";
+  const struct {
+    const char* name;
+    std::string magic;
+  } written[] = {{"shot.png", png}, {"shot.PNG", png}, {"shot.jpg", jpeg}, {"shot.JPG", jpeg}, {"shot.jpeg", jpeg}};
+  QSize size;
+  for (const auto& c : written) {
+    SCOPED_TRACE(c.name);
+    const auto result = RunVtView({archive, "--screenshot", (dir / c.name).string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(vt::fixtures::ReadWholeFile(dir / c.name).starts_with(c.magic));
+    const QImage image = Screenshot(dir / c.name);
+    if (size.isEmpty()) size = image.size();
+    EXPECT_EQ(image.size(), size);
+    std::filesystem::remove(dir / c.name);
+  }
+  for (const char* name : {"shot.bmp", "shot", "shot.png.tmp", "shot.jpg2"}) {
+    SCOPED_TRACE(name);
+    const auto result = RunVtView({archive, "--screenshot", (dir / name).string()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err,
+              "vtview: --screenshot writes a .png or a .jpg (.jpeg) picture, not '" + std::string(name) + "'\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / name));
+  }
+}
+
+// A mistyped archive is named as missing, with or without a screenshot and
+// whether or not its name tells a kind; no window opens.
+TEST(VtViewScreenshot, AMissingArchiveIsNamedWithExitStatusOne) {
+  ScratchFolder dir;
+  const struct {
+    const char* name;
+    std::vector<std::string> more;
+  } cases[] = {{"Unit.rxx", {}}, {"Unit.rxx", {"--screenshot", (dir / "shot.png").string()}}, {"Units.rxx", {}}};
+  for (const auto& c : cases) {
+    const std::string archive = (dir / c.name).string();
+    SCOPED_TRACE(archive + (c.more.empty() ? "" : " with a screenshot"));
+    std::vector<std::string> args = {archive};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    // Without a display: the answer comes before any window.
+    const auto result = RunVtView(args, {"-u", "DISPLAY", "QT_QPA_PLATFORM=xcb"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "vtview: No such file: " + archive + "\n");
+  }
 }
 
 // Settings that are not a regular file (a FIFO, whose reading never ends)

@@ -1,6 +1,6 @@
 #pragma once
 // What the viewer's tests share: generated game folders and archives, and
-// pixels read from the JPEG screenshots.
+// pixels read from the screenshots.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -17,7 +17,7 @@ namespace vtview::fixtures {
 inline constexpr int PackSpriteCount = 24;
 inline constexpr int32_t EmptySlot = 5;
 
-// Screenshots are JPEG pictures of quality 90.
+// The program's screenshots in these tests are JPEG pictures of quality 90.
 inline constexpr int JpegTolerance = 28;
 
 inline void WriteTestGame(const std::filesystem::path& aGame) {

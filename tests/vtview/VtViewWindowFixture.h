@@ -34,8 +34,9 @@ protected:
     return finished.front().front().toBool();
   }
 
+  // The drawing area as it is, read back without loss.
   QImage Screenshot(const vt::fixtures::ScratchFolder& aDir) {
-    const auto file = aDir / "shot.jpg";
+    const auto file = aDir / "shot.png";
     Window->SaveScreenshot(file);
     return QImage(QString::fromStdString(file.string()));
   }

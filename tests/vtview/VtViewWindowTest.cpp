@@ -76,7 +76,8 @@ TEST_F(VtViewWindow, TintColoursOnlyTheTeamColourArea) {
     SCOPED_TRACE(on ? "tinted" : "plain");
     Window->SetTint(on, tint);
     const QImage image = Screenshot(dir);
-    const TSpriteLayout layout = LayoutSprite(image.width(), image.height(), w, h, -w / 2, -h, 1);
+    const TSpriteLayout layout =
+        LayoutSprite(image.width(), image.height(), w, h, -w / 2, -h, Window->State().SpriteZoom);
     auto centreOf = [&](int aX) { return layout.Picture.Left + (float(aX) + 0.5f) * layout.Scale; };
     const float row = layout.Picture.Top + (float(y) + 0.5f) * layout.Scale;
     EXPECT_TRUE(ColorNear(image, centreOf(masked), row, on ? tinted : disc));
@@ -94,18 +95,23 @@ TEST_F(VtViewWindow, FailedOpenKeepsTheSourceShownBefore) {
   const int32_t icon = sprite_fixtures::PackIconNumber(vt::rxHouses, 1);
   const vt::TSpriteTexEntry shown = Window->Source()->Entry(vt::rxHouses, 1);
 
+  const QString missing = QString::fromStdString((dir / "Unit.rxx").string());
   const struct {
     const char* name;
     std::function<void()> open;
+    QString message;  // how the error starts
   } failures[] = {
-      {"damaged archive", [&] { Window->OpenArchive(QString::fromStdString((dir / "Units.rxx").string())); }},
-      {"damaged game pack", [&] { Window->OpenGameFolder(QString::fromStdString((dir / "damaged").string())); }},
+      {"damaged archive", [&] { Window->OpenArchive(QString::fromStdString((dir / "Units.rxx").string())); }, ""},
+      {"damaged game pack", [&] { Window->OpenGameFolder(QString::fromStdString((dir / "damaged").string())); }, ""},
+      // Its name tells no kind: that it is missing comes first.
+      {"missing archive", [&] { Window->OpenArchive(missing); }, "No such file: " + missing},
   };
   for (const auto& failure : failures) {
     SCOPED_TRACE(failure.name);
     Errors.clear();
     EXPECT_FALSE(Open(failure.open));
-    EXPECT_EQ(Errors.size(), 1) << Errors.join("\n").toStdString();
+    ASSERT_EQ(Errors.size(), 1) << Errors.join("\n").toStdString();
+    EXPECT_TRUE(Errors.front().startsWith(failure.message)) << Errors.front().toStdString();
     EXPECT_FALSE(Window->Loading());
     ASSERT_NE(Window->Source(), nullptr);
     EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, PackSpriteCount);
