@@ -798,6 +798,19 @@ TEST_F(VtViewEditLoop, ADroppedFolderOpensAsAnExchangeFolder) {
   EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, PackSpriteCount);
 }
 
+// A folder of pictures without a manifest or a count file opens as vtres
+// builds it: its kind from the pictures' names, its count from the highest.
+TEST_F(VtViewEditLoop, AHandDrawnFolderOpensAsVtresBuildsIt) {
+  ScratchFolder dir;
+  std::filesystem::create_directories(dir / "hd");
+  for (const int32_t i : {1, 2, 5})
+    vt::WritePngFile(2, 2, std::vector<uint32_t>(4, Green), dir / "hd" / vt::ExchangeFileName(vt::rxHouses, i, ".png"));
+  ASSERT_TRUE(OpenFolder(dir / "hd")) << Errors.join("\n").toStdString();
+  EXPECT_EQ(Window->State().Kind, vt::rxHouses);
+  EXPECT_EQ(Window->Source()->Data(vt::rxHouses).Count, 5);
+  EXPECT_EQ(Window->Source()->Data(vt::rxHouses).Flag[3], 0);
+}
+
 TEST_F(VtViewEditLoop, TheBackgroundIsDrawnBehindTheSpriteAndRemembered) {
   ScratchFolder dir;
   ASSERT_TRUE(OpenFolder(ExportUnits(dir)));
