@@ -59,17 +59,17 @@ void ReloadFromManifest(TSpriteSource& aSource, const std::vector<std::string>& 
   const std::filesystem::path folder = aSource.Path;
   vt::TExchangeManifest manifest = *aSource.Manifest;
   const std::string manifestName = vt::ExchangeManifestName(pack.RT());
-  std::set<std::string> known;  // lower case; pictures that joined the list come and go with it
-  for (const vt::TExchangeEntry& e : manifest.Sprites)
-    for (const std::string* name : {&e.Picture, &e.Mask, &e.Pivot})
-      if (!name->empty() && !e.Unlisted) known.insert(vt::LowerCase(*name));
-  // The manifest changed, or a picture came or went that it does not list:
-  // the list is read again, as a full read would.
+  // The manifest changed, or a picture came or went that it does not list
+  // (pictures that joined the list come and go with it): the list is read
+  // again, as a full read would.
   const auto listChanges = [&](const std::string& aName) {
-    const std::string lower = vt::LowerCase(aName);
-    if (lower == manifestName) return true;
+    if (vt::LowerCase(aName) == manifestName) return true;
     const auto file = vt::ParseExchangeFileName(aName, pack.RT());
-    return file && file->Role == vt::efPicture && !known.contains(lower);
+    if (!file || file->Role != vt::efPicture) return false;
+    const auto listed = std::lower_bound(manifest.Sprites.begin(), manifest.Sprites.end(), file->Number,
+                                         [](const vt::TExchangeEntry& aEntry, int32_t aID) { return aEntry.ID < aID; });
+    return listed == manifest.Sprites.end() || listed->ID != file->Number || listed->Unlisted ||
+           vt::LowerCase(listed->Picture) != vt::LowerCase(aName);
   };
   if (std::any_of(aChangedFiles.begin(), aChangedFiles.end(), listChanges)) {
     try {

@@ -424,6 +424,11 @@ std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder)
 std::optional<TRXType> ExchangeFolderKind(const std::filesystem::path& aFolder) {
   std::error_code ec;
   if (!std::filesystem::is_directory(aFolder, ec)) return std::nullopt;
+  // An export's manifest, named as written, needs no read of the folder.
+  std::vector<TRXType> written;
+  for (int t = 0; t < RXTypeCount; ++t)
+    if (std::filesystem::is_regular_file(aFolder / ExchangeManifestName(TRXType(t)), ec)) written.push_back(TRXType(t));
+  if (written.size() == 1) return written.front();
   const TFolderListing listing(aFolder);
   std::set<TRXType> manifests, pictures;
   for (int t = 0; t < RXTypeCount; ++t) {

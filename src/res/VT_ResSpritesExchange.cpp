@@ -72,9 +72,10 @@ std::string ExchangeFileName(TRXType aRT, int32_t aIndex, const char* aSuffix) {
 }
 
 std::optional<TExchangeFile> ParseExchangeFileName(std::string_view aName, TRXType aRT) {
+  // "k_": most names of a folder fail here, before anything is copied.
+  if (aName.size() < 6 || aName[0] != char('0' + KindNumber(aRT)) || aName[1] != '_') return std::nullopt;
   const std::string name = LowerCase(std::string(aName));
   const std::string prefix = std::to_string(KindNumber(aRT)) + "_";
-  if (!name.starts_with(prefix)) return std::nullopt;
   size_t end = prefix.size();
   int64_t number = 0;
   for (; end < name.size() && name[end] >= '0' && name[end] <= '9' && end - prefix.size() < 10; ++end)

@@ -163,37 +163,60 @@ std::atomic<uint64_t> gFolderReads{0};
 
 uint64_t FolderReads() { return gFolderReads.load(std::memory_order_relaxed); }
 
-TFolderListing::TFolderListing(const std::filesystem::path& aFolder) : fFolder(aFolder) {
-  gFolderReads.fetch_add(1, std::memory_order_relaxed);
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(aFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    fEntries.push_back({it->path().filename().string(), it->symlink_status(typeError).type()});
-  }
-  if (ec) throw EVTFileError("Cannot list the folder (" + ec.message() + ")", aFolder);
-  // Listing order differs between file systems; name order makes the choice
-  // between names that differ only in case, and imports, repeatable.
-  std::sort(fEntries.begin(), fEntries.end(), [](const TEntry& a, const TEntry& b) { return a.Name < b.Name; });
-  fByLowerName.reserve(fEntries.size());
-  for (size_t k = 0; k < fEntries.size(); ++k) fByLowerName.emplace(LowerCase(fEntries[k].Name), k);
+void TFolderListing::List() const {
+  std::call_once(fListed, [this] {
+    gFolderReads.fetch_add(1, std::memory_order_relaxed);
+    std::error_code ec;
+    std::vector<TEntry> entries;
+    for (std::filesystem::directory_iterator it(fFolder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code typeError;
+      entries.push_back({it->path().filename().string(), it->symlink_status(typeError).type()});
+    }
+    if (ec) throw EVTFileError("Cannot list the folder (" + ec.message() + ")", fFolder);
+    // Listing order differs between file systems; name order makes the choice
+    // between names that differ only in case, and imports, repeatable.
+    std::sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) { return a.Name < b.Name; });
+    fByLowerName.reserve(entries.size());
+    for (size_t k = 0; k < entries.size(); ++k) fByLowerName.emplace(LowerCase(entries[k].Name), k);
+    fEntries = std::move(entries);
+    fHaveList.store(true, std::memory_order_release);
+  });
+}
+
+const std::vector<TFolderListing::TEntry>& TFolderListing::Entries() const {
+  List();
+  return fEntries;
 }
 
 std::optional<std::filesystem::path> TFolderListing::Find(std::string_view aName) const {
-  const auto exact = std::lower_bound(fEntries.begin(), fEntries.end(), aName,
-                                      [](const TEntry& aEntry, std::string_view aKey) { return aEntry.Name < aKey; });
-  const TEntry* entry = nullptr;
-  if (exact != fEntries.end() && exact->Name == aName) {
-    entry = &*exact;
-  } else if (const auto found = fByLowerName.find(LowerCase(std::string(aName))); found != fByLowerName.end()) {
-    entry = &fEntries[found->second];
-  }
-  if (!entry) return std::nullopt;
-  const std::filesystem::path path = fFolder / entry->Name;
   using std::filesystem::file_type;
-  if (entry->Type == file_type::symlink)
+  std::filesystem::path path;
+  file_type type = file_type::not_found;
+  if (fHaveList.load(std::memory_order_acquire)) {
+    // Read already: the listing answers without asking the file system.
+    const auto exact = std::lower_bound(fEntries.begin(), fEntries.end(), aName,
+                                        [](const TEntry& aEntry, std::string_view aKey) { return aEntry.Name < aKey; });
+    if (exact != fEntries.end() && exact->Name == aName) {
+      path = fFolder / exact->Name;
+      type = exact->Type;
+    }
+  } else {
+    // The name as written, looked at alone; only a miss needs the listing.
+    path = fFolder / aName;
+    std::error_code ec;
+    type = std::filesystem::symlink_status(path, ec).type();
+  }
+  if (type == file_type::not_found || type == file_type::none) {
+    List();
+    const auto found = fByLowerName.find(LowerCase(std::string(aName)));
+    if (found == fByLowerName.end()) return std::nullopt;
+    path = fFolder / fEntries[found->second].Name;
+    type = fEntries[found->second].Type;
+  }
+  if (type == file_type::symlink)
     throw EVTFileError("A link, not a plain file; a shared folder holds plain files", path);
-  if (entry->Type == file_type::directory) throw EVTFileError("A folder, not a file", path);
-  if (entry->Type != file_type::regular) throw EVTFileError("Not a regular file", path);
+  if (type == file_type::directory) throw EVTFileError("A folder, not a file", path);
+  if (type != file_type::regular) throw EVTFileError("Not a regular file", path);
   return path;
 }
 

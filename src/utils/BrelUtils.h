@@ -1,11 +1,13 @@
 #pragma once
 // Small shared helpers: freeing through a reference, powers of two, swapping
 // and the engine's data checksum.
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,9 +75,11 @@ std::filesystem::path ResolvePathNoCase(const std::filesystem::path& aRoot, cons
 // raises EVTFileError with the path.
 std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& aRoot,
                                                   const std::filesystem::path& aRelative);
-// One folder's entries, read once and looked up without regard to case, as
-// on the artists' systems: a missing or differently cased name then costs a
-// lookup, not another read of the folder.
+// One folder's entries, read at most once and looked up without regard to
+// case, as on the artists' systems: a name found as written costs one look
+// at that file, and a missing or differently cased one a lookup in the
+// listing, which is read the first time it is needed; never another read of
+// the folder. Several threads may look names up at once.
 class TFolderListing {
 public:
   struct TEntry {
@@ -83,12 +87,11 @@ public:
     std::filesystem::file_type Type = std::filesystem::file_type::unknown;  // of the entry itself, not a link's target
   };
 
-  // Raises EVTFileError when the folder cannot be listed.
-  explicit TFolderListing(const std::filesystem::path& aFolder);
+  explicit TFolderListing(const std::filesystem::path& aFolder) : fFolder(aFolder) {}
 
   const std::filesystem::path& Folder() const { return fFolder; }
-  // By name.
-  const std::vector<TEntry>& Entries() const { return fEntries; }
+  // By name. Raises EVTFileError when the folder cannot be listed.
+  const std::vector<TEntry>& Entries() const;
   // The plain file of that name (the exact name first, else the first in name
   // order that differs only in case), if any. A link raises EVTFileError,
   // since a folder that came from someone else could lead outside itself
@@ -96,9 +99,14 @@ public:
   std::optional<std::filesystem::path> Find(std::string_view aName) const;
 
 private:
+  // Reads the folder, once.
+  void List() const;
+
   std::filesystem::path fFolder;
-  std::vector<TEntry> fEntries;
-  std::unordered_map<std::string, size_t> fByLowerName;  // into fEntries
+  mutable std::once_flag fListed;
+  mutable std::atomic<bool> fHaveList{false};  // set once the listing is whole
+  mutable std::vector<TEntry> fEntries;
+  mutable std::unordered_map<std::string, size_t> fByLowerName;  // into fEntries
 };
 
 // How many times this process has read a folder to look names up in it.

@@ -174,6 +174,7 @@ TEST(BrelUtils, FolderListingLooksNamesUpWithoutReadingTheFolderAgain) {
   const uint64_t before = FolderReads();
   const TFolderListing listing(dir.Path());
   EXPECT_EQ(listing.Find("3_0001.png"), dir / "3_0001.png");  // the exact name first
+  EXPECT_EQ(FolderReads() - before, 0u);                      // found as written: no read of the folder
   EXPECT_EQ(listing.Find("3_0001.Png"), dir / "3_0001.PNG");  // else the first in name order
   EXPECT_EQ(listing.Find("other.txt"), dir / "Other.TXT");
   EXPECT_EQ(listing.Find("missing.png"), std::nullopt);
@@ -185,7 +186,7 @@ TEST(BrelUtils, FolderListingLooksNamesUpWithoutReadingTheFolderAgain) {
     EXPECT_NE(std::string(e.what()).find("A link, not a plain file"), std::string::npos) << e.what();
   }
   EXPECT_EQ(FolderReads() - before, 1u);
-  EXPECT_THROW(TFolderListing(dir / "missing"), EVTFileError);
+  EXPECT_THROW(TFolderListing(dir / "missing").Entries(), EVTFileError);
 }
 
 // Names in messages: control characters escaped, and cut on a character.
