@@ -12,5 +12,6 @@ inline constexpr vt::TVTReadLimits FuzzLimits = [] {
   limits.MaxPicturePixels = uint64_t(1) << 14;
   limits.MaxPictureBytes = uint64_t(64) << 10;
   limits.MaxPackPixels = uint64_t(1) << 16;
+  limits.MaxManifestBytes = uint64_t(32) << 10;
   return limits;
 }();

@@ -201,13 +201,13 @@ private:
   std::optional<int32_t> fCount;  // once read: the list may hold no more
 };
 
-std::string ReadManifestFile(const std::filesystem::path& aFile) {
+std::string ReadManifestFile(const std::filesystem::path& aFile, const TVTReadLimits& aLimits) {
   std::error_code ec;
   const uintmax_t size = std::filesystem::file_size(aFile, ec);
   if (ec) throw EVTFileError("Cannot read file (" + ec.message() + ")", aFile);
-  if (size > MaxManifestBytes)
+  if (size > aLimits.MaxManifestBytes)
     throw EVTStreamError(Quoted(aFile) + " is too large for a manifest (" + std::to_string(size) + " bytes, at most " +
-                         std::to_string(MaxManifestBytes) + ")");
+                         std::to_string(aLimits.MaxManifestBytes) + ")");
   std::ifstream in(aFile, std::ios::binary);
   std::string text(size_t(size), '\0');
   if (!in.read(text.data(), std::streamsize(size))) throw EVTFileError("Cannot read file", aFile);
@@ -376,7 +376,7 @@ void AddUnlistedPictures(const TFolderListing& aFolder, TExchangeManifest& aMani
 TExchangeManifest ReadListedManifest(const TFolderListing& aFolder, TRXType aRT, const TVTReadLimits& aLimits) {
   const std::optional<std::filesystem::path> file = aFolder.Find(ExchangeManifestName(aRT));
   if (!file) throw EVTFileError("No manifest in the folder", aFolder.Folder() / ExchangeManifestName(aRT));
-  TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file), file->string(), aLimits);
+  TExchangeManifest manifest = ParseExchangeManifest(ReadManifestFile(*file, aLimits), file->string(), aLimits);
   if (manifest.Kind != aRT)
     throw EVTStreamError(Quoted(*file) + " describes a " + RXKindNames[manifest.Kind] + " pack, not " +
                          RXKindNames[aRT]);

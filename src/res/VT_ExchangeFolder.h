@@ -21,9 +21,6 @@ namespace vt {
 
 inline constexpr const char* ExchangeFormatName = "vt-sprite-exchange";
 inline constexpr int32_t ExchangeFormatVersion = 1;
-// A manifest beyond this is not one that export writes for any game pack
-// (a 20,000-sprite pack takes some 2 MiB); it is refused before it is parsed.
-inline constexpr uintmax_t MaxManifestBytes = uintmax_t(32) << 20;
 
 // One sprite of the manifest. A sprite with a picture takes its size from
 // the picture and its pivot from its pivot file; one without takes both from

@@ -59,6 +59,9 @@ struct TVTReadLimits {
   // hold a fraction of that, while pictures named many times, or an archive
   // of large empty sprites, could otherwise claim gigabytes from a few bytes.
   uint64_t MaxPackPixels = uint64_t(1) << 27;
+  // A manifest beyond this is not one that export writes for any game pack
+  // (a 20,000-sprite pack takes some 2 MiB); it is refused before it is parsed.
+  uint64_t MaxManifestBytes = uint64_t(32) << 20;
 };
 
 // Reads the pictures of one read of a folder within a pack's limits, counting

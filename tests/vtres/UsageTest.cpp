@@ -2,6 +2,8 @@
 // own words (never the parser library's texts, exit codes or help layout).
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,4 +113,28 @@ TEST(VtresUsage, VersionIsOneLine) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_TRUE(r.out.starts_with("vtres ") && r.out.ends_with("\n") && r.out.find('\n') == r.out.size() - 1) << r.out;
   EXPECT_EQ(r.err, "");
+}
+
+// The options are declared once: the completion is made from the
+// declarations, and each command's help names exactly those options.
+TEST(VtresUsage, HelpAndCompletionNameTheDeclaredOptions) {
+  const auto completion = RunVtres({"--completion"});
+  ASSERT_EQ(completion.exitCode, 0);
+  const auto optionsIn = [](const std::string& aText) {
+    std::set<std::string> options;
+    const std::regex option("--[a-z][a-z-]*");
+    for (auto it = std::sregex_iterator(aText.begin(), aText.end(), option); it != std::sregex_iterator(); ++it)
+      options.insert(it->str());
+    return options;
+  };
+  for (const char* command : {"checksum", "houses", "pattern", "info", "palette", "export", "build", "atlas", "diff"}) {
+    SCOPED_TRACE(command);
+    const std::string line = "    " + std::string(command) + ") options=\"";
+    const size_t at = completion.out.find(line);
+    ASSERT_NE(at, std::string::npos);
+    std::set<std::string> completed = optionsIn(completion.out.substr(at, completion.out.find('\n', at) - at));
+    completed.erase("--help");
+    EXPECT_EQ(optionsIn(RunVtres({command, "--help"}).out), completed);
+  }
+  EXPECT_NE(completion.out.find("local kinds=\"trees houses units gui guimain custom tiles\""), std::string::npos);
 }

@@ -3,10 +3,13 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BrelUtils.h"
 #include "VT_Errors.h"
+#include "VT_ResSprites.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -95,7 +98,7 @@ const CommandEntry Commands[] = {
      "warning; the sprites that did not arrive are left out. One whose check\n"
      "value is wrong is exported as it reads, with a warning.\n"
      "\n"
-     "  --kind K        the pack's kind: trees houses units gui guimain custom tiles;\n"
+     "  --kind K        the pack's kind: %KINDS%;\n"
      "                  by default the archive's name tells it (GUI.rxx, gui_a.rxx:\n"
      "                  gui; Tileset.rxx: tiles)\n"
      "  --palettes DIR  the game's folder, or its palette folder data/gfx, for .rx\n"
@@ -225,9 +228,74 @@ void Parse(CLI::App& aApp, Command& aCommand, const std::vector<std::string>& aA
   }
 }
 
+// A command's help, with the kinds as the engine names them.
+std::string HelpText(const CommandEntry& aEntry) {
+  std::string text = aEntry.help;
+  if (const size_t at = text.find("%KINDS%"); at != std::string::npos) text.replace(at, 7, vt::RXKindList());
+  return text;
+}
+
+// The bash completion, its lists taken from the commands' own declarations,
+// so that an option declared is an option completed.
+void PrintCompletion(std::ostream& aOut) {
+  std::string commands, options;
+  for (const CommandEntry& c : Commands) {
+    commands += (commands.empty() ? "" : " ") + std::string(c.name);
+    CLI::App app;
+    app.set_help_flag();
+    c.make()->Declare(app);
+    std::string names;
+    for (const CLI::Option* option : app.get_options())
+      for (const std::string& name : option->get_lnames()) names += "--" + name + " ";
+    options += "    " + std::string(c.name) + ") options=\"" + names + "--help\" ;;\n";
+  }
+  aOut << "# bash completion for vtres (made by 'vtres --completion'): its commands, each\n"
+          "# command's options, the pack kinds, and files or folders where a command\n"
+          "# takes them.\n"
+          "_vtres() {\n"
+          "  local cur prev words cword\n"
+          "  _init_completion || return\n"
+          "\n"
+          "  local commands=\""
+       << commands
+       << "\"\n"
+          "  local kinds=\""
+       << vt::RXKindList()
+       << "\"\n"
+          "  if [[ $cword -eq 1 ]]; then\n"
+          "    COMPREPLY=($(compgen -W \"$commands --help --version\" -- \"$cur\"))\n"
+          "    return\n"
+          "  fi\n"
+          "\n"
+          "  case $prev in\n"
+          "    --kind) COMPREPLY=($(compgen -W \"$kinds\" -- \"$cur\")); return ;;\n"
+          "    --palettes|--overload|--root) _filedir -d; return ;;\n"
+          "    --csv) _filedir csv; return ;;\n"
+          "    --max-size) COMPREPLY=($(compgen -W \"256 512 1024 2048\" -- \"$cur\")); return ;;\n"
+          "    --delete) return ;;\n"
+          "  esac\n"
+          "\n"
+          "  local options\n"
+          "  case ${words[1]} in\n"
+       << options
+       << "    *) return ;;\n"
+          "  esac\n"
+          "  if [[ $cur == -* ]]; then\n"
+          "    COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+          "    return\n"
+          "  fi\n"
+          "  case ${words[1]} in\n"
+          "    info|atlas) _filedir '@(rxx|rx|RXX|RX)' ;;\n"
+          "    palette) _filedir '@(bbm|lbm|BBM|LBM)' ;;\n"
+          "    *) _filedir ;;\n"
+          "  esac\n"
+          "}\n"
+          "complete -F _vtres vtres\n";
+}
+
 int Run(const CommandEntry& aEntry, const std::vector<std::string>& aArgs) {
   if (WantsHelp(aArgs)) {
-    std::cout << aEntry.help;
+    std::cout << HelpText(aEntry);
     return ExitOk;
   }
   const std::unique_ptr<Command> command = aEntry.make();
@@ -275,6 +343,22 @@ int main(int argc, char** argv) {
       for (const CommandEntry& c : Commands)
         if (argv[2] == std::string_view(c.name)) return Run(c, {"--help"});
     PrintOverview(std::cout);
+    return ExitOk;
+  }
+  if (name == "--completion") {
+    // To stdout, or written whole into FILE for the build.
+    if (argc < 3) {
+      PrintCompletion(std::cout);
+      return ExitOk;
+    }
+    std::ostringstream text;
+    PrintCompletion(text);
+    try {
+      vt::WriteFileAtomically(argv[2], text.str().data(), text.str().size());
+    } catch (const std::exception& e) {
+      ReportError(e.what());
+      return ExitDataError;
+    }
     return ExitOk;
   }
   if (name == "--version") {
