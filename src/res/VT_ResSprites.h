@@ -93,8 +93,6 @@ private:
   std::atomic<uint64_t> fPixels;
 };
 
-// The default limits, for the readers that take no others.
-inline constexpr int32_t MaxSpriteCount = TVTReadLimits{}.MaxSpriteCount;
 
 // When a pack is needed.
 enum TRXUsage : uint8_t { ruMenu, ruGame, ruCustom };

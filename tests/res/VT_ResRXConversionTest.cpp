@@ -190,8 +190,8 @@ TEST_F(RXConversion, DamagedArchiveRaisesAndKeepsThePack) {
 
 TEST_F(RXConversion, CountBeyondTheLoaderLimitIsRefused) {
   TVTSpritePackEdit pack(rxTrees, fPalettes);
-  std::vector<uint8_t> rx(4 + size_t(MaxSpriteCount) + 1, 0);
-  const int32_t count = MaxSpriteCount + 1;
+  std::vector<uint8_t> rx(4 + size_t(TVTReadLimits{}.MaxSpriteCount) + 1, 0);
+  const int32_t count = TVTReadLimits{}.MaxSpriteCount + 1;
   std::memcpy(rx.data(), &count, 4);
   WriteFile(fDir / "huge.rx", rx);
   EXPECT_THROW(pack.LoadFromRXFile((fDir / "huge.rx").string()), EVTStreamError);

@@ -140,7 +140,7 @@ TEST_P(RXXLoad, CountBelowZeroOrBeyondTheLimitIsAnErrorAndChangesNothing) {
   struct Case {
     int32_t count, startingIndex;
   };
-  for (const Case& c : {Case{-1, 1}, Case{MaxSpriteCount + 1, 1}, Case{MaxSpriteCount, 2}, Case{0x7FFFFFFF, 5}}) {
+  for (const Case& c : {Case{-1, 1}, Case{TVTReadLimits{}.MaxSpriteCount + 1, 1}, Case{TVTReadLimits{}.MaxSpriteCount, 2}, Case{0x7FFFFFFF, 5}}) {
     SCOPED_TRACE(std::to_string(c.count) + " from " + std::to_string(c.startingIndex));
     TVTSpritePack pack(rxGui);
     Load(pack, Deflate(RXXContent({CountingSprite(1, 1, 3, false)})));
