@@ -68,7 +68,7 @@ std::vector<vt::TRXType> PackKindsOf(const std::filesystem::path& aPath) {
   std::vector<vt::TRXType> kinds = vt::ExchangeManifestKinds(aPath);
   if (!kinds.empty()) return kinds;
   for (int t = 0; t < vt::RXTypeCount; ++t)
-    if (vt::FindDataFile(aPath, std::to_string(t + 1) + ".txt")) kinds.push_back(vt::TRXType(t));
+    if (vt::FindDataFile(aPath, vt::CountFileName(vt::TRXType(t)))) kinds.push_back(vt::TRXType(t));
   return kinds;
 }
 

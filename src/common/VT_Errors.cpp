@@ -1,5 +1,7 @@
 #include "VT_Errors.h"
 
+#include <algorithm>
+
 namespace vt {
 
 std::string Printable(std::string_view aText, size_t aMaxBytes) {
@@ -23,6 +25,13 @@ std::string Printable(std::string_view aText, size_t aMaxBytes) {
     shown.pop_back();
   }
   return shown + "\u2026";
+}
+
+std::string SomeNames(const std::vector<std::string>& aNames, size_t aNamed) {
+  std::string names;
+  for (size_t i = 0; i < std::min(aNamed, aNames.size()); ++i) names += (i ? ", " : "") + Printable(aNames[i]);
+  if (aNames.size() > aNamed) names += " and " + std::to_string(aNames.size() - aNamed) + " more";
+  return names;
 }
 
 EVTAssertionFailed::EVTAssertionFailed(const std::string& aMessage, std::string aUnitPath, int aLine)

@@ -267,15 +267,6 @@ TReadSprite ReadListedSprite(const TFolderListing& aFolder, const TExchangeEntry
   return sprite;
 }
 
-// "3_0041.png, 3_0042.png and 7 more".
-std::string SomeNames(const std::vector<std::string>& aNames) {
-  constexpr size_t Named = 5;
-  std::string names;
-  for (size_t i = 0; i < std::min(Named, aNames.size()); ++i) names += (i ? ", " : "") + Printable(aNames[i]);
-  if (aNames.size() > Named) names += " and " + std::to_string(aNames.size() - Named) + " more";
-  return names;
-}
-
 // Says which pictures joined the pack without being in the manifest.
 void WarnOfAddedPictures(const TFolderListing& aFolder, const TExchangeManifest& aManifest,
                          const TExchangeReadOptions& aOptions) {
@@ -514,7 +505,7 @@ int32_t RemoveEarlierExport(const std::filesystem::path& aFolder, TRXType aRT) {
   std::error_code ec;
   if (!std::filesystem::is_directory(aFolder, ec)) return 0;
   const std::string manifest = ExchangeManifestName(aRT);
-  const std::string countFile = std::to_string(int(aRT) + 1) + ".txt";
+  const std::string countFile = CountFileName(aRT);
   int32_t removed = 0;
   for (const TFolderListing listing(aFolder); const TFolderListing::TEntry& entry : listing.Entries()) {
     if (entry.Type == std::filesystem::file_type::directory) continue;
@@ -559,7 +550,7 @@ int32_t ExportExchangeFolder(const TVTSpritePack& aPack, const std::filesystem::
   std::filesystem::create_directories(aFolder, ec);
   if (ec) throw EVTFileError("Cannot create the folder (" + ec.message() + ")", aFolder);
   RemoveEarlierExport(aFolder, kind);
-  const std::filesystem::path countFile = aFolder / (std::to_string(int(kind) + 1) + ".txt");
+  const std::filesystem::path countFile = aFolder / CountFileName(kind);
 
   TExchangeManifest manifest;
   manifest.Kind = kind;
@@ -637,12 +628,8 @@ std::vector<TExchangeReadFailure> ReloadExchangeSprites(TVTSpritePack& aPack, co
   std::vector<std::pair<const TExchangeEntry*, TReadSprite>> read;
   std::vector<int32_t> absent;
   std::vector<TExchangeReadFailure> failures;
-  const TRXData& now = aPack.RXData();
   // What the pack keeps beside the sprites read again counts towards its limit.
-  uint64_t held = 0;
-  for (int32_t i = 1; i <= std::min(now.Count, aManifest.Count); ++i) held += now.RGBA[size_t(i)].size();
-  for (const int32_t id : std::set<int32_t>(aIDs.begin(), aIDs.end()))
-    if (id >= 1 && id <= std::min(now.Count, aManifest.Count)) held -= now.RGBA[size_t(id)].size();
+  const uint64_t held = HeldPixels(aPack.RXData(), aIDs);
   try {
     const TFolderListing listing(aFolder);
     TVTPictureReader reader(aPack.Limits(), TVTPictureReader::psManifest, held);
@@ -683,9 +670,8 @@ void OverloadFromExchangeFolder(TVTSpritePack& aPack, const std::filesystem::pat
                                 const TExchangeReadOptions& aOptions) {
   const TFolderListing listing(aFolder);
   const TExchangeManifest manifest = ReadListedManifest(listing, aPack.RT(), aPack.Limits());
-  uint64_t held = 0;
-  for (const std::vector<uint32_t>& pixels : aPack.RXData().RGBA) held += pixels.size();
-  std::vector<TReadSprite> sprites = ReadListedSprites(listing, manifest, aPack.Limits(), held, aOptions);
+  std::vector<TReadSprite> sprites =
+      ReadListedSprites(listing, manifest, aPack.Limits(), HeldPixels(aPack.RXData()), aOptions);
   TRXData data = aPack.RXData();
   if (manifest.Count > data.Count) data.SetCount(manifest.Count);
   for (size_t k = 0; k < sprites.size(); ++k) PutSprite(data, manifest.Sprites[k], std::move(sprites[k]));

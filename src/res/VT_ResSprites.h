@@ -387,6 +387,11 @@ private:
 // own import and export.
 // "k_nnnn" + aSuffix, k = aRT + 1, nnnn aIndex with at least four digits.
 std::string ExchangeFileName(TRXType aRT, int32_t aIndex, const char* aSuffix);
+// The text file of a picture folder that holds the pack's count: "4.txt" for gui.
+std::string CountFileName(TRXType aRT);
+// The pixels that aData's sprites hold, but for those numbered in aLeftOut
+// (each once): what a read that replaces them keeps beside it.
+uint64_t HeldPixels(const TRXData& aData, const std::vector<int32_t>& aLeftOut = {});
 // What a file of an exchange folder holds for its sprite.
 enum TExchangeFileRole : uint8_t { efPicture, efMask, efArea, efPivot, efMarker };
 struct TExchangeFile {

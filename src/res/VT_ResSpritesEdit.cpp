@@ -211,14 +211,14 @@ void TVTSpritePackEdit::LoadFromFolder(const std::string& aFolder) {
   std::error_code error;
   if (!std::filesystem::is_directory(aFolder, error)) return;
   const std::optional<std::filesystem::path> found =
-      FindDataFile({}, aFolder + std::to_string(int(fRT) + 1) + ".txt");
+      FindDataFile({}, aFolder + CountFileName(fRT));
   if (!found) return;
   SetSpriteCount(ReadCountFile(*found, Limits()));
   OverloadFromFolder(aFolder);
 }
 
 std::optional<int32_t> TVTSpritePackEdit::LoadPictureFolder(const std::filesystem::path& aFolder) {
-  const std::optional<std::filesystem::path> countFile = FindDataFile(aFolder, std::to_string(int(fRT) + 1) + ".txt");
+  const std::optional<std::filesystem::path> countFile = FindDataFile(aFolder, CountFileName(fRT));
   const std::string folder = (aFolder / "").string();
   if (countFile) {
     const int32_t count = ReadCountFile(*countFile, Limits());
@@ -231,7 +231,7 @@ std::optional<int32_t> TVTSpritePackEdit::LoadPictureFolder(const std::filesyste
   OverloadFromFolder(folder);
   // Nothing at all is more likely the wrong folder than an empty pack.
   if (fRXData.Count == 0)
-    throw EVTFileError("No count file " + std::to_string(int(fRT) + 1) + ".txt and no pictures of the kind", aFolder);
+    throw EVTFileError("No count file " + CountFileName(fRT) + " and no pictures of the kind", aFolder);
   return std::nullopt;
 }
 

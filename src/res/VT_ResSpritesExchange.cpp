@@ -65,6 +65,16 @@ bool KeepsOwnTeamColors(TRXType aRT, int32_t aIndex) {
 
 }  // namespace
 
+std::string CountFileName(TRXType aRT) { return std::to_string(KindNumber(aRT)) + ".txt"; }
+
+uint64_t HeldPixels(const TRXData& aData, const std::vector<int32_t>& aLeftOut) {
+  uint64_t pixels = 0;
+  for (int32_t i = 1; i <= aData.Count; ++i) pixels += aData.RGBA[size_t(i)].size();
+  for (const int32_t id : std::set<int32_t>(aLeftOut.begin(), aLeftOut.end()))
+    if (id >= 1 && id <= aData.Count) pixels -= aData.RGBA[size_t(id)].size();
+  return pixels;
+}
+
 std::string ExchangeFileName(TRXType aRT, int32_t aIndex, const char* aSuffix) {
   char name[32];
   std::snprintf(name, sizeof(name), "%d_%.4d%s", KindNumber(aRT), int(aIndex), aSuffix);
@@ -276,19 +286,6 @@ void TVTSpritePack::OverloadFromFolder(const std::string& aFolder) {
   ScanFolder(folder);
   ScanFolder(folder / std::to_string(KindNumber(fRT)));
 }
-
-namespace {
-
-// The pixels that aData's sprites hold, but for those of aLeftOut.
-uint64_t HeldPixels(const TRXData& aData, const std::vector<int32_t>& aLeftOut = {}) {
-  uint64_t pixels = 0;
-  for (int32_t i = 1; i <= aData.Count; ++i) pixels += aData.RGBA[size_t(i)].size();
-  for (const int32_t id : aLeftOut)
-    if (id >= 1 && id <= aData.Count) pixels -= aData.RGBA[size_t(id)].size();
-  return pixels;
-}
-
-}  // namespace
 
 void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
   std::error_code ec;

@@ -38,7 +38,7 @@ public:
     if (fArchive.empty() || fOutDir.empty()) throw UsageError("atlas needs ARCHIVE and OUTDIR");
     if (ArchiveKind(fArchive) != ".rxx")
       throw UsageError("'" + fArchive + "' is not an .rxx archive (convert an .rx one with 'vtres build')");
-    RequireInputs(fKind, {fArchive});
+    RequireInputs(fKind, {});
     const std::filesystem::path found = vt::RequireDataFile({}, fArchive);
     const vt::TRXType kind = ChooseKind(fKind, {fArchive});
     vt::TVTResSprites::SetMaxAtlasSize(fMaxSize.empty() ? 2048 : AtlasSizeOption(fMaxSize));

@@ -14,15 +14,6 @@ namespace vtres {
 
 namespace {
 
-// "3_0041.png, 3_0042.png and 7 more".
-std::string SomeNames(const std::vector<std::string>& aNames) {
-  constexpr size_t Named = 5;
-  std::string names;
-  for (size_t i = 0; i < std::min(Named, aNames.size()); ++i) names += (i ? ", " : "") + aNames[i];
-  if (aNames.size() > Named) names += " and " + std::to_string(aNames.size() - Named) + " more";
-  return names;
-}
-
 std::string Files(size_t aCount) { return std::to_string(aCount) + (aCount == 1 ? " file" : " files"); }
 
 // The count file accounts for the pictures numbered up to its count.
@@ -30,11 +21,11 @@ void WarnOfUnaccountedFiles(const std::string& aFolder, vt::TRXType aKind, int32
   const vt::TUnaccountedFiles files = vt::UnaccountedFiles(aFolder, aKind, aCount);
   if (!files.AboveCount.empty())
     ReportWarning(Files(files.AboveCount.size()) + " in '" + aFolder + "' numbered above the count in " +
-                  CountFileName(aKind) + " (" + std::to_string(aCount) +
-                  ") raised the count: " + SomeNames(files.AboveCount));
+                  vt::CountFileName(aKind) + " (" + std::to_string(aCount) +
+                  ") raised the count: " + vt::SomeNames(files.AboveCount));
   if (!files.NotRead.empty())
     ReportWarning(Files(files.NotRead.size()) + " in '" + aFolder +
-                  "' not named with four digits from 0001 were left out: " + SomeNames(files.NotRead));
+                  "' not named with four digits from 0001 were left out: " + vt::SomeNames(files.NotRead));
 }
 
 }  // namespace
@@ -80,7 +71,6 @@ std::string ArchiveKind(const std::filesystem::path& aPath) {
   return extension == ".rxx" || extension == ".rx" ? extension : "";
 }
 
-std::string CountFileName(vt::TRXType aKind) { return std::to_string(int(aKind) + 1) + ".txt"; }
 
 SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, const SourceOptions& aOptions) {
   SourceInfo info;
@@ -96,8 +86,7 @@ SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, 
       aPack.SetOnProgress(report("reading " + aSource));
       const std::optional<int32_t> counted = aPack.LoadPictureFolder(aSource);
       aPack.SetOnProgress({});
-      if (counted) WarnOfUnaccountedFiles(aSource, aPack.RT(), *counted);
-      else WarnOfUnaccountedFiles(aSource, aPack.RT(), aPack.RXData().Count);
+      WarnOfUnaccountedFiles(aSource, aPack.RT(), counted.value_or(aPack.RXData().Count));
     }
     info.lastWholeSprite = aPack.RXData().Count;
     return info;

@@ -63,8 +63,6 @@ std::string AsFolder(const std::string& aFolder);
 void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder);
 // ".rxx" or ".rx" (lower case) from the name, or empty.
 std::string ArchiveKind(const std::filesystem::path& aPath);
-// The text file of a picture folder that holds the pack's count: "4.txt" for gui.
-std::string CountFileName(vt::TRXType aKind);
 // A bar on stderr that moves with the sprites while long work runs, only when
 // stderr is a terminal. Its line is cleared before a result goes to stdout
 // (Clear) and before any message (ReportError), so that no line of the
