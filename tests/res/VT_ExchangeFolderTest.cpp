@@ -596,8 +596,9 @@ TEST(ExchangeFolder, PicturesAndPacksBeyondTheLimitsAreRefused) {
   TVTReadLimits limits;
   limits.MaxPackPixels = 40;
   counted.SetLimits(limits);
+  // Pictures are read on all cores: whichever comes third passes the limit.
   EXPECT_THAT(StreamErrorOf([&] { counted.OverloadFromFolder((out / "").string()); }),
-              HasSubstr("4_0003.png' takes the pack beyond 40 pixels in all"));
+              ::testing::MatchesRegex(".*4_000[23]\\.png' takes the pack beyond 40 pixels in all"));
   // A sparse picture that claims gigabytes is refused by its size alone.
   std::filesystem::resize_file(out / "4_0002.png", uint64_t(2) << 30);
   TVTSpritePack sparse(rxGui);
