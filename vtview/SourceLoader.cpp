@@ -6,6 +6,7 @@
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
+#include "VT_SpriteSource.h"
 
 namespace vtview {
 
@@ -74,42 +75,35 @@ void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindO
 
 void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOption,
                                 const std::string& aPaletteFolder) {
-  if (fLoading) return;
-  const std::filesystem::path archive = aArchive.toStdString();
-  // A missing archive is the user's mistake to hear of first, not its kind.
-  std::error_code ec;
-  if (!std::filesystem::exists(archive, ec)) return Fail(tr("No such file: %1").arg(Text(archive.string())));
-  std::optional<vt::TRXType> kind =
-      aKindOption.isEmpty() ? vt::RXTypeOfArchive(archive) : KindFromOption(aKindOption.toStdString());
-  if (!kind && !aKindOption.isEmpty())
-    return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Text(vt::RXKindList())));
-  if (!kind)
-    return Fail(tr("Cannot tell the kind of pack from '%1': give --kind (%2)")
-                    .arg(Text(archive.filename().string()), Text(vt::RXKindList())));
-  fKind = kind;
-  Begin(std::make_unique<TSpriteSource>(), 1);
-  emit StepShown(tr("Reading %1 ...").arg(Text(archive.filename().string())));
-  try {
-    std::string warning;
-    fLoading = ReadArchive(archive, *kind, aPaletteFolder, warning);
-    FinishSinglePack(warning);
-  } catch (const std::exception& e) {
-    Fail(Text(e.what()));
-  }
+  OpenPack(aArchive, aKindOption, aPaletteFolder);
 }
 
-void TSourceLoader::OpenFolder(const QString& aFolder, const QString& aKindOption) {
+void TSourceLoader::OpenFolder(const QString& aFolder, const QString& aKindOption) { OpenPack(aFolder, aKindOption, {}); }
+
+void TSourceLoader::OpenPack(const QString& aPath, const QString& aKindOption, const std::string& aPaletteFolder) {
   if (fLoading) return;
+  const std::filesystem::path path = aPath.toStdString();
   std::optional<vt::TRXType> kind;
   if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
     return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Text(vt::RXKindList())));
-  const std::filesystem::path folder = aFolder.toStdString();
+  // A missing source is the user's mistake to hear of first, not its kind.
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return Fail(tr("No such file: %1").arg(Text(path.string())));
+  try {
+    if (!kind) kind = vt::SpriteSourceKind(path);
+  } catch (const std::exception& e) {
+    return Fail(Text(e.what()));
+  }
+  const std::filesystem::path named = path.filename().empty() ? path.parent_path() : path;
+  if (!kind)
+    return Fail(tr("Cannot tell the kind of pack from '%1': give --kind (%2)")
+                    .arg(Text(named.filename().string()), Text(vt::RXKindList())));
+  fKind = kind;
   Begin(std::make_unique<TSpriteSource>(), 1);
-  emit StepShown(tr("Reading %1 ...").arg(aFolder));
+  emit StepShown(tr("Reading %1 ...").arg(Text(named.filename().string())));
   try {
     std::string warning;
-    fLoading = ReadFolder(folder, kind, warning);
-    fKind = fLoading->Single->RT();
+    fLoading = ReadPackSource(path, *kind, aPaletteFolder, warning);
     FinishSinglePack(warning);
   } catch (const std::exception& e) {
     Fail(Text(e.what()));

@@ -51,6 +51,8 @@ signals:
   void Failed(const QString& aMessage);
 
 private:
+  // An archive or a folder, as vt::SpriteSourceForm tells.
+  void OpenPack(const QString& aPath, const QString& aKindOption, const std::string& aPaletteFolder);
   void Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps);
   void OnIdle();
   // An archive or exchange folder read: checked, then finished.

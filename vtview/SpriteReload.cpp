@@ -119,14 +119,14 @@ void ReloadFromArchive(TSpriteSource& aSource, TReloadReport& aReport, std::set<
   std::unique_ptr<TSpriteSource> fresh;
   std::string warning;
   try {
-    fresh = ReadArchive(aSource.Path, pack.RT(), aSource.PaletteFolder, warning);
+    fresh = ReadPackSource(aSource.Path, pack.RT(), aSource.PaletteFolder, warning);
   } catch (const std::exception& e) {
     aReport.Errors.push_back(e.what());
     return;
   }
   // An archive still being written, or damaged: what it holds is not the
   // pack, so nothing of it is shown.
-  if (fresh->Single->EndedEarly() || !fresh->Single->CheckFailure().empty()) {
+  if (fresh->Damaged) {
     aReport.Errors.push_back(warning);
     return;
   }

@@ -10,7 +10,7 @@
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
 #include "VT_Render.h"
-#include "VT_ResSpritesEdit.h"
+#include "VT_SpriteSource.h"
 
 namespace vtview {
 
@@ -39,77 +39,42 @@ bool HasSpritePacks(const std::filesystem::path& aGame) {
   return false;
 }
 
-std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
-                                           const std::filesystem::path& aGame, std::string& aWarning) {
-  // The engine skips a missing archive silently; here it is the user's mistake.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(aArchive, ec)) throw vt::EVTFileError("No such file", aArchive);
-  const std::string extension = vt::LowerCase(aArchive.extension().string());
+std::unique_ptr<TSpriteSource> ReadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
+                                              const std::filesystem::path& aGame, std::string& aWarning,
+                                              const vt::TProgressEvent& aOnProgress) {
   auto source = std::make_unique<TSpriteSource>();
-  source->Name = aArchive.filename().string();
-  source->Path = aArchive.string();
-  if (extension == ".rxx") {
-    source->Single = std::make_unique<vt::TVTSpritePack>(aKind);
-    source->Single->SetTexTable(source->Tex);
-    source->Single->LoadFromRXXFile(aArchive, 1);
-    const std::string shown = "'" + vt::Printable(aArchive.string()) + "'";
-    if (source->Single->EndedEarly()) aWarning = shown + " ends early; the sprites it lacks show as empty slots";
-    if (!source->Single->CheckFailure().empty())
-      aWarning = shown + " is damaged after its last sprite (" + source->Single->CheckFailure() +
-                 "); its sprites show as they read";
-  } else if (extension == ".rx") {
-    source->Palettes = std::make_unique<vt::TVTResPalettes>();
-    source->PaletteFolder = aGame.string();
-    if (aGame.empty())
-      source->Palettes->UseGreyRamps();
-    else
-      source->Palettes->LoadPalettes((aGame / "data" / "gfx" / "").string());
-    auto pack = std::make_unique<vt::TVTSpritePackEdit>(aKind, *source->Palettes);
-    pack->SetTexTable(source->Tex);
-    pack->LoadFromRXFile(aArchive.string());
-    source->Single = std::move(pack);
-  } else {
-    throw std::runtime_error("Not a sprite archive (.rx or .rxx): " + vt::Printable(aArchive.string()));
-  }
-  return source;
-}
-
-std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
-                                          std::string& aWarning) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(aFolder, ec)) throw vt::EVTFileError("No such folder", aFolder);
-  if (!aKind) aKind = vt::ExchangeFolderKind(aFolder);
-  if (!aKind)
-    throw std::runtime_error("Cannot tell the kind of pack in '" + vt::Printable(aFolder.string()) +
-                             "': give --kind (" + vt::RXKindList() + ")");
-  auto source = std::make_unique<TSpriteSource>();
-  const std::filesystem::path named = aFolder.filename().empty() ? aFolder.parent_path() : aFolder;
+  const std::filesystem::path named = aPath.filename().empty() ? aPath.parent_path() : aPath;
   source->Name = named.filename().string();
-  source->Path = aFolder.string();
-  source->ExchangeFolder = true;
-  if (vt::HasExchangeManifest(aFolder, *aKind)) {
-    source->Single = std::make_unique<vt::TVTSpritePack>(*aKind);
-    source->Single->SetTexTable(source->Tex);
-    vt::TExchangeReadOptions options;
-    options.OnWarning = [&](const std::string& aText) { aWarning += (aWarning.empty() ? "" : "\n") + aText; };
-    source->Manifest = vt::LoadExchangeFolder(*source->Single, aFolder, options);
+  source->Path = aPath.string();
+  // The form is known before the palettes are read: only an .rx archive needs them.
+  const vt::TSpriteSourceForm form = vt::SpriteSourceForm(aPath, aKind);
+  source->ExchangeFolder = form == vt::TSpriteSourceForm::ManifestFolder || form == vt::TSpriteSourceForm::PictureFolder;
+  source->Palettes = std::make_unique<vt::TVTResPalettes>();
+  if (form == vt::TSpriteSourceForm::RXArchive && !aGame.empty()) {
+    source->PaletteFolder = aGame.string();
+    source->Palettes->LoadPalettes((aGame / "data" / "gfx" / "").string());
   } else {
-    source->Palettes = std::make_unique<vt::TVTResPalettes>();
     source->Palettes->UseGreyRamps();
-    auto pack = std::make_unique<vt::TVTSpritePackEdit>(*aKind, *source->Palettes);
-    pack->SetTexTable(source->Tex);
-    pack->LoadPictureFolder(aFolder);
-    source->Single = std::move(pack);
   }
+  auto pack = std::make_unique<vt::TVTSpritePackEdit>(aKind, *source->Palettes);
+  pack->SetTexTable(source->Tex);
+  const auto warn = [&](const std::string& aText) { aWarning += (aWarning.empty() ? "" : "\n") + aText; };
+  vt::TSpriteSourceOptions options;
+  options.OnProgress = aOnProgress;
+  options.OnWarning = warn;
+  const vt::TSpriteSourceReport report = vt::ReadSpriteSource(*pack, aPath, options);
+  if (report.EndedEarly) warn(vt::EndedEarlyText(aPath.string(), report.LastWholeSprite) + "; they show as empty slots");
+  if (!report.CheckFailure.empty())
+    warn(vt::CheckFailureText(aPath.string(), report.CheckFailure) + "; its sprites show as they read");
+  source->Damaged = report.EndedEarly || !report.CheckFailure.empty();
+  source->Manifest = report.Manifest;
+  source->Single = std::move(pack);
   return source;
 }
 
 std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
                                               const std::filesystem::path& aGame, std::string& aWarning) {
-  std::error_code ec;
-  std::unique_ptr<TSpriteSource> source = std::filesystem::is_directory(aPath, ec)
-                                              ? ReadFolder(aPath, aKind, aWarning)
-                                              : ReadArchive(aPath, aKind, aGame, aWarning);
+  std::unique_ptr<TSpriteSource> source = ReadPackSource(aPath, aKind, aGame, aWarning);
   // The pixels stay: comparing needs them.
   source->Single->MakeGFX(true, 1, true);
   return source;

@@ -25,6 +25,8 @@ struct TSpriteSource {
   std::string PaletteFolder;  // where an .rx archive's palettes came from; empty: grey ramps
   std::string Path;        // the archive or exchange folder; empty for a game folder
   bool ExchangeFolder = false;
+  // An archive that ended early or whose check value is wrong.
+  bool Damaged = false;
   // An exchange folder's manifest as last read; none for a folder without one.
   std::optional<vt::TExchangeManifest> Manifest;
   // Changed files of a reload that failed: a reload applies all or nothing,
@@ -49,18 +51,14 @@ std::optional<vt::TRXType> KindFromOption(const std::string& aName);
 // Whether aGame/data/Sprites holds an archive of any pack.
 bool HasSpritePacks(const std::filesystem::path& aGame);
 
-// Reads an .rxx archive, or an .rx one with the palettes of aGame (grey
-// ramps without one), without atlases. Raises on any error; aWarning tells
-// of an archive that ended early or whose check value is wrong.
-std::unique_ptr<TSpriteSource> ReadArchive(const std::filesystem::path& aArchive, vt::TRXType aKind,
-                                           const std::filesystem::path& aGame, std::string& aWarning);
-
-// Reads an exchange folder, with its manifest or as the game reads a sprite
-// folder without one, without atlases. The kind comes from aKind, else from
-// the folder's one manifest, else from its pictures' names. Raises on any
-// error; aWarning tells of what was read but not taken as it stood.
-std::unique_ptr<TSpriteSource> ReadFolder(const std::filesystem::path& aFolder, std::optional<vt::TRXType> aKind,
-                                          std::string& aWarning);
+// Reads a pack's source, an archive or a folder, as the kind aKind and
+// without atlases, through the engine's one reader (vt::ReadSpriteSource).
+// An .rx archive takes the palettes of aGame (grey ramps without one).
+// Raises on any error; aWarning tells of what was read but not as it stood,
+// and of a damaged archive, whose sprites show as they read.
+std::unique_ptr<TSpriteSource> ReadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
+                                              const std::filesystem::path& aGame, std::string& aWarning,
+                                              const vt::TProgressEvent& aOnProgress = {});
 // An archive (by its extension; an .rx one with the palettes of aGame) or an
 // exchange folder, with the kind aKind, read and with its atlases at once,
 // for comparing: the OpenGL context must be current.

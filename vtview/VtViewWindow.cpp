@@ -899,7 +899,7 @@ std::unique_ptr<TSpriteSource> TfrmVtView::ReadPixelsOfShown(vt::TRXType aKind) 
   const std::optional<std::filesystem::path> archive = GameArchive(fSource->GameFolder, aKind);
   if (!archive) return nullptr;
   std::string warning;
-  return ReadArchive(*archive, aKind, {}, warning);
+  return ReadPackSource(*archive, aKind, {}, warning);
 }
 
 void TfrmVtView::EndComparison() {

@@ -301,3 +301,22 @@ TEST(RoundTripCommands, ControlCharactersInNamesAreEscaped) {
   EXPECT_THAT(r.err, HasSubstr("a\\x1b]0;title\\x07.rxx"));
   EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
 }
+
+// Every form of source reads through the engine's one reader: each command
+// takes an archive, its lossless export and its painted export (of opaque
+// sprites without masks, which painting keeps) alike.
+TEST(RoundTripCommands, EveryFormOfSourceReadsAlikeInEveryCommand) {
+  ScratchFolder dir;
+  WriteFile(dir / "Units.rxx",
+            Deflate(RXXContent({CountingSprite(3, 2, 0xFF000010, false), EmptySlot(), CountingSprite(2, 2, 0xFF000700, false)})));
+  ASSERT_EQ(RunVtres({"export", S(dir / "Units.rxx"), S(dir / "lossless")}).exitCode, 0);
+  ASSERT_EQ(RunVtres({"export", S(dir / "Units.rxx"), S(dir / "painted"), "--painted"}).exitCode, 0);
+  for (const char* source : {"Units.rxx", "lossless", "painted"}) {
+    SCOPED_TRACE(source);
+    const auto diff = RunVtres({"diff", S(dir / source), S(dir / "Units.rxx")});
+    EXPECT_EQ(diff.exitCode, 0) << diff.out << diff.err;
+    const auto build = RunVtres({"build", S(dir / source), S(dir / (std::string(source) + ".out.rxx"))});
+    EXPECT_EQ(build.exitCode, 0) << build.err;
+    EXPECT_EQ(RunVtres({"diff", S(dir / (std::string(source) + ".out.rxx")), S(dir / "Units.rxx")}).exitCode, 0);
+  }
+}

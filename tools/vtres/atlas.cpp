@@ -36,7 +36,7 @@ public:
 
   int Run() override {
     if (fArchive.empty() || fOutDir.empty()) throw UsageError("atlas needs ARCHIVE and OUTDIR");
-    if (ArchiveKind(fArchive) != ".rxx")
+    if (vt::ArchiveForm(fArchive) != vt::TSpriteSourceForm::RXXArchive)
       throw UsageError("'" + fArchive + "' is not an .rxx archive (convert an .rx one with 'vtres build')");
     RequireInputs(fKind, {});
     const std::filesystem::path found = vt::RequireDataFile({}, fArchive);
@@ -46,8 +46,7 @@ public:
     Progress progress;
     vt::TVTResPalettes palettes;
     vt::TVTSpritePackEdit pack(kind, palettes);
-    pack.SetOnProgress(progress.Reporter("loading " + fArchive));
-    pack.LoadFromRXXFile(found, 1);
+    LoadSource(pack, fArchive, {false, &progress});
     pack.SetOnProgress(progress.Reporter("building atlases"));
     pack.MakeGFX(fAlphaShadows, 1, false);
     pack.SetOnProgress({});

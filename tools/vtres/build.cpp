@@ -57,12 +57,12 @@ public:
 
   int Run() override {
     if (fSource.empty() || fOut.empty()) throw UsageError("build needs SOURCE and OUT");
-    if (ArchiveKind(fOut) != ".rxx") throw UsageError("the output '" + fOut + "' must end in .rxx");
+    if (vt::ArchiveForm(fOut) != vt::TSpriteSourceForm::RXXArchive) throw UsageError("the output '" + fOut + "' must end in .rxx");
     const std::vector<int32_t> deletions = NumberList(fDelete);
     if (fDeleteOption->count() > 0 && deletions.empty()) throw UsageError("--delete needs a LIST");
     std::error_code ec;
     const bool sourceIsFolder = std::filesystem::is_directory(fSource, ec);
-    if (!sourceIsFolder && ArchiveKind(fSource).empty())
+    if (!sourceIsFolder && !vt::ArchiveForm(fSource))
       throw UsageError("cannot tell the format of '" + fSource + "': give a folder, an .rxx or an .rx archive");
     RequireInputs(fKind, sourceIsFolder ? std::vector<std::string>{} : std::vector<std::string>{fSource});
     std::vector<std::filesystem::path> names = {fOut}, folders;
@@ -76,23 +76,23 @@ public:
     vt::TVTResPalettes palettes;
     LoadPalettes(palettes, fPalettes);
     vt::TVTSpritePackEdit pack(kind, palettes);
-    const SourceInfo source = LoadSource(pack, fSource, {fSoften, &progress, fPalettes.empty()});
-    if (source.endedEarly) {
+    const vt::TSpriteSourceReport source = LoadSource(pack, fSource, {fSoften, &progress, fPalettes.empty()});
+    if (source.EndedEarly) {
       // A pack built from it would hold the lost sprites as present and empty,
       // and nothing after would show the damage.
       if (!fAllowDamaged)
-        throw std::runtime_error(EndedEarlyText(fSource, source) +
+        throw std::runtime_error(vt::EndedEarlyText(fSource, source.LastWholeSprite) +
                                  "; nothing was written (--allow-damaged builds from what arrived)");
-      ReportWarning(EndedEarlyText(fSource, source) + "; they are left out");
-      for (int32_t i = source.lastWholeSprite + 1; i <= pack.RXData().Count; ++i) pack.Delete(i);
+      ReportWarning(vt::EndedEarlyText(fSource, source.LastWholeSprite) + "; they are left out");
+      for (int32_t i = source.LastWholeSprite + 1; i <= pack.RXData().Count; ++i) pack.Delete(i);
     }
-    if (!source.checkFailure.empty()) {
+    if (!source.CheckFailure.empty()) {
       // Its sprites read, but any of them may be damaged: a new archive would
       // carry the damage under a check value that matches.
       if (!fAllowDamaged)
-        throw std::runtime_error(CheckFailureText(fSource, source.checkFailure) +
+        throw std::runtime_error(vt::CheckFailureText(fSource, source.CheckFailure) +
                                  "; nothing was written (--allow-damaged builds from its sprites as they read)");
-      ReportWarning(CheckFailureText(fSource, source.checkFailure) + "; its sprites are taken as they read");
+      ReportWarning(vt::CheckFailureText(fSource, source.CheckFailure) + "; its sprites are taken as they read");
     }
     if (!fOverload.empty()) {
       if (vt::HasExchangeManifest(fOverload, kind)) {

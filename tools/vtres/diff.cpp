@@ -90,11 +90,11 @@ public:
       if (std::filesystem::is_directory(source, ec)) {
         folders.push_back(source);
         needsKind = true;
-      } else if (ArchiveKind(source).empty()) {
+      } else if (!vt::ArchiveForm(source)) {
         throw UsageError("cannot tell the format of '" + source + "': give a folder, an .rxx or an .rx archive");
       } else {
         names.push_back(source);
-        needsKind |= ArchiveKind(source) == ".rx";
+        needsKind |= vt::ArchiveForm(source) == vt::TSpriteSourceForm::RXArchive;
       }
     }
     std::vector<std::string> archives;
@@ -109,12 +109,12 @@ public:
     LoadPalettes(palettes, fPalettes);
     vt::TVTSpritePackEdit a(kind, palettes), b(kind, palettes);
     for (auto [pack, source] : {std::pair{&a, &fA}, std::pair{&b, &fB}}) {
-      const SourceInfo info = LoadSource(*pack, *source, {false, &progress, fPalettes.empty()});
+      const vt::TSpriteSourceReport info = LoadSource(*pack, *source, {false, &progress, fPalettes.empty()});
       // Its sprites may differ from what was stored: "equal" would be a guess.
-      if (!info.checkFailure.empty()) throw std::runtime_error(CheckFailureText(*source, info.checkFailure));
-      if (!info.endedEarly) continue;
-      ReportWarning(EndedEarlyText(*source, info) + "; they count as absent");
-      for (int32_t i = info.lastWholeSprite + 1; i <= pack->RXData().Count; ++i) pack->Delete(i);
+      if (!info.CheckFailure.empty()) throw std::runtime_error(vt::CheckFailureText(*source, info.CheckFailure));
+      if (!info.EndedEarly) continue;
+      ReportWarning(vt::EndedEarlyText(*source, info.LastWholeSprite) + "; they count as absent");
+      for (int32_t i = info.LastWholeSprite + 1; i <= pack->RXData().Count; ++i) pack->Delete(i);
     }
     const vt::TPackComparison result = vt::ComparePacks(a.RXData(), b.RXData(), progress.Reporter("comparing"));
     progress.Clear();

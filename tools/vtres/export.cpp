@@ -38,7 +38,7 @@ public:
 
   int Run() override {
     if (fArchive.empty() || fOutDir.empty()) throw UsageError("export needs ARCHIVE and OUTDIR");
-    if (ArchiveKind(fArchive).empty())
+    if (!vt::ArchiveForm(fArchive))
       throw UsageError("cannot tell the format of '" + fArchive + "': the name must end in .rxx or .rx");
     RequireInputs(fKind, {fArchive});
     const vt::TRXType kind = ChooseKind(fKind, {fArchive});
@@ -46,13 +46,13 @@ public:
     vt::TVTResPalettes palettes;
     LoadPalettes(palettes, fPalettes);
     vt::TVTSpritePackEdit pack(kind, palettes);
-    const SourceInfo source = LoadSource(pack, fArchive, {false, &progress, fPalettes.empty()});
+    const vt::TSpriteSourceReport source = LoadSource(pack, fArchive, {false, &progress, fPalettes.empty()});
     // What arrived is exported; what did not is left out, not made up.
-    if (source.endedEarly) ReportWarning(EndedEarlyText(fArchive, source) + "; they are left out");
-    if (!source.checkFailure.empty())
-      ReportWarning(CheckFailureText(fArchive, source.checkFailure) + "; its sprites are exported as they read");
+    if (source.EndedEarly) ReportWarning(vt::EndedEarlyText(fArchive, source.LastWholeSprite) + "; they are left out");
+    if (!source.CheckFailure.empty())
+      ReportWarning(vt::CheckFailureText(fArchive, source.CheckFailure) + "; its sprites are exported as they read");
     const vt::TRXData& d = pack.RXData();
-    const int32_t last = source.lastWholeSprite;
+    const int32_t last = source.LastWholeSprite;
     // One export never mixes into another: what an earlier one left would
     // decide what a build reads.
     if (const int32_t removed = vt::RemoveEarlierExport(fOutDir, kind); removed > 0)

@@ -27,7 +27,6 @@ struct Listing {
   std::vector<SpriteInfo> sprites;
   bool endedEarly = false;
   std::string checkFailure;
-  uint64_t trailingBytes = 0;
 };
 
 template <typename T>
@@ -36,10 +35,13 @@ uint32_t ChecksumOf(const std::vector<T>& aArray) {
 }
 
 Listing ReadRXX(const std::filesystem::path& aPath) {
-  vt::TVTSpritePack pack(vt::rxCustom);
-  pack.LoadFromRXXFile(aPath, 1);
+  const vt::TVTResPalettes palettes;
+  vt::TVTSpritePackEdit pack(vt::rxCustom, palettes);
+  vt::TSpriteSourceOptions options;
+  options.OnWarning = ReportWarning;
+  const vt::TSpriteSourceReport report = vt::ReadSpriteSource(pack, aPath, options);
   const vt::TRXData& d = pack.RXData();
-  Listing listing{{}, pack.EndedEarly(), pack.CheckFailure(), pack.TrailingBytes()};
+  Listing listing{{}, report.EndedEarly, report.CheckFailure};
   for (int32_t i = 1; i <= d.Count; ++i)
     listing.sprites.push_back({i, d.Flag[i], d.Size[i].X, d.Size[i].Y, d.Pivot[i].X, d.Pivot[i].Y, bool(d.HasMask[i]),
                                ChecksumOf(d.RGBA[i]),
@@ -100,17 +102,16 @@ public:
   int Run() override {
     if (fPaths.size() != 1) throw UsageError("info needs exactly one ARCHIVE");
     const std::string& path = fPaths[0];
-    const std::string extension = vt::LowerCase(std::filesystem::path(path).extension().string());
-    if (extension != ".rxx" && extension != ".rx")
+    const std::optional<vt::TSpriteSourceForm> form = vt::ArchiveForm(path);
+    if (!form)
       throw UsageError("cannot tell the kind of '" + path + "': the name must end in .rxx or .rx");
     // The engine skips a missing archive silently; here the user asked for it.
     const std::filesystem::path found = vt::RequireDataFile({}, path);
     // Everything is read before anything is printed: a damaged archive prints nothing.
-    const Listing listing = extension == ".rxx" ? ReadRXX(found) : ReadRX(found);
+    const Listing listing = form == vt::TSpriteSourceForm::RXXArchive ? ReadRXX(found) : ReadRX(found);
     if (listing.endedEarly) ReportWarning("'" + path + "' ends early; sprites that did not arrive are listed as empty");
     if (!listing.checkFailure.empty())
-      ReportWarning(CheckFailureText(path, listing.checkFailure) + "; its sprites are listed as they read");
-    if (listing.trailingBytes > 0) ReportWarning(TrailingBytesText(path, listing.trailingBytes));
+      ReportWarning(vt::CheckFailureText(path, listing.checkFailure) + "; its sprites are listed as they read");
     std::cout << (fJson ? AsJson(listing.sprites) : AsTable(path, listing.sprites));
     return ExitOk;
   }

@@ -7,28 +7,9 @@
 
 #include "BrelUtils.h"
 #include "VT_Errors.h"
-#include "VT_ExchangeFolder.h"
 #include "vtres.h"
 
 namespace vtres {
-
-namespace {
-
-std::string Files(size_t aCount) { return std::to_string(aCount) + (aCount == 1 ? " file" : " files"); }
-
-// The count file accounts for the pictures numbered up to its count.
-void WarnOfUnaccountedFiles(const std::string& aFolder, vt::TRXType aKind, int32_t aCount) {
-  const vt::TUnaccountedFiles files = vt::UnaccountedFiles(aFolder, aKind, aCount);
-  if (!files.AboveCount.empty())
-    ReportWarning(Files(files.AboveCount.size()) + " in '" + aFolder + "' numbered above the count in " +
-                  vt::CountFileName(aKind) + " (" + std::to_string(aCount) +
-                  ") raised the count: " + vt::SomeNames(files.AboveCount));
-  if (!files.NotRead.empty())
-    ReportWarning(Files(files.NotRead.size()) + " in '" + aFolder +
-                  "' not named with four digits from 0001 were left out: " + vt::SomeNames(files.NotRead));
-}
-
-}  // namespace
 
 vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames,
                        const std::vector<std::filesystem::path>& aFolders) {
@@ -41,7 +22,7 @@ vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::fi
     if (const auto kind = vt::RXTypeOfArchive(name)) return *kind;
   // A folder tells its kind by its one manifest, or its pictures' names.
   for (const auto& folder : aFolders)
-    if (const std::optional<vt::TRXType> kind = vt::ExchangeFolderKind(folder)) return *kind;
+    if (const std::optional<vt::TRXType> kind = vt::SpriteSourceKind(folder)) return *kind;
   // The folder is what did not tell; an output's name never could.
   const auto& named = aFolders.empty() ? aNames.front() : aFolders.front();
   throw UsageError("cannot tell the kind of pack from '" + named.string() + "': give --kind (" +
@@ -66,68 +47,17 @@ void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder) {
   aPalettes.LoadPalettes(AsFolder(std::filesystem::is_directory(gfx, ec) ? gfx.string() : aFolder));
 }
 
-std::string ArchiveKind(const std::filesystem::path& aPath) {
-  const std::string extension = vt::LowerCase(aPath.extension().string());
-  return extension == ".rxx" || extension == ".rx" ? extension : "";
-}
-
-
-SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, const SourceOptions& aOptions) {
-  SourceInfo info;
-  const auto report = [&](const std::string& aWhat) {
-    return aOptions.progress ? aOptions.progress->Reporter(aWhat) : vt::TProgressEvent{};
-  };
+vt::TSpriteSourceReport LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource,
+                                   const SourceOptions& aOptions) {
   std::error_code ec;
-  if (std::filesystem::is_directory(aSource, ec)) {
-    if (vt::HasExchangeManifest(aSource, aPack.RT())) {
-      info.manifest = true;
-      vt::LoadExchangeFolder(aPack, aSource, {aOptions.softenShadows, report("reading " + aSource), ReportWarning});
-    } else {
-      aPack.SetOnProgress(report("reading " + aSource));
-      const std::optional<int32_t> counted = aPack.LoadPictureFolder(aSource);
-      aPack.SetOnProgress({});
-      WarnOfUnaccountedFiles(aSource, aPack.RT(), counted.value_or(aPack.RXData().Count));
-    }
-    info.lastWholeSprite = aPack.RXData().Count;
-    return info;
-  }
-  const std::filesystem::path found = vt::RequireDataFile({}, aSource);
-  if (ArchiveKind(aSource) == ".rxx") {
-    aPack.SetOnProgress(report("loading " + aSource));
-    try {
-      aPack.LoadFromRXXFile(found, 1);
-    } catch (const vt::EVTStreamError&) {
-      // The archive ended inside a sprite too large to read before its data
-      // arrived: what came before it stands, as for any early end.
-      if (!aPack.EndedEarly()) throw;
-    }
-    aPack.SetOnProgress({});
-    info.endedEarly = aPack.EndedEarly();
-    info.lastWholeSprite = aPack.LastWholeSprite();
-    info.checkFailure = aPack.CheckFailure();
-    if (aPack.TrailingBytes() > 0) ReportWarning(TrailingBytesText(aSource, aPack.TrailingBytes()));
-  } else {
-    if (aOptions.greyPalettes)
-      ReportWarning("'" + aSource + "' holds palette indices and is expanded with grey ramps: give --palettes with "
-                    "the game's folder for its colours");
-    aPack.LoadFromRXFile(found.string());
-    info.lastWholeSprite = aPack.RXData().Count;
-  }
-  return info;
-}
-
-std::string EndedEarlyText(const std::string& aSource, const SourceInfo& aInfo) {
-  return "'" + aSource + "' ends early; sprites from " + std::to_string(aInfo.lastWholeSprite + 1) +
-         " on did not arrive";
-}
-
-std::string CheckFailureText(const std::string& aSource, const std::string& aFailure) {
-  return "'" + aSource + "' is damaged after its last sprite (" + aFailure + ")";
-}
-
-std::string TrailingBytesText(const std::string& aSource, uint64_t aBytes) {
-  return "'" + aSource + "' holds " + std::to_string(aBytes) + (aBytes == 1 ? " byte" : " bytes") +
-         " after its archive, which are ignored";
+  const bool folder = std::filesystem::is_directory(aSource, ec);
+  const vt::TProgressEvent progress = aOptions.progress
+                                          ? aOptions.progress->Reporter((folder ? "reading " : "loading ") + aSource)
+                                          : vt::TProgressEvent{};
+  if (!folder && aOptions.greyPalettes && vt::ArchiveForm(aSource) == vt::TSpriteSourceForm::RXArchive)
+    ReportWarning("'" + aSource + "' holds palette indices and is expanded with grey ramps: give --palettes with "
+                  "the game's folder for its colours");
+  return vt::ReadSpriteSource(aPack, aSource, {aOptions.softenShadows, {}, progress, ReportWarning});
 }
 
 void ReportWarning(const std::string& aText) { ReportError("warning: " + aText); }

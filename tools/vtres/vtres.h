@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "VT_ResSpritesEdit.h"
+#include "VT_SpriteSource.h"
 
 namespace CLI {
 class App;
@@ -50,7 +50,7 @@ std::unique_ptr<Command> MakeDiff();
 // source (an .rxx or .rx archive, or a folder of pictures).
 // aKindOption when given (a usage error if unknown), else the first of aNames
 // that names a kind, else the kind of the first of aFolders that tells one
-// (vt::ExchangeFolderKind); a usage error, naming the folder, when none does.
+// (vt::SpriteSourceKind); a usage error, naming the folder, when none does.
 vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames,
                        const std::vector<std::filesystem::path>& aFolders = {});
 // Inputs that must exist, checked after the usage (the --kind option among
@@ -61,8 +61,6 @@ std::string AsFolder(const std::string& aFolder);
 // The game's palettes from aFolder (the palette folder data/gfx, or the game's
 // folder that holds it), or grey ramps when it is empty.
 void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder);
-// ".rxx" or ".rx" (lower case) from the name, or empty.
-std::string ArchiveKind(const std::filesystem::path& aPath);
 // A bar on stderr that moves with the sprites while long work runs, only when
 // stderr is a terminal. Its line is cleared before a result goes to stdout
 // (Clear) and before any message (ReportError), so that no line of the
@@ -92,25 +90,12 @@ struct SourceOptions {
   bool greyPalettes = false;   // no --palettes: an .rx archive is expanded with grey ramps, and says so
 };
 
-// What loading a source found.
-struct SourceInfo {
-  bool endedEarly = false;  // an archive that ends before its last sprite
-  int32_t lastWholeSprite = 0;
-  bool manifest = false;    // a folder read through its manifest
-  std::string checkFailure;  // an archive damaged after its last sprite, and why
-};
-
-// An archive, an exchange folder with its manifest, or a folder of pictures
-// (with its count file, or counted up to its highest picture). Warnings go to stderr: bytes after
-// an archive's stream, and files of a folder that its count or manifest
-// does not account for.
-SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, const SourceOptions& aOptions = {});
-// The warning line for an archive that ends early.
-std::string EndedEarlyText(const std::string& aSource, const SourceInfo& aInfo);
-// The line for an archive damaged after its last sprite.
-std::string CheckFailureText(const std::string& aSource, const std::string& aFailure);
-// The line for bytes after an archive's stream.
-std::string TrailingBytesText(const std::string& aSource, uint64_t aBytes);
+// An archive, an exchange folder with its manifest, or a folder of pictures,
+// read by the engine's one reader with a progress bar. Warnings go to stderr:
+// an .rx archive expanded with grey ramps, bytes after an archive's stream,
+// and files of a folder that its count or manifest does not account for.
+vt::TSpriteSourceReport LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource,
+                                   const SourceOptions& aOptions = {});
 
 // Clears the progress bar on the terminal, if one is shown.
 void ClearProgress();
