@@ -33,10 +33,6 @@ size_t TVTMemoryStream::Write(const void* aBuffer, size_t aCount) {
   return aCount;
 }
 
-void TVTMemoryStream::ReadBuffer(void* aBuffer, size_t aCount) {
-  if (Read(aBuffer, aCount) != aCount) throw EVTStreamError("Stream read error");
-}
-
 void TVTMemoryStream::WriteBuffer(const void* aBuffer, size_t aCount) {
   if (Write(aBuffer, aCount) != aCount) throw EVTStreamError("Stream write error");
 }

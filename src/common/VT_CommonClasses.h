@@ -32,7 +32,6 @@ public:
   // Base stream operations.
   size_t Read(void* aBuffer, size_t aCount) override;
   size_t Write(const void* aBuffer, size_t aCount);
-  void ReadBuffer(void* aBuffer, size_t aCount);         // raises EVTStreamError when short
   void WriteBuffer(const void* aBuffer, size_t aCount);  // raises EVTStreamError when short
   void SetPosition(uint64_t aPosition) override { fPosition = aPosition; }
   uint64_t Position() const { return fPosition; }

@@ -1,6 +1,8 @@
 #pragma once
 // Engine-wide values fixed before anything else runs: the revision texts, the
 // root folder of the engine's data paths and the build's behaviour switches.
+// The largest atlas side, which the renderer sets, is the sprite packs'
+// (MaxAtlasSize in VT_ResSpritesAtlas.h).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,13 +15,6 @@ extern const std::string GameRevisionUnsecure;  // "r8166 (UNSECURE!)"
 // Prefix of the engine's "data", "Sprites" and "Export" paths. Empty: those
 // paths are relative to the current directory.
 extern std::filesystem::path EngineRootPath;
-
-// Side in pixels of a standard texture atlas; 0 until a renderer sets it with
-// SetMaxAtlasSize. It lives here, below both, so that the renderer can set
-// what the sprite packs read without depending on them.
-extern int32_t MaxAtlasSize;
-// MaxAtlasSize := min(aMaxSupportedTxSize, 2048).
-void SetMaxAtlasSize(int32_t aMaxSupportedTxSize);
 
 inline constexpr bool UseSeededRandom = true;
 inline constexpr bool ExportPatternOnLoad = false;

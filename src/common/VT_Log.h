@@ -44,8 +44,6 @@ public:
   void SetNowSource(std::function<TDateTime()> aNow) { fNow = std::move(aNow); }
   void SetSeparators(TVTLogSeparators aSeparators) { fSeparators = std::move(aSeparators); }
 
-  const std::filesystem::path& LogFileName() const { return fLogFileName; }
-
 private:
   // Raises EVTFileError when the path cannot be inspected (no permission).
   bool LogFileMissing() const;

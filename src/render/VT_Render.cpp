@@ -11,6 +11,7 @@
 #include "BrelUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
+#include "VT_ResSprites.h"
 #include "VT_Log.h"
 #include "VT_RenderControl.h"
 
@@ -97,7 +98,8 @@ public:
 };
 
 TRenderTextureSink gRenderTextureSink;
-// Renderers with a render control, alive: the sink stays while one is.
+// Renderers with a render control, alive: the sink stays while one is. As
+// the sink it counts for, the count belongs to the process, not to a renderer.
 int gSinkRenderers = 0;
 
 }  // namespace
@@ -108,7 +110,7 @@ TRender::TRender(TVTRenderControl* aRenderControl, int32_t ScreenX, int32_t Scre
   fRenderControl->CreateRenderContext();
   // A new context has texture 0 bound, whatever an earlier one had.
   LastBoundTexture = 0;
-  SetMaxAtlasSize(GetMaxTexSize());
+  TVTResSprites::SetMaxAtlasSize(GetMaxTexSize());
 
   gGL.glClearColor(0, 0, 0, 0);
   gGL.glClearStencil(0);

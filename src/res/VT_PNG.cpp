@@ -93,6 +93,8 @@ private:
   std::vector<void*> fKept;
 };
 
+// Per thread, not per read: its blocks serve the next picture the thread
+// reads, and libpng's allocator callbacks reach no state of the read but this.
 thread_local TVTBlockCache gBlockCache;
 
 png_voidp CachedMalloc(png_structp, png_alloc_size_t aSize) { return gBlockCache.Allocate(aSize); }

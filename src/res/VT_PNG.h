@@ -9,7 +9,10 @@
 
 namespace vt {
 
-// Refused before anything is allocated: no sprite or atlas comes near it.
+// Refused before anything is allocated, whatever the caller checks: the
+// sides come back as 16-bit values, and no sprite or atlas comes near it.
+// What a read of outside input takes is the caller's run-time limit
+// (TVTReadLimits through TVTPictureReader).
 inline constexpr uint32_t MaxPngSide = 16384;
 
 // Zlib level of the files the engine writes, with the Sub row filter alone:

@@ -98,7 +98,6 @@ public:
 
   // Pixels kept free around each sprite in an atlas: 1 for tiles, else 0.
   uint8_t Padding() const { return fPad; }
-  void SetPadding(uint8_t aPad) { fPad = aPad; }
   TRXType RT() const { return fRT; }
   const TRXData& RXData() const { return fRXData; }
   // The table that holds the pack's textures: gSpriteTex unless another is
@@ -325,9 +324,8 @@ public:
 
   void ClearTemp();
   static void ClearGameResGenTemp();
-  // MaxAtlasSize := min(aMaxSupportedTxSize, 2048), kept with the engine
-  // defaults so that the renderer need not reach up to the sprite set.
-  static void SetMaxAtlasSize(int32_t aMaxSupportedTxSize) { vt::SetMaxAtlasSize(aMaxSupportedTxSize); }
+  // MaxAtlasSize := min(aMaxSupportedTxSize, 2048).
+  static void SetMaxAtlasSize(int32_t aMaxSupportedTxSize);
   // Whether a tiles pack has fitted one atlas since the start.
   static bool AllTilesInOneAtlas();
 

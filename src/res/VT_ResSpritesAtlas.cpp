@@ -19,6 +19,12 @@
 
 namespace vt {
 
+int32_t MaxAtlasSize = 0;
+
+void TVTResSprites::SetMaxAtlasSize(int32_t aMaxSupportedTxSize) {
+  MaxAtlasSize = std::min(aMaxSupportedTxSize, int32_t(2048));
+}
+
 std::array<std::vector<TPendingAtlas>, AtlasKindCount> gPendingAtlases;
 bool LogGFXStats = false;
 std::atomic<bool> gAllTilesInOneAtlas{false};

@@ -27,6 +27,11 @@ struct TSpriteTexEntry {
   uint16_t PxWidth = 0, PxHeight = 0;
 };
 
+// Side in pixels of a standard texture atlas; 0 until a renderer sets it
+// (TVTResSprites::SetMaxAtlasSize). Atlases are built on the loader thread,
+// which reads it: it must not change while one is built.
+extern int32_t MaxAtlasSize;
+
 // Texture atlases: colour atlases from the sprites' pixels, team-colour
 // atlases from their masks (white with the mask as alpha).
 enum TAtlasKind : uint8_t { atlBase, atlMask };

@@ -19,7 +19,6 @@ public:
   // -1, or the index of a language added before; tried in this order.
   int32_t LangIndex() const { return fLangIndex; }
   int32_t FallbackIndex() const { return fFallbackIndex; }
-  int32_t DefaultIndex() const { return fDefaultIndex; }
   void SetLangIndex(int32_t aIndex);
   void SetFallbackIndex(int32_t aIndex);
   void SetDefaultIndex(int32_t aIndex);

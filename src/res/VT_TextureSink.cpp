@@ -3,6 +3,7 @@
 namespace vt {
 
 namespace {
+// One for the process: the formats cannot reach the renderer that installs it.
 TVTTextureSink* gTextureSink = nullptr;
 }  // namespace
 

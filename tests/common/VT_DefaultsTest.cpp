@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ScopedGlobal.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
 
@@ -10,14 +9,6 @@ TEST(Defaults, RevisionTexts) {
   EXPECT_EQ(GameRevision, "r8166");
   EXPECT_EQ(GameRevisionUnsecure, "r8166 (UNSECURE!)");
   EXPECT_TRUE(EngineRootPath.empty());
-}
-
-TEST(Defaults, SetMaxAtlasSizeCapsAt2048) {
-  const fixtures::ScopedGlobal<int32_t> keep(MaxAtlasSize, 0);
-  for (auto [given, expected] : {std::pair{8192, 2048}, {1024, 1024}, {2048, 2048}}) {
-    SetMaxAtlasSize(given);
-    EXPECT_EQ(MaxAtlasSize, expected) << given;
-  }
 }
 
 TEST(Errors, AssertionCarriesMessageUnitAndLine) {

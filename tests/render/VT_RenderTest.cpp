@@ -1,4 +1,5 @@
 #include "VT_Render.h"
+#include "VT_ResSprites.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -385,10 +385,12 @@ TEST(SpritePack, ClearTempFreesPixelsOnly) {
   EXPECT_TRUE(d.HasMask[1]);
 }
 
-TEST(SpriteResources, SetMaxAtlasSizeSetsTheEngineDefault) {
+TEST(SpriteResources, SetMaxAtlasSizeCapsAt2048) {
   const fixtures::ScopedGlobal<int32_t> keep(MaxAtlasSize, 0);
-  TVTResSprites::SetMaxAtlasSize(4096);
-  EXPECT_EQ(MaxAtlasSize, 2048);
+  for (auto [given, expected] : {std::pair{8192, 2048}, {1024, 1024}, {2048, 2048}}) {
+    TVTResSprites::SetMaxAtlasSize(given);
+    EXPECT_EQ(MaxAtlasSize, expected) << given;
+  }
 }
 
 TEST(SpritePack, OnlyTilesArePadded) {
