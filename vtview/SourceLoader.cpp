@@ -23,6 +23,7 @@ constexpr int GameFolderSteps = 7;
 
 TSourceLoader::TSourceLoader(std::function<void()> aMakeCurrent, QObject* aParent)
     : QObject(aParent), fMakeCurrent(std::move(aMakeCurrent)) {
+  connect(&fRead, &TBackgroundRead::Progress, this, &TSourceLoader::Progress);
   fIdleTimer.setInterval(0);
   connect(&fIdleTimer, &QTimer::timeout, this, &TSourceLoader::OnIdle);
 }
@@ -73,13 +74,6 @@ void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindO
   }
 }
 
-void TSourceLoader::OpenArchive(const QString& aArchive, const QString& aKindOption,
-                                const std::string& aPaletteFolder) {
-  OpenPack(aArchive, aKindOption, aPaletteFolder);
-}
-
-void TSourceLoader::OpenFolder(const QString& aFolder, const QString& aKindOption) { OpenPack(aFolder, aKindOption, {}); }
-
 void TSourceLoader::OpenPack(const QString& aPath, const QString& aKindOption, const std::string& aPaletteFolder) {
   if (fLoading) return;
   const std::filesystem::path path = aPath.toStdString();
@@ -101,26 +95,60 @@ void TSourceLoader::OpenPack(const QString& aPath, const QString& aKindOption, c
   fKind = kind;
   Begin(std::make_unique<TSpriteSource>(), 1);
   emit StepShown(tr("Reading %1 ...").arg(Text(named.filename().string())));
-  try {
-    std::string warning;
-    fLoading = ReadPackSource(path, *kind, aPaletteFolder, warning);
-    FinishSinglePack(warning);
-  } catch (const std::exception& e) {
-    Fail(Text(e.what()));
-  }
+  const vt::TRXType packKind = *kind;
+  fRead.Start(
+      [path, packKind, aPaletteFolder](const vt::TProgressEvent& aOnProgress, std::string& aWarning) {
+        return ReadPackSource(path, packKind, aPaletteFolder, aWarning, aOnProgress);
+      },
+      [this](std::unique_ptr<TSpriteSource> aSource, const std::string& aWarning, const std::string& aError) {
+        if (!aSource) return Fail(Text(aError));
+        fLoading = std::move(aSource);
+        try {
+          FinishSinglePack(aWarning);
+        } catch (const std::exception& e) {
+          Fail(Text(e.what()));
+        }
+      });
 }
 
 void TSourceLoader::FinishSinglePack(const std::string& aWarning) {
   // A pack whose atlases cannot be made fails here, while the source on show
-  // is still whole; the window makes the atlases, those in view first.
+  // is still whole; the atlases follow once it is on show, those in view first.
   fLoading->Single->CheckAtlasItems();
-  fLoading->NeedsAtlases = true;
   if (!aWarning.empty()) vt::ShowEngineMessage(aWarning, "Warning");
   emit StepDone();
   Finish();
 }
 
 std::unique_ptr<TSpriteSource> TSourceLoader::TakeSource() { return std::move(fLoaded); }
+
+void TSourceLoader::ReadComparison(const std::filesystem::path& aPath, vt::TRXType aKind,
+                                   const std::string& aPaletteFolder,
+                                   const std::optional<std::filesystem::path>& aArchiveOfA) {
+  if (Busy()) return;
+  emit Started(1);
+  emit StepShown(tr("Reading %1 ...").arg(Text(aPath.filename().string())));
+  auto pixelsOfA = std::make_shared<std::unique_ptr<TSpriteSource>>();
+  fRead.Start(
+      [aPath, aKind, aPaletteFolder, aArchiveOfA, pixelsOfA](const vt::TProgressEvent& aOnProgress,
+                                                            std::string& aWarning) {
+        std::unique_ptr<TSpriteSource> b = ReadPackSource(aPath, aKind, aPaletteFolder, aWarning, aOnProgress);
+        std::string ignored;
+        if (aArchiveOfA) *pixelsOfA = ReadPackSource(*aArchiveOfA, aKind, {}, ignored);
+        return b;
+      },
+      [this, pixelsOfA](std::unique_ptr<TSpriteSource> aSource, const std::string& aWarning,
+                        const std::string& aError) {
+        if (!aSource) return emit ComparisonFailed(Text(aError));
+        fCompared = std::move(aSource);
+        fPixelsOfA = std::move(*pixelsOfA);
+        emit ComparisonRead(Text(aWarning));
+      });
+}
+
+std::pair<std::unique_ptr<TSpriteSource>, std::unique_ptr<TSpriteSource>> TSourceLoader::TakeComparison() {
+  return {std::move(fCompared), std::move(fPixelsOfA)};
+}
 
 void TSourceLoader::Begin(std::unique_ptr<TSpriteSource> aSource, int aSteps) {
   fLoading = std::move(aSource);

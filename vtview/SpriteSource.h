@@ -32,8 +32,6 @@ struct TSpriteSource {
   // Changed files of a reload that failed: a reload applies all or nothing,
   // so they are read again with the next change.
   std::set<std::string> PendingChanges;
-  // Read without atlases: the one who shows it makes them (MakeAtlases).
-  bool NeedsAtlases = false;
   TTexTable Tex;           // before the packs, which write to it until they go
   std::unique_ptr<vt::TVTResPalettes> Palettes;  // before Single, which may refer to them
   std::unique_ptr<vt::TVTResSprites> Set;        // a game folder's packs

@@ -59,6 +59,7 @@ TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aRe
   if (!fReportError)
     fReportError = [this](const QString& aMessage) { QMessageBox::critical(this, tr("vtview"), aMessage); };
   setAcceptDrops(true);
+  ConnectSource();
   BuildMenus();
   BuildViewMenu();
   BuildGoMenu();
@@ -66,8 +67,9 @@ TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aRe
   menuBar()->addMenu(new vt::TLanguageMenu("vtview", OpenSettings, this));
   BuildControls();
   RetranslateUi();
-  ConnectLoader();
-  connect(&fWatcher, &TSourceWatcher::Settled, this, &TfrmVtView::ReloadChangedFiles);
+  connect(&fWatcher, &TSourceWatcher::Settled, this, [this](const std::vector<std::string>& aChanged) {
+    if (fRender) fShown->ReadChanged(aChanged);
+  });
   connect(&fWatcher, &TSourceWatcher::Interrupted, fCaption, &QLabel::setText);
   // Changes are drawn at the next turn of the event loop, all at once. The
   // control's update request was seen to get lost after a long load under
@@ -83,14 +85,10 @@ TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aRe
 }
 
 TfrmVtView::~TfrmVtView() {
-  // A running loader stops before the renderer, whose context its textures
-  // need, goes.
-  fLoader.reset();
-  if (fRender && fDiffTexture != 0) {
-    MakeCurrent();
-    vt::TRender::DeleteTexture(fDiffTexture);
-  }
-  // The context goes with the renderer, and its textures with it.
+  // The reads stop and the textures go before the renderer, whose context
+  // they need.
+  fShown.reset();
+  // The context goes with the renderer.
   fRender.reset();
 }
 
@@ -138,7 +136,7 @@ void TfrmVtView::RetranslateUi() {
   UpdateTitle();
 }
 
-void TfrmVtView::UpdateTitle() { setWindowTitle(fSource ? tr("%1 – vtview").arg(Shown(fSource->Name)) : tr("vtview")); }
+void TfrmVtView::UpdateTitle() { setWindowTitle(Source() ? tr("%1 – vtview").arg(Shown(Source()->Name)) : tr("vtview")); }
 
 void TfrmVtView::BuildControls() {
   auto* central = new QWidget(this);
@@ -227,7 +225,7 @@ void TfrmVtView::OnRender() {
   } catch (const std::exception& e) {
     fReportError(Shown(e.what()));
   }
-  if (std::exchange(fAtlasesAfterFrame, false)) QTimer::singleShot(0, this, &TfrmVtView::MakeAllAtlases);
+  if (fRender) fShown->FrameDrawn();
 }
 
 void TfrmVtView::StartRenderer() {
@@ -250,7 +248,7 @@ void TfrmVtView::Draw() {
   MakeCurrent();
   fRender->BeginFrame();
   const TCompareScene compare = CompareScene();
-  DrawScene(fSource.get(), fState, fRender->ScreenX(), fRender->ScreenY(), &compare);
+  DrawScene(Source(), fState, fRender->ScreenX(), fRender->ScreenY(), &compare);
   fRender->RenderBrightness(fBrightness);
 }
 
@@ -284,21 +282,27 @@ void TfrmVtView::RunWhenReady(std::function<void()> aAction) {
     fPending.push_back(std::move(aAction));
 }
 
-void TfrmVtView::ConnectLoader() {
-  fLoader = std::make_unique<TSourceLoader>([this] { MakeCurrent(); });
-  connect(fLoader.get(), &TSourceLoader::Started, this, &TfrmVtView::LoadingStarted);
-  connect(fLoader.get(), &TSourceLoader::StepShown, this, &TfrmVtView::StepCaption);
-  connect(fLoader.get(), &TSourceLoader::StepDone, this, &TfrmVtView::StepProgress);
-  connect(fLoader.get(), &TSourceLoader::Finished, this, &TfrmVtView::LoadingFinished);
-  connect(fLoader.get(), &TSourceLoader::Failed, this, &TfrmVtView::LoadingFailed);
+void TfrmVtView::ConnectSource() {
+  fShown = std::make_unique<TShownSource>([this] { MakeCurrent(); },
+                                          [this](const TSpriteSource& aSource) { return SpritesInView(aSource); });
+  connect(fShown.get(), &TShownSource::Started, this, &TfrmVtView::LoadingStarted);
+  connect(fShown.get(), &TShownSource::StepShown, this, &TfrmVtView::StepCaption);
+  connect(fShown.get(), &TShownSource::StepDone, this, &TfrmVtView::StepProgress);
+  connect(fShown.get(), &TShownSource::Progress, this, &TfrmVtView::LoadingProgress);
+  connect(fShown.get(), &TShownSource::Replaced, this, &TfrmVtView::SourceReplaced);
+  connect(fShown.get(), &TShownSource::Ready, this, &TfrmVtView::SourceReady);
+  connect(fShown.get(), &TShownSource::Failed, this, &TfrmVtView::LoadingFailed);
+  connect(fShown.get(), &TShownSource::Error, this, [this](const QString& aMessage) { fReportError(aMessage); });
+  connect(fShown.get(), &TShownSource::Reloaded, this, &TfrmVtView::ShowReloaded);
+  connect(fShown.get(), &TShownSource::ComparisonFinished, this, &TfrmVtView::ShowComparison);
 }
 
 void TfrmVtView::OpenGameFolder(const QString& aFolder, const QString& aKindOption) {
-  RunWhenReady([this, aFolder, aKindOption] { fLoader->OpenGameFolder(aFolder, aKindOption); });
+  RunWhenReady([this, aFolder, aKindOption] { fShown->OpenGameFolder(aFolder, aKindOption); });
 }
 
 void TfrmVtView::OpenArchive(const QString& aArchive, const QString& aKindOption) {
-  RunWhenReady([this, aArchive, aKindOption] { fLoader->OpenArchive(aArchive, aKindOption, fGameFolder); });
+  RunWhenReady([this, aArchive, aKindOption] { fShown->OpenPack(aArchive, aKindOption, fGameFolder); });
 }
 
 void TfrmVtView::LoadingStarted(int aSteps) {
@@ -308,32 +312,23 @@ void TfrmVtView::LoadingStarted(int aSteps) {
   UpdateActions();
 }
 
-void TfrmVtView::LoadingFinished() {
-  std::unique_ptr<TSpriteSource> source = fLoader->TakeSource();
-  MakeCurrent();
-  if (fSource) DeleteTextures(fSource->Tex);
-  fSource = std::move(source);
-  fAtlasesInView.clear();
-  fChangedAfterAtlases.clear();
-  fWatcher.Watch(fSource->Path, fSource->ExchangeFolder);
+void TfrmVtView::LoadingProgress(int aDone, int aTotal) {
+  fProgress->setRange(0, std::max(aTotal, 1));
+  fProgress->setValue(aDone);
+}
+
+void TfrmVtView::SourceReplaced() {
+  const TSpriteSource* source = Source();
+  fWatcher.Watch(source->Path, source->ExchangeFolder);
   RememberSource();
-  if (!fSource->GameFolder.empty()) fGameFolder = fSource->GameFolder;
+  if (!source->GameFolder.empty()) fGameFolder = source->GameFolder;
   fProgress->hide();
-  fCaption->setText(Shown(fSource->Name));
+  fCaption->setText(Shown(source->Name));
   UpdateActions();
-  ShowSource(fLoader->Kind());
+  ShowSource(fShown->KindAsked());
   if (fKeptState) {
-    // A reload: the same view of the same pack, and what it is compared with again.
+    // A reload: the same view of the same pack.
     const TViewState kept = *std::exchange(fKeptState, std::nullopt);
-    if (fCompare) {
-      try {
-        fCompare->PixelsOfA = ReadPixelsOfShown(fCompare->Kind);
-        fCompare->Refresh(*fSource);
-      } catch (const std::exception& e) {
-        fReportError(Shown(e.what()));
-        EndComparison();
-      }
-    }
     SelectPack(kept.Kind);
     SelectSprite(kept.Sprite);
     SetViewMode(kept.Mode);
@@ -342,70 +337,37 @@ void TfrmVtView::LoadingFinished() {
     ShowZoom();
     UpdateScrollRange();
     fScrollBar->setValue(int(kept.Scroll));
-  } else {
-    EndComparison();
   }
-  // The atlas view shows the pack's atlases themselves: no early frame.
-  const bool early = fSource->NeedsAtlases && fState.Mode != TViewMode::Atlases;
-  if (early) MakeAtlasesInView();
+  Invalidate();
   emit SourceShown();
-  if (early) return;
-  if (fSource->NeedsAtlases) return MakeAllAtlases();
-  emit OpenFinished(true);
 }
 
-std::vector<int32_t> TfrmVtView::SpritesInView() const {
+void TfrmVtView::SourceReady(bool aMade) {
+  UpdateActions();
+  Invalidate();
+  emit OpenFinished(aMade);
+}
+
+std::vector<int32_t> TfrmVtView::SpritesInView(const TSpriteSource& aSource) const {
   std::vector<int32_t> sprites;
-  if (!fSource->Single || fSource->Single->RT() != fState.Kind) return sprites;
-  const int32_t count = fSource->Single->RXData().Count;
-  if (fState.Mode == TViewMode::Sprite && fState.Sprite <= count) sprites.push_back(fState.Sprite);
-  if (fState.Mode == TViewMode::Grid) {
-    const TGridLayout grid(fRender->ScreenX(), fState.Zoom, fState.Scroll);
+  // The kind the source opens with is the one in view.
+  const vt::TRXType kind = fShown->KindAsked().value_or(aSource.Single ? aSource.Single->RT() : fState.Kind);
+  if (!aSource.Single || aSource.Single->RT() != kind || !fRender) return sprites;
+  const int32_t count = aSource.Single->RXData().Count;
+  const TViewState state = fKeptState.value_or(fState);
+  if (state.Mode == TViewMode::Sprite && state.Sprite <= count) sprites.push_back(state.Sprite);
+  if (state.Mode == TViewMode::Grid) {
+    const TGridLayout grid(fRender->ScreenX(), state.Zoom, state.Scroll);
     const int32_t last = std::min(grid.LastVisible(fRender->ScreenY(), count), count);
     for (int32_t i = std::max(grid.FirstVisible(), 1); i <= last; ++i) sprites.push_back(i);
   }
   return sprites;
 }
 
-void TfrmVtView::MakeAtlasesInView() {
-  MakeCurrent();
-  try {
-    fSource->Single->MakeGFXOf(SpritesInView(), true);
-  } catch (const std::exception&) {
-    // The pack's atlases follow at once and report what fails.
-  }
-  fAtlasesInView = TexturesOf(fSource->Tex);
-  fAtlasesAfterFrame = true;
-  UpdateActions();
-  Invalidate();
-}
-
-void TfrmVtView::MakeAllAtlases() {
-  if (!fSource || !fSource->NeedsAtlases) return;
-  MakeCurrent();
-  fSource->NeedsAtlases = false;
-  bool made = true;
-  try {
-    fSource->Single->MakeGFX(true, 1, true);
-  } catch (const std::exception& e) {
-    made = false;
-    fReportError(Shown(e.what()));
-  }
-  // Those in-view atlases that no sprite names any more; after a failure,
-  // some sprites may still show from theirs.
-  const std::set<uint32_t> named = TexturesOf(fSource->Tex);
-  for (const uint32_t id : std::exchange(fAtlasesInView, {}))
-    if (named.count(id) == 0) vt::TRender::DeleteTexture(id);
-  UpdateActions();
-  Invalidate();
-  emit OpenFinished(made);
-  if (!fChangedAfterAtlases.empty()) ReloadChangedFiles(std::exchange(fChangedAfterAtlases, {}));
-}
-
 void TfrmVtView::LoadingFailed(const QString& aMessage) {
   fKeptState.reset();
   fProgress->hide();
-  fCaption->setText(fSource ? Shown(fSource->Name) : QString());
+  fCaption->setText(Source() ? Shown(Source()->Name) : QString());
   UpdateActions();
   fReportError(aMessage);
   emit OpenFinished(false);
@@ -426,7 +388,7 @@ void TfrmVtView::ShowSource(std::optional<vt::TRXType> aKind) {
     kind = *aKind;
   } else {
     for (int t = vt::RXTypeCount - 1; t >= 0; --t)
-      if (fSource->Data(vt::TRXType(t)).Count > 0) kind = vt::TRXType(t);
+      if (Source()->Data(vt::TRXType(t)).Count > 0) kind = vt::TRXType(t);
   }
   SelectPack(kind);
 }
@@ -434,7 +396,7 @@ void TfrmVtView::ShowSource(std::optional<vt::TRXType> aKind) {
 void TfrmVtView::UpdatePackList() {
   const QSignalBlocker blocker(fPackBox);
   for (int t = 0; t < vt::RXTypeCount; ++t) {
-    const int32_t count = fSource ? fSource->Data(vt::TRXType(t)).Count : 0;
+    const int32_t count = Source() ? Source()->Data(vt::TRXType(t)).Count : 0;
     fPackBox->setItemText(t, QString("%1 (%2)").arg(vt::RXInfoTable[size_t(t)].FileName).arg(count));
   }
 }
@@ -450,7 +412,7 @@ void TfrmVtView::SelectPack(vt::TRXType aKind) {
 }
 
 void TfrmVtView::ShowPack() {
-  const int32_t count = GridCount(fSource.get(), fState, CompareScene().Comparison);
+  const int32_t count = GridCount(Source(), fState, CompareScene().Comparison);
   fState.Sprite = std::clamp(fState.Sprite, 1, std::max(count, 1));
   {
     const QSignalBlocker blocker(fSpriteBox);
@@ -469,7 +431,7 @@ void TfrmVtView::SetViewMode(TViewMode aMode) {
   if (aMode == TViewMode::Sprite && fState.Mode != TViewMode::Sprite) {
     TViewState sprite = fState;
     sprite.Mode = aMode;
-    fState.SpriteZoom = SpriteFitZoom(fSource.get(), sprite, fRenderControl->width(), fRenderControl->height(),
+    fState.SpriteZoom = SpriteFitZoom(Source(), sprite, fRenderControl->width(), fRenderControl->height(),
                                       CompareScene().Comparison);
   }
   fState.Mode = aMode;
@@ -485,7 +447,7 @@ void TfrmVtView::SetViewMode(TViewMode aMode) {
 }
 
 bool TfrmVtView::SelectSprite(int32_t aNumber) {
-  if (!fSource || aNumber < 1 || aNumber > GridCount(fSource.get(), fState, CompareScene().Comparison)) return false;
+  if (!Source() || aNumber < 1 || aNumber > GridCount(Source(), fState, CompareScene().Comparison)) return false;
   fState.Sprite = aNumber;
   {
     const QSignalBlocker blocker(fSpriteBox);
@@ -519,7 +481,7 @@ void TfrmVtView::SetBrightness(int aValue) {
 }
 
 void TfrmVtView::UpdateDetails() {
-  const vt::TRXData* pack = fSource ? &fSource->Data(fState.Kind) : nullptr;
+  const vt::TRXData* pack = Source() ? &Source()->Data(fState.Kind) : nullptr;
   const TComparison* comparison = CompareScene().Comparison;
   if (comparison) {
     const vt::TSpriteDifference* difference = comparison->Difference(fState.Sprite);
@@ -551,7 +513,7 @@ void TfrmVtView::UpdateDetails() {
 }
 
 void TfrmVtView::UpdateScrollRange() {
-  const float height = SceneHeight(fSource.get(), fState, fRenderControl->width(), CompareScene().Comparison);
+  const float height = SceneHeight(Source(), fState, fRenderControl->width(), CompareScene().Comparison);
   const int range = std::max(0, int(height) - fRenderControl->height());
   fScrollBar->setRange(0, range);
   fScrollBar->setPageStep(std::max(1, fRenderControl->height()));
@@ -565,12 +527,12 @@ void TfrmVtView::UpdateActions() {
   fScreenshotAction->setEnabled(fRender != nullptr);
   fOpenFolderAction->setEnabled(!Loading());
   fRecentMenu->setEnabled(!Loading());
-  fCompareAction->setEnabled(!Loading() && fSource != nullptr);
-  fReloadAction->setEnabled(!Loading() && fSource != nullptr);
-  fNextDifferenceAction->setEnabled(fCompare != nullptr);
-  fPreviousDifferenceAction->setEnabled(fCompare != nullptr);
-  fSaveSpriteAction->setEnabled(fSource != nullptr);
-  fCopySpriteAction->setEnabled(fSource != nullptr);
+  fCompareAction->setEnabled(!Loading() && Source() != nullptr);
+  fReloadAction->setEnabled(!Loading() && Source() != nullptr);
+  fNextDifferenceAction->setEnabled(Comparison() != nullptr);
+  fPreviousDifferenceAction->setEnabled(Comparison() != nullptr);
+  fSaveSpriteAction->setEnabled(Source() != nullptr);
+  fCopySpriteAction->setEnabled(Source() != nullptr);
 }
 
 void TfrmVtView::OnWheel(QWheelEvent& aEvent) {
@@ -750,10 +712,10 @@ void TfrmVtView::UpdateRecentMenu() {
 
 void TfrmVtView::RememberSource() {
   TRecentSource recent;
-  if (!fSource->GameFolder.empty() && fSource->Path.empty())
-    recent = {TRecentSource::GameFolder, Text(fSource->GameFolder)};
+  if (!Source()->GameFolder.empty() && Source()->Path.empty())
+    recent = {TRecentSource::GameFolder, Text(Source()->GameFolder)};
   else
-    recent = {fSource->ExchangeFolder ? TRecentSource::ExchangeFolder : TRecentSource::Archive, Text(fSource->Path)};
+    recent = {Source()->ExchangeFolder ? TRecentSource::ExchangeFolder : TRecentSource::Archive, Text(Source()->Path)};
   fRecent.Add(recent);
   fRecent.Write(*OpenSettings());
   UpdateRecentMenu();
@@ -781,7 +743,7 @@ void TfrmVtView::OpenRecent(int aIndex) {
 QString TfrmVtView::StatusText() const { return fCaption->text(); }
 
 void TfrmVtView::OpenFolder(const QString& aFolder, const QString& aKindOption) {
-  RunWhenReady([this, aFolder, aKindOption] { fLoader->OpenFolder(aFolder, aKindOption); });
+  RunWhenReady([this, aFolder, aKindOption] { fShown->OpenPack(aFolder, aKindOption, {}); });
 }
 
 void TfrmVtView::OpenPath(const QString& aPath) {
@@ -795,15 +757,9 @@ void TfrmVtView::OpenPath(const QString& aPath) {
 }
 
 void TfrmVtView::Reload() {
-  if (!fSource || Loading()) return;
+  if (!Source() || Loading()) return;
   fKeptState = fState;
-  const QString kind = vt::RXKindNames[size_t(fState.Kind)];
-  if (fSource->Path.empty())
-    OpenGameFolder(Text(fSource->GameFolder), kind);
-  else if (fSource->ExchangeFolder)
-    OpenFolder(Text(fSource->Path), kind);
-  else
-    OpenArchive(Text(fSource->Path), kind);
+  fShown->Reload(fState.Kind, fGameFolder);
 }
 
 void TfrmVtView::SetWatching(bool aOn) {
@@ -812,38 +768,22 @@ void TfrmVtView::SetWatching(bool aOn) {
   fWatchAction->setChecked(aOn);
 }
 
-void TfrmVtView::ReloadChangedFiles(const std::vector<std::string>& aChanged) {
-  // Read once the source's atlases are made, which takes a turn or two.
-  if (fSource && fSource->NeedsAtlases && !fLoader->Busy()) {
-    fChangedAfterAtlases.insert(fChangedAfterAtlases.end(), aChanged.begin(), aChanged.end());
-    return;
-  }
-  // A load on its way replaces the source; it is watched from then on.
-  if (!fSource || Loading() || !fRender) return;
-  MakeCurrent();
-  TReloadReport report;
-  try {
-    report = ReloadChanged(*fSource, aChanged);
-  } catch (const std::exception& e) {
-    report.Errors.push_back(e.what());
-  }
-  if (fCompare) fCompare->Refresh(*fSource);
-  if (!report.Errors.empty())
-    fCaption->setText(tr("Not reloaded: %1").arg(Shown(report.Errors.front())));
+void TfrmVtView::ShowReloaded(const TReloadReport& aReport) {
+  if (!aReport.Errors.empty())
+    fCaption->setText(tr("Not reloaded: %1").arg(Shown(aReport.Errors.front())));
   else
-    fCaption->setText(tr("%1: %n sprite(s) reloaded", nullptr, int(report.Reloaded.size())).arg(Shown(fSource->Name)));
+    fCaption->setText(tr("%1: %n sprite(s) reloaded", nullptr, int(aReport.Reloaded.size())).arg(Shown(Source()->Name)));
   UpdatePackList();
   ShowPack();
   emit SourceReloaded();
 }
 
 bool TfrmVtView::CompareWith(const QString& aOther) {
-  if (!fSource || !fRender) {
+  if (!Source() || !fRender || Loading()) {
     fReportError(tr("Open a source to compare first"));
     return false;
   }
   const vt::TRXType kind = fState.Kind;
-  const QString kindName = vt::RXKindNames[size_t(kind)];
   std::filesystem::path other = aOther.toStdString();
   try {
     std::error_code ec;
@@ -864,83 +804,45 @@ bool TfrmVtView::CompareWith(const QString& aOther) {
                !kinds.empty() && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
       // Read as the shown kind, another kind's pack would differ in every sprite.
       fReportError(tr("%1 holds %2 sprites; the shown pack holds %3")
-                       .arg(Shown(other.string()), vt::RXKindNames[size_t(kinds.front())], kindName));
+                       .arg(Shown(other.string()), vt::RXKindNames[size_t(kinds.front())],
+                            vt::RXKindNames[size_t(kind)]));
       return false;
     }
   } catch (const std::exception& e) {
     fReportError(Shown(e.what()));
     return false;
   }
-  MakeCurrent();
-  std::unique_ptr<TSpriteSource> compared, pixelsOfA;
-  try {
-    std::string warning;
-    compared = LoadPackSource(other, kind, fGameFolder, warning);
-    if (!warning.empty()) fCaption->setText(Shown(warning));
-    pixelsOfA = ReadPixelsOfShown(kind);
-  } catch (const std::exception& e) {
-    if (compared) DeleteTextures(compared->Tex);
-    fReportError(Shown(e.what()));
-    return false;
-  }
-  EndComparison();
-  fCompare =
-      std::make_unique<TComparison>(ComparePackSources(*fSource, kind, std::move(compared), std::move(pixelsOfA)));
-  fCaption->setText(tr("%1 against %2: %n sprite(s) differ", nullptr, int(fCompare->Result.Sprites.size()))
-                        .arg(Shown(fSource->Name), Shown(fCompare->B->Name)));
+  fShown->CompareWith(other, kind, fGameFolder);
   UpdateActions();
-  SelectPack(fState.Kind);
   return true;
 }
 
-std::unique_ptr<TSpriteSource> TfrmVtView::ReadPixelsOfShown(vt::TRXType aKind) const {
-  if (!fSource || !fSource->Set) return nullptr;
-  // A game folder without the archive shows an empty pack, which is all there is.
-  const std::optional<std::filesystem::path> archive = GameArchive(fSource->GameFolder, aKind);
-  if (!archive) return nullptr;
-  std::string warning;
-  return ReadPackSource(*archive, aKind, {}, warning);
+void TfrmVtView::ShowComparison(bool aMade, const QString& aCaption) {
+  fProgress->hide();
+  if (aMade) {
+    const TComparison* comparison = Comparison();
+    fCaption->setText(!aCaption.isEmpty()
+                          ? aCaption
+                          : tr("%1 against %2: %n sprite(s) differ", nullptr, int(comparison->Result.Sprites.size()))
+                                .arg(Shown(Source()->Name), Shown(comparison->B->Name)));
+    SelectPack(fState.Kind);
+  } else {
+    fCaption->setText(Shown(Source()->Name));
+  }
+  UpdateActions();
+  emit ComparisonFinished(aMade);
 }
 
 void TfrmVtView::EndComparison() {
-  if (!fCompare) return;
-  MakeCurrent();
-  DeleteTextures(fCompare->B->Tex);
-  if (fDiffTexture != 0) vt::TRender::DeleteTexture(fDiffTexture);
-  fDiffTexture = 0;
-  fDiffScene = {};
-  fCompare.reset();
+  fShown->EndComparison();
   UpdateActions();
+  ShowPack();
 }
 
-TCompareScene TfrmVtView::CompareScene() const {
-  if (!fCompare || fCompare->Kind != fState.Kind) return {};
-  TCompareScene scene = fDiffScene;
-  scene.Comparison = fCompare.get();
-  return scene;
-}
+TCompareScene TfrmVtView::CompareScene() const { return fShown->CompareScene(fState.Kind); }
 
 void TfrmVtView::UpdateDiffPicture() {
-  if (!fRender) return;
-  MakeCurrent();
-  if (fDiffTexture != 0) vt::TRender::DeleteTexture(fDiffTexture);
-  fDiffTexture = 0;
-  fDiffScene = {};
-  const TComparison* comparison = CompareScene().Comparison;
-  if (!comparison || !comparison->Difference(fState.Sprite)) return;
-  const TDiffPicture diff = DiffPicture(comparison->DataA(*fSource), comparison->B->Single->RXData(), fState.Sprite);
-  if (diff.Width == 0 || diff.Height == 0) return;
-  // Textures of any size are drawn alike; a power of two is what every driver takes.
-  const auto side = [](int aSide) { return int(vt::NextPowerOfTwo(uint32_t(aSide))); };
-  const int width = side(diff.Width), height = side(diff.Height);
-  std::vector<uint32_t> texels(size_t(width) * size_t(height), 0);
-  for (int y = 0; y < diff.Height; ++y)
-    std::copy_n(diff.RGBA.data() + size_t(y) * size_t(diff.Width), diff.Width,
-                texels.data() + size_t(y) * size_t(width));
-  fDiffTexture = vt::SinkGenTexture(uint16_t(width), uint16_t(height), texels.data(), vt::tf_RGBA8);
-  fDiffScene.Diff = {fDiffTexture, 0, 0, float(diff.Width) / float(width), float(diff.Height) / float(height)};
-  fDiffScene.DiffWidth = diff.Width;
-  fDiffScene.DiffHeight = diff.Height;
+  if (fRender) fShown->ShowDifferenceOf(fState.Kind, fState.Sprite);
 }
 
 bool TfrmVtView::GoToDifference(bool aForward) {
@@ -953,12 +855,12 @@ bool TfrmVtView::GoToDifference(bool aForward) {
 }
 
 void TfrmVtView::MoveSelection(TGridMove aMove) {
-  if (!fSource) return;
+  if (!Source()) return;
   if (fState.Mode == TViewMode::Sprite && aMove == TGridMove::Up) aMove = TGridMove::Left;
   if (fState.Mode == TViewMode::Sprite && aMove == TGridMove::Down) aMove = TGridMove::Right;
   const TGridLayout grid(fRenderControl->width(), fState.Zoom);
   const int rows = std::max(1, int(float(fRenderControl->height()) / grid.CellSize()) - 1);
-  const int32_t count = GridCount(fSource.get(), fState, CompareScene().Comparison);
+  const int32_t count = GridCount(Source(), fState, CompareScene().Comparison);
   SelectSprite(vtview::MoveSelection(fState.Sprite, aMove, count, grid.Columns(), rows));
   ShowSelection();
 }
@@ -985,9 +887,9 @@ void TfrmVtView::SetBackground(TBackground aBackground) {
 }
 
 vt::TVTSpritePack* TfrmVtView::ShownPack() {
-  if (!fSource) return nullptr;
-  if (fSource->Set) return &fSource->Set->Sprites(fState.Kind);
-  return fSource->Single && fSource->Single->RT() == fState.Kind ? fSource->Single.get() : nullptr;
+  if (!Source()) return nullptr;
+  if (Source()->Set) return &Source()->Set->Sprites(fState.Kind);
+  return Source()->Single && Source()->Single->RT() == fState.Kind ? Source()->Single.get() : nullptr;
 }
 
 void TfrmVtView::SaveSprite(const std::filesystem::path& aFile) {

@@ -14,7 +14,7 @@
 
 #include "PackCompare.h"
 #include "RecentSources.h"
-#include "SourceLoader.h"
+#include "ShownSource.h"
 #include "SourceWatcher.h"
 #include "SpriteDrawing.h"
 #include "SpriteSource.h"
@@ -67,9 +67,10 @@ public:
   // sets it too.
   void SetPaletteFolder(const QString& aFolder) { fGameFolder = aFolder.toStdString(); }
 
-  // True from the open until every atlas of the new source is made.
-  bool Loading() const { return fLoader->Busy() || (fSource && fSource->NeedsAtlases); }
-  const TSpriteSource* Source() const { return fSource.get(); }
+  // True from the open until every atlas of the new source is made, and
+  // while a comparison is read.
+  bool Loading() const { return fShown->Busy(); }
+  const TSpriteSource* Source() const { return fShown->Source(); }
   const TViewState& State() const { return fState; }
   void SelectPack(vt::TRXType aKind);
   void SetViewMode(TViewMode aMode);
@@ -82,10 +83,11 @@ public:
   void SaveScreenshot(const std::filesystem::path& aFile);
 
   // Compares the shown pack with the same kind of pack in the archive or
-  // exchange folder aOther; false (and reported) when it cannot be read.
+  // exchange folder aOther, read while the window goes on; ComparisonFinished
+  // follows. False (and reported) when it cannot start.
   bool CompareWith(const QString& aOther);
   void EndComparison();
-  const TComparison* Comparison() const { return fCompare.get(); }
+  const TComparison* Comparison() const { return fShown->Comparison(); }
   // Selects the next (or previous) differing sprite; false when there is none.
   bool GoToDifference(bool aForward);
   // Moves the selection as the keys do: in the sprite view the arrows step
@@ -123,6 +125,8 @@ signals:
   void FrameDrawn();
   // Changed files of the watched source were read again.
   void SourceReloaded();
+  // A comparison that CompareWith started is shown (true) or failed (false).
+  void ComparisonFinished(bool aMade);
 
 private:
   void BuildMenus();
@@ -136,11 +140,9 @@ private:
   void ReadSettings();
   void UpdateRecentMenu();
   void RememberSource();
-  void ReloadChangedFiles(const std::vector<std::string>& aChanged);
+  void ShowReloaded(const TReloadReport& aReport);
+  void ShowComparison(bool aMade, const QString& aCaption);
   void UpdateDiffPicture();
-  // The shown game folder's pack of aKind read again from its archive, with
-  // the pixels that its packs do not keep; none for any other source. Raises.
-  std::unique_ptr<TSpriteSource> ReadPixelsOfShown(vt::TRXType aKind) const;
   void ShowSelection();
   TCompareScene CompareScene() const;
   vt::TVTSpritePack* ShownPack();
@@ -160,14 +162,12 @@ private:
   void StartRenderer();
   void MakeCurrent();
   void RunWhenReady(std::function<void()> aAction);
-  void ConnectLoader();
+  void ConnectSource();
   void LoadingStarted(int aSteps);
-  void LoadingFinished();
-  // Atlases of a source read without them: first of the sprites in view, so
-  // that the first frame need not wait for the whole pack's, which follow it.
-  void MakeAtlasesInView();
-  void MakeAllAtlases();
-  std::vector<int32_t> SpritesInView() const;
+  void LoadingProgress(int aDone, int aTotal);
+  void SourceReplaced();
+  void SourceReady(bool aMade);
+  std::vector<int32_t> SpritesInView(const TSpriteSource& aSource) const;
   void LoadingFailed(const QString& aMessage);
   void StepCaption(const QString& aCaption);
   void StepProgress();
@@ -189,22 +189,13 @@ private:
 
   TErrorReporter fReportError;
   TSourceWatcher fWatcher;
-  std::unique_ptr<TComparison> fCompare;
-  uint32_t fDiffTexture = 0;
-  // The atlases of the sprites in view, until the whole pack's replace them.
-  std::set<uint32_t> fAtlasesInView;
-  bool fAtlasesAfterFrame = false;
-  // Files that changed while the atlases were being made, read after them.
-  std::vector<std::string> fChangedAfterAtlases;
-  TCompareScene fDiffScene;
   TRecentSources fRecent;
   // A reload's view, put back once the source is read again.
   std::optional<TViewState> fKeptState;
   vt::TVTRenderControl* fRenderControl = nullptr;
   std::unique_ptr<vt::TRender> fRender;
   std::vector<std::function<void()>> fPending;
-  std::unique_ptr<TSpriteSource> fSource;
-  std::unique_ptr<TSourceLoader> fLoader;
+  std::unique_ptr<TShownSource> fShown;
   // Strings: copying a path into another trips UBSan inside libstdc++ 12.
   std::string fGameFolder;
   QTimer fFrameTimer;

@@ -183,10 +183,8 @@ int main(int argc, char* argv[]) {
     vt::SetMessageHandler(ShowMessageBox);
 
   vtview::TfrmVtView window(batch ? vtview::TErrorReporter(PrintError) : vtview::TErrorReporter());
-  QObject::connect(
-      &window, &vtview::TfrmVtView::OpenFinished, &window,
-      [&](bool aOpened) {
-        if (aOpened && !commandLine.Compare.isEmpty()) aOpened = window.CompareWith(commandLine.Compare);
+  // What the command line asks once the source, and what it is compared with, are on show.
+  const auto shown = [&](bool aOpened) {
         if (aOpened && commandLine.Sprite && !window.SelectSprite(*commandLine.Sprite)) {
           PrintError(CommandLine::tr("No sprite %1 in the pack").arg(*commandLine.Sprite));
           aOpened = false;
@@ -202,6 +200,13 @@ int main(int argc, char* argv[]) {
           }
         }
         QApplication::exit(aOpened ? 0 : 1);
+  };
+  QObject::connect(
+      &window, &vtview::TfrmVtView::OpenFinished, &window,
+      [&](bool aOpened) {
+        if (!aOpened || commandLine.Compare.isEmpty()) return shown(aOpened);
+        QObject::connect(&window, &vtview::TfrmVtView::ComparisonFinished, &window, shown, Qt::SingleShotConnection);
+        if (!window.CompareWith(commandLine.Compare)) shown(false);
       },
       Qt::SingleShotConnection);
   window.show();

@@ -333,7 +333,7 @@ TEST_F(VtViewEditLoop, CompareMarksExactlyTheSpritesThatDiffer) {
   vt::TVTSpritePack packB(vt::rxGui);
   packB.LoadFromRXXFile(dir / "b.rxx", 1);
   vt::ExportExchangeFolder(packB, dir / "b", packB.RXData().Count);
-  ASSERT_TRUE(Window->CompareWith(QString::fromStdString((dir / "b").string()))) << Errors.join("\n").toStdString();
+  ASSERT_TRUE(Compare(QString::fromStdString((dir / "b").string()))) << Errors.join("\n").toStdString();
 
   const std::map<int32_t, vt::TSpriteChange> expected = {
       {2, vt::scChanged}, {3, vt::scChanged}, {4, vt::scRemoved}, {7, vt::scAdded}};
@@ -398,7 +398,7 @@ TEST_F(VtViewEditLoop, AResizedSpriteIsComparedAtOneScale) {
   sprite_fixtures::WriteFile(dir / "b.rxx",
                              sprite_fixtures::Deflate(sprite_fixtures::RXXContent({SolidSprite(30, 30, Red)})));
   ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString((dir / "a.rxx").string()), "gui"); }));
-  ASSERT_TRUE(Window->CompareWith(QString::fromStdString((dir / "b.rxx").string()))) << Errors.join("\n").toStdString();
+  ASSERT_TRUE(Compare(QString::fromStdString((dir / "b.rxx").string()))) << Errors.join("\n").toStdString();
   Window->SetViewMode(TViewMode::Sprite);
   const float fit = Window->State().SpriteZoom;
   EXPECT_GE(fit, 2);
@@ -430,7 +430,7 @@ TEST_F(VtViewEditLoop, APackOfAnotherKindIsNotCompared) {
   ScratchFolder dir;
   const std::filesystem::path units = CopyUnitsArchive(dir);
   ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString(units.string())); }));
-  ASSERT_TRUE(Window->CompareWith(QString::fromStdString(units.string())));
+  ASSERT_TRUE(Compare(QString::fromStdString(units.string())));
   const TComparison* shown = Window->Comparison();
   const std::filesystem::path trees = dir / "game" / "data" / "Sprites" / "Trees.rxx";
   vt::TVTSpritePack pack(vt::rxTrees);
@@ -447,7 +447,7 @@ TEST_F(VtViewEditLoop, APackOfAnotherKindIsNotCompared) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Errors.clear();
-    EXPECT_FALSE(Window->CompareWith(QString::fromStdString(c.other.string())));
+    EXPECT_FALSE(Compare(QString::fromStdString(c.other.string())));
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_EQ(Errors.front(),
               QString::fromStdString(c.other.string() + " holds trees sprites; the shown pack holds units"));
@@ -479,7 +479,7 @@ TEST_F(VtViewEditLoop, AGameFolderIsComparedThroughItsArchiveOfTheShownKind) {
     SCOPED_TRACE(c.name);
     Window->EndComparison();
     Errors.clear();
-    const bool compared = Window->CompareWith(QString::fromStdString(c.game.string()));
+    const bool compared = Compare(QString::fromStdString(c.game.string()));
     ASSERT_EQ(compared, !c.compared.empty()) << Errors.join("\n").toStdString();
     if (!compared) {
       EXPECT_EQ(Errors, QStringList{"The game folder " + QString::fromStdString(c.game.string()) +
@@ -508,7 +508,7 @@ TEST_F(VtViewEditLoop, AShownGameFolderIsComparedWithItsPixels) {
   ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "g1").string()), "units"); }))
       << Errors.join("\n").toStdString();
   ASSERT_TRUE(Window->Source()->Data(vt::rxUnits).RGBA[1].empty()) << "the game folder keeps its pixels after all";
-  ASSERT_TRUE(Window->CompareWith(QString::fromStdString((dir / "g2").string()))) << Errors.join("\n").toStdString();
+  ASSERT_TRUE(Compare(QString::fromStdString((dir / "g2").string()))) << Errors.join("\n").toStdString();
   for (const bool reloaded : {false, true}) {
     SCOPED_TRACE(reloaded ? "after F5" : "compared");
     if (reloaded) {
@@ -717,7 +717,7 @@ TEST_F(VtViewEditLoop, AnRxArchiveKeepsItsPalettesWhenReadAgainAndCompared) {
   const uint32_t first = Window->Source()->Data(vt::rxTrees).RGBA[1][0];
   const vt::TSpriteTexEntry entry1 = Window->Source()->Entry(vt::rxTrees, 1);
 
-  ASSERT_TRUE(Window->CompareWith(QString::fromStdString(archive.string())));
+  ASSERT_TRUE(Compare(QString::fromStdString(archive.string())));
   EXPECT_TRUE(Window->Comparison()->Result.Sprites.empty());
   Window->EndComparison();
 

@@ -34,6 +34,14 @@ protected:
     return finished.front().front().toBool();
   }
 
+  // Waits for the comparison with aOther; true when it is shown.
+  bool Compare(const QString& aOther) {
+    QSignalSpy finished(Window.get(), &TfrmVtView::ComparisonFinished);
+    if (!Window->CompareWith(aOther)) return false;
+    if (finished.isEmpty() && !finished.wait(60000)) return false;
+    return finished.front().front().toBool();
+  }
+
   // The drawing area as it is, read back without loss.
   QImage Screenshot(const vt::fixtures::ScratchFolder& aDir) {
     const auto file = aDir / "shot.png";
