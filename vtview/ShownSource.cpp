@@ -5,18 +5,13 @@
 #include <utility>
 
 #include "BrelUtils.h"
+#include "ShownText.h"
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
 #include "VT_Render.h"
 #include "VT_TextureSink.h"
 
 namespace vtview {
-
-namespace {
-
-QString Shown(const std::string& aText) { return QString::fromStdString(vt::Printable(aText, 1000)); }
-
-}  // namespace
 
 TShownSource::TShownSource(std::function<void()> aMakeCurrent,
                            std::function<std::vector<int32_t>(const TSpriteSource&)> aSpritesInView, QObject* aParent)

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <exception>
 
+#include "ShownText.h"
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
@@ -11,10 +12,6 @@
 namespace vtview {
 
 namespace {
-
-// Messages and names as the status bar and dialogs show them: a file's name
-// carries no control characters there, and no name fills the screen.
-QString Text(const std::string& aText) { return QString::fromStdString(vt::Printable(aText, 1000)); }
 
 // Menu packs (3) and game packs (3), then the custom pack.
 constexpr int GameFolderSteps = 7;
@@ -45,14 +42,14 @@ void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindO
   if (fLoading) return;
   std::optional<vt::TRXType> kind;
   if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
-    return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Text(vt::RXKindList())));
+    return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Shown(vt::RXKindList())));
   const std::filesystem::path game = aFolder.toStdString();
   try {
     if (!std::filesystem::is_directory(game)) return Fail(tr("No such folder: %1").arg(aFolder));
     if (!HasSpritePacks(game))
-      return Fail(tr("No sprite archives in %1").arg(Text((game / "data" / "Sprites").string())));
+      return Fail(tr("No sprite archives in %1").arg(Shown((game / "data" / "Sprites").string())));
   } catch (const std::exception& e) {
-    return Fail(Text(e.what()));
+    return Fail(Shown(e.what()));
   }
   auto source = std::make_unique<TSpriteSource>();
   source->Name = game.filename().empty() ? game.parent_path().filename().string() : game.filename().string();
@@ -70,7 +67,7 @@ void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindO
     fLoading->Set->LoadGameResources(true, true);
     fIdleTimer.start();
   } catch (const std::exception& e) {
-    Fail(Text(e.what()));
+    Fail(Shown(e.what()));
   }
 }
 
@@ -79,34 +76,34 @@ void TSourceLoader::OpenPack(const QString& aPath, const QString& aKindOption, c
   const std::filesystem::path path = aPath.toStdString();
   std::optional<vt::TRXType> kind;
   if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
-    return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Text(vt::RXKindList())));
+    return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Shown(vt::RXKindList())));
   // A missing source is the user's mistake to hear of first, not its kind.
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return Fail(tr("No such file: %1").arg(Text(path.string())));
+  if (!std::filesystem::exists(path, ec)) return Fail(tr("No such file: %1").arg(Shown(path.string())));
   try {
     if (!kind) kind = vt::SpriteSourceKind(path);
   } catch (const std::exception& e) {
-    return Fail(Text(e.what()));
+    return Fail(Shown(e.what()));
   }
   const std::filesystem::path named = path.filename().empty() ? path.parent_path() : path;
   if (!kind)
     return Fail(tr("Cannot tell the kind of pack from '%1': give --kind (%2)")
-                    .arg(Text(named.filename().string()), Text(vt::RXKindList())));
+                    .arg(Shown(named.filename().string()), Shown(vt::RXKindList())));
   fKind = kind;
   Begin(std::make_unique<TSpriteSource>(), 1);
-  emit StepShown(tr("Reading %1 ...").arg(Text(named.filename().string())));
+  emit StepShown(tr("Reading %1 ...").arg(Shown(named.filename().string())));
   const vt::TRXType packKind = *kind;
   fRead.Start(
       [path, packKind, aPaletteFolder](const vt::TProgressEvent& aOnProgress, std::string& aWarning) {
         return ReadPackSource(path, packKind, aPaletteFolder, aWarning, aOnProgress);
       },
       [this](std::unique_ptr<TSpriteSource> aSource, const std::string& aWarning, const std::string& aError) {
-        if (!aSource) return Fail(Text(aError));
+        if (!aSource) return Fail(Shown(aError));
         fLoading = std::move(aSource);
         try {
           FinishSinglePack(aWarning);
         } catch (const std::exception& e) {
-          Fail(Text(e.what()));
+          Fail(Shown(e.what()));
         }
       });
 }
@@ -127,7 +124,7 @@ void TSourceLoader::ReadComparison(const std::filesystem::path& aPath, vt::TRXTy
                                    const std::optional<std::filesystem::path>& aArchiveOfA) {
   if (Busy()) return;
   emit Started(1);
-  emit StepShown(tr("Reading %1 ...").arg(Text(aPath.filename().string())));
+  emit StepShown(tr("Reading %1 ...").arg(Shown(aPath.filename().string())));
   auto pixelsOfA = std::make_shared<std::unique_ptr<TSpriteSource>>();
   fRead.Start(
       [aPath, aKind, aPaletteFolder, aArchiveOfA, pixelsOfA](const vt::TProgressEvent& aOnProgress,
@@ -139,10 +136,10 @@ void TSourceLoader::ReadComparison(const std::filesystem::path& aPath, vt::TRXTy
       },
       [this, pixelsOfA](std::unique_ptr<TSpriteSource> aSource, const std::string& aWarning,
                         const std::string& aError) {
-        if (!aSource) return emit ComparisonFailed(Text(aError));
+        if (!aSource) return emit ComparisonFailed(Shown(aError));
         fCompared = std::move(aSource);
         fPixelsOfA = std::move(*pixelsOfA);
-        emit ComparisonRead(Text(aWarning));
+        emit ComparisonRead(Shown(aWarning));
       });
 }
 
@@ -169,7 +166,7 @@ void TSourceLoader::OnIdle() {
     emit StepDone();
     Finish();
   } catch (const std::exception& e) {
-    Fail(Text(e.what()));
+    Fail(Shown(e.what()));
   }
 }
 

@@ -34,6 +34,7 @@
 
 #include "BrelUtils.h"
 #include "Language.h"
+#include "ShownText.h"
 #include "SpriteReload.h"
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
@@ -45,15 +46,6 @@
 #include "ViewerLanguage.h"
 
 namespace vtview {
-
-namespace {
-
-QString Text(const std::string& aText) { return QString::fromStdString(aText); }
-// A message or a name as the status bar, the title and dialogs show it: a
-// file's name carries no control characters there, and none fills the screen.
-QString Shown(const std::string& aText) { return QString::fromStdString(vt::Printable(aText, 1000)); }
-
-}  // namespace
 
 TfrmVtView::TfrmVtView(TErrorReporter aReportError) : fReportError(std::move(aReportError)) {
   if (!fReportError)
@@ -91,52 +83,6 @@ TfrmVtView::~TfrmVtView() {
   // The context goes with the renderer.
   fRender.reset();
 }
-
-void TfrmVtView::BuildMenus() {
-  fFileMenu = menuBar()->addMenu(QString());
-  fOpenGameAction = fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseGameFolder);
-  fOpenGameAction->setShortcut(QKeySequence("Ctrl+G"));
-  fOpenArchiveAction = fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseArchive);
-  fOpenArchiveAction->setShortcut(QKeySequence::Open);
-  fOpenFolderAction =
-      Translated(fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseFolder), QT_TR_NOOP("Open &folder…"));
-  fOpenFolderAction->setShortcut(QKeySequence("Ctrl+Shift+O"));
-  fRecentMenu = Translated(fFileMenu->addMenu(QString()), QT_TR_NOOP("Open &recent"));
-  fCompareAction =
-      Translated(fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseComparison), QT_TR_NOOP("&Compare with…"));
-  fCompareAction->setShortcut(QKeySequence("Ctrl+D"));
-  fScreenshotAction = fFileMenu->addAction(QString(), this, &TfrmVtView::ChooseScreenshot);
-  fScreenshotAction->setShortcut(QKeySequence::Save);
-  fFileMenu->addSeparator();
-  fQuitAction = fFileMenu->addAction(QString(), QKeySequence::Quit, this, &QWidget::close);
-}
-
-void TfrmVtView::changeEvent(QEvent* aEvent) {
-  if (aEvent->type() == QEvent::LanguageChange) RetranslateUi();
-  QMainWindow::changeEvent(aEvent);
-}
-
-void TfrmVtView::RetranslateUi() {
-  UseCaptionLanguage(vt::CurrentLanguage(), vt::SystemLanguages());
-  fFileMenu->setTitle(tr("&File"));
-  fOpenGameAction->setText(tr("Open &game folder…"));
-  fOpenArchiveAction->setText(tr("&Open archive…"));
-  fScreenshotAction->setText(tr("&Save screenshot…"));
-  fQuitAction->setText(tr("&Quit"));
-  for (const auto& [action, text] : fActionTexts) action->setText(tr(text));
-  for (const auto& [menu, text] : fMenuTexts) menu->setTitle(tr(text));
-  UpdateRecentMenu();
-  for (const auto& [label, text] : fFormLabels) label->setText(tr(text));
-  fViewBox->setItemText(int(TViewMode::Grid), tr("Grid"));
-  fViewBox->setItemText(int(TViewMode::Sprite), tr("Sprite"));
-  fViewBox->setItemText(int(TViewMode::Atlases), tr("Atlases"));
-  fZoomBox->setSuffix(tr(" %"));
-  fTintBox->setText(tr("&Team colour"));
-  UpdateDetails();
-  UpdateTitle();
-}
-
-void TfrmVtView::UpdateTitle() { setWindowTitle(Source() ? tr("%1 – vtview").arg(Shown(Source()->Name)) : tr("vtview")); }
 
 void TfrmVtView::BuildControls() {
   auto* central = new QWidget(this);
@@ -250,27 +196,6 @@ void TfrmVtView::Draw() {
   const TCompareScene compare = CompareScene();
   DrawScene(Source(), fState, fRender->ScreenX(), fRender->ScreenY(), &compare);
   fRender->RenderBrightness(fBrightness);
-}
-
-std::optional<TPictureFormat> ScreenshotFormat(const std::filesystem::path& aFile) {
-  const std::string extension = vt::LowerCase(aFile.extension().string());
-  if (extension == ".png") return TPictureFormat::Png;
-  if (extension == ".jpg" || extension == ".jpeg") return TPictureFormat::Jpeg;
-  return std::nullopt;
-}
-
-void TfrmVtView::SaveScreenshot(const std::filesystem::path& aFile) {
-  const std::optional<TPictureFormat> format = ScreenshotFormat(aFile);
-  if (!format)
-    throw std::runtime_error(
-        tr("A screenshot is a .png or a .jpg picture, not '%1'").arg(Shown(aFile.filename().string())).toStdString());
-  if (!fRender) throw std::runtime_error(tr("Nothing is drawn yet").toStdString());
-  Draw();
-  if (*format == TPictureFormat::Png)
-    vt::WritePngFile(fRender->ScreenX(), fRender->ScreenY(), fRender->ReadScreen(), aFile);
-  else
-    fRender->DoPrintScreen(aFile);
-  fRender->EndFrame();
 }
 
 void TfrmVtView::Invalidate() { fFrameTimer.start(); }
@@ -521,107 +446,12 @@ void TfrmVtView::UpdateScrollRange() {
   fState.Scroll = float(fScrollBar->value());
 }
 
-void TfrmVtView::UpdateActions() {
-  fOpenGameAction->setEnabled(!Loading());
-  fOpenArchiveAction->setEnabled(!Loading());
-  fScreenshotAction->setEnabled(fRender != nullptr);
-  fOpenFolderAction->setEnabled(!Loading());
-  fRecentMenu->setEnabled(!Loading());
-  fCompareAction->setEnabled(!Loading() && Source() != nullptr);
-  fReloadAction->setEnabled(!Loading() && Source() != nullptr);
-  fNextDifferenceAction->setEnabled(Comparison() != nullptr);
-  fPreviousDifferenceAction->setEnabled(Comparison() != nullptr);
-  fSaveSpriteAction->setEnabled(Source() != nullptr);
-  fCopySpriteAction->setEnabled(Source() != nullptr);
-}
-
 void TfrmVtView::OnWheel(QWheelEvent& aEvent) {
   const int steps = aEvent.angleDelta().y() / 120;
   if (aEvent.modifiers() & Qt::ControlModifier)
     fZoomBox->setValue(fZoomBox->value() + steps * fZoomBox->singleStep());
   else
     fScrollBar->setValue(fScrollBar->value() - steps * fScrollBar->singleStep());
-}
-
-void TfrmVtView::ChooseGameFolder() {
-  const QString folder = QFileDialog::getExistingDirectory(this, tr("Open game folder"));
-  if (!folder.isEmpty()) OpenGameFolder(folder);
-}
-
-void TfrmVtView::ChooseArchive() {
-  const QString archive =
-      QFileDialog::getOpenFileName(this, tr("Open archive"), {}, tr("Sprite archives (*.rxx *.rx *.RXX *.RX)"));
-  if (!archive.isEmpty()) OpenArchiveAskingKind(archive);
-}
-
-void TfrmVtView::OpenArchiveAskingKind(const QString& archive) {
-  if (vt::RXTypeOfArchive(archive.toStdString())) return OpenArchive(archive);
-  // Not a pack's own name: the user says which kind it holds.
-  QStringList kinds;
-  for (const char* name : vt::RXKindNames) kinds << name;
-  bool chosen = false;
-  const QString kind =
-      QInputDialog::getItem(this, tr("Kind of pack"), tr("The archive holds sprites of:"), kinds, 0, false, &chosen);
-  if (chosen) OpenArchive(archive, kind);
-}
-
-void TfrmVtView::ChooseScreenshot() {
-  const QString png = tr("PNG pictures (*.png)"), jpeg = tr("JPEG pictures (*.jpg *.jpeg)");
-  QString chosen;
-  QString file = QFileDialog::getSaveFileName(this, tr("Save screenshot"), "vtview.png", png + ";;" + jpeg, &chosen);
-  if (file.isEmpty()) return;
-  // A name typed without an extension takes the chosen filter's.
-  if (QFileInfo(file).suffix().isEmpty()) file += chosen == jpeg ? ".jpg" : ".png";
-  try {
-    SaveScreenshot(file.toStdString());
-  } catch (const std::exception& e) {
-    fReportError(Shown(e.what()));
-  }
-}
-
-void TfrmVtView::ChooseTintColor() {
-  const QColor color = QColorDialog::getColor(fTintColor, this, tr("Team colour"));
-  if (color.isValid()) SetTint(true, color);
-}
-
-void TfrmVtView::BuildViewMenu() {
-  QMenu* view = Translated(menuBar()->addMenu(QString()), QT_TR_NOOP("&View"));
-  QAction* zoomIn = Translated(view->addAction(QString(), this, [this] { SetZoom(NextZoom(fState.ViewZoom(), true)); }),
-                               QT_TR_NOOP("Zoom &in"));
-  zoomIn->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-  QAction* zoomOut =
-      Translated(view->addAction(QString(), this, [this] { SetZoom(NextZoom(fState.ViewZoom(), false)); }),
-                 QT_TR_NOOP("Zoom &out"));
-  zoomOut->setShortcut(QKeySequence(Qt::Key_Minus));
-  Translated(view->addAction(QString(), QKeySequence("Ctrl+0"), this, [this] { SetZoom(1); }),
-             QT_TR_NOOP("&Reset zoom"));
-  view->addSeparator();
-  QMenu* background = Translated(view->addMenu(QString()), QT_TR_NOOP("&Background"));
-  auto* backgrounds = new QActionGroup(this);
-  const std::pair<const char*, TBackground> choices[] = {{QT_TR_NOOP("&Dark"), TBackground::Dark},
-                                                         {QT_TR_NOOP("&Light"), TBackground::Light},
-                                                         {QT_TR_NOOP("&Checkerboard"), TBackground::Checker}};
-  for (const auto& [text, choice] : choices) {
-    QAction* action =
-        Translated(background->addAction(QString(), this, [this, choice] { SetBackground(choice); }), text);
-    action->setCheckable(true);
-    action->setData(int(choice));
-    backgrounds->addAction(action);
-  }
-  connect(background, &QMenu::aboutToShow, this, [this, backgrounds] {
-    for (QAction* action : backgrounds->actions()) action->setChecked(action->data().toInt() == int(fState.Background));
-  });
-  view->addSeparator();
-  fReloadAction = Translated(view->addAction(QString(), QKeySequence(Qt::Key_F5), this, &TfrmVtView::Reload),
-                             QT_TR_NOOP("Re&load"));
-  fWatchAction =
-      Translated(view->addAction(QString(), this, &TfrmVtView::SetWatching), QT_TR_NOOP("&Watch for changes"));
-  fWatchAction->setCheckable(true);
-  fWatchAction->setChecked(true);
-  fOutlinesAction =
-      Translated(view->addAction(QString(), this, &TfrmVtView::SetOutlines), QT_TR_NOOP("Sprite o&utlines"));
-  fOutlinesAction->setCheckable(true);
-  fOutlinesAction->setChecked(true);
 }
 
 void TfrmVtView::SetOutlines(bool aOn) {
@@ -631,129 +461,10 @@ void TfrmVtView::SetOutlines(bool aOn) {
   Invalidate();
 }
 
-void TfrmVtView::BuildGoMenu() {
-  QMenu* go = Translated(menuBar()->addMenu(QString()), QT_TR_NOOP("&Go"));
-  const std::tuple<const char*, QKeySequence, TGridMove> moves[] = {
-      {QT_TR_NOOP("&Previous sprite"), QKeySequence(Qt::Key_Left), TGridMove::Left},
-      {QT_TR_NOOP("&Next sprite"), QKeySequence(Qt::Key_Right), TGridMove::Right},
-      {QT_TR_NOOP("Row &up"), QKeySequence(Qt::Key_Up), TGridMove::Up},
-      {QT_TR_NOOP("Row &down"), QKeySequence(Qt::Key_Down), TGridMove::Down},
-      {QT_TR_NOOP("Page u&p"), QKeySequence(Qt::Key_PageUp), TGridMove::PageUp},
-      {QT_TR_NOOP("Page do&wn"), QKeySequence(Qt::Key_PageDown), TGridMove::PageDown},
-      {QT_TR_NOOP("&First sprite"), QKeySequence(Qt::Key_Home), TGridMove::Home},
-      {QT_TR_NOOP("&Last sprite"), QKeySequence(Qt::Key_End), TGridMove::End},
-  };
-  for (const auto& [text, key, move] : moves)
-    Translated(go->addAction(QString(), key, this, [this, move] { MoveSelection(move); }), text);
-  go->addSeparator();
-  QAction* open = Translated(go->addAction(QString(), this, [this] { SetViewMode(TViewMode::Sprite); }),
-                             QT_TR_NOOP("&Open sprite"));
-  open->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-  Translated(go->addAction(QString(), QKeySequence(Qt::Key_Escape), this, [this] { SetViewMode(TViewMode::Grid); }),
-             QT_TR_NOOP("&Back to the grid"));
-  go->addSeparator();
-  fNextDifferenceAction =
-      Translated(go->addAction(QString(), QKeySequence(Qt::Key_F8), this,
-                               [this] {
-                                 if (!GoToDifference(true))
-                                   fCaption->setText(tr("No difference after sprite %1").arg(fState.Sprite));
-                               }),
-                 QT_TR_NOOP("Next &difference"));
-  fPreviousDifferenceAction =
-      Translated(go->addAction(QString(), QKeySequence(Qt::SHIFT | Qt::Key_F8), this,
-                               [this] {
-                                 if (!GoToDifference(false))
-                                   fCaption->setText(tr("No difference before sprite %1").arg(fState.Sprite));
-                               }),
-                 QT_TR_NOOP("Previous di&fference"));
-}
-
-void TfrmVtView::BuildSpriteMenu() {
-  QMenu* sprite = Translated(menuBar()->addMenu(QString()), QT_TR_NOOP("&Sprite"));
-  fSaveSpriteAction =
-      Translated(sprite->addAction(QString(), QKeySequence("Ctrl+Shift+S"), this, &TfrmVtView::ChooseSpriteFile),
-                 QT_TR_NOOP("Save sprite as &PNG…"));
-  fCopySpriteAction =
-      Translated(sprite->addAction(QString(), QKeySequence::Copy, this,
-                                   [this] {
-                                     if (!CopySprite())
-                                       fCaption->setText(tr("Sprite %1 has no picture to copy").arg(fState.Sprite));
-                                   }),
-                 QT_TR_NOOP("&Copy sprite"));
-}
-
-QAction* TfrmVtView::Translated(QAction* aAction, const char* aText) {
-  fActionTexts.emplace_back(aAction, aText);
-  aAction->setText(tr(aText));
-  return aAction;
-}
-
-QMenu* TfrmVtView::Translated(QMenu* aMenu, const char* aText) {
-  fMenuTexts.emplace_back(aMenu, aText);
-  aMenu->setTitle(tr(aText));
-  return aMenu;
-}
-
-void TfrmVtView::ReadSettings() {
-  const std::unique_ptr<QSettings> settings = OpenSettings();
-  fRecent.Read(*settings);
-  const int background = settings->value("background", int(TBackground::Dark)).toInt();
-  if (background >= 0 && background <= int(TBackground::Checker)) fState.Background = TBackground(background);
-  UpdateRecentMenu();
-}
-
-void TfrmVtView::UpdateRecentMenu() {
-  fRecentMenu->clear();
-  const QList<TRecentSource>& items = fRecent.Items();
-  for (int i = 0; i < items.size(); ++i)
-    fRecentMenu->addAction(QString("&%1 %2").arg(i + 1).arg(items[i].Path), this, [this, i] { OpenRecent(i); });
-  if (items.isEmpty()) fRecentMenu->addAction(tr("No recent sources"))->setEnabled(false);
-}
-
-void TfrmVtView::RememberSource() {
-  TRecentSource recent;
-  if (!Source()->GameFolder.empty() && Source()->Path.empty())
-    recent = {TRecentSource::GameFolder, Text(Source()->GameFolder)};
-  else
-    recent = {Source()->ExchangeFolder ? TRecentSource::ExchangeFolder : TRecentSource::Archive, Text(Source()->Path)};
-  fRecent.Add(recent);
-  fRecent.Write(*OpenSettings());
-  UpdateRecentMenu();
-}
-
-void TfrmVtView::OpenRecent(int aIndex) {
-  if (aIndex < 0 || aIndex >= fRecent.Items().size()) return;
-  const TRecentSource recent = fRecent.Items()[aIndex];
-  const bool folder = recent.Kind != TRecentSource::Archive;
-  const QFileInfo info(recent.Path);
-  if (!info.exists() || info.isDir() != folder) {
-    fRecent.Remove(recent);
-    fRecent.Write(*OpenSettings());
-    UpdateRecentMenu();
-    fReportError(tr("%1 has gone; it is removed from the recent sources").arg(recent.Path));
-    return;
-  }
-  switch (recent.Kind) {
-    case TRecentSource::GameFolder: return OpenGameFolder(recent.Path);
-    case TRecentSource::Archive: return OpenArchiveAskingKind(recent.Path);
-    case TRecentSource::ExchangeFolder: return OpenFolder(recent.Path);
-  }
-}
-
 QString TfrmVtView::StatusText() const { return fCaption->text(); }
 
 void TfrmVtView::OpenFolder(const QString& aFolder, const QString& aKindOption) {
   RunWhenReady([this, aFolder, aKindOption] { fShown->OpenPack(aFolder, aKindOption, {}); });
-}
-
-void TfrmVtView::OpenPath(const QString& aPath) {
-  const QFileInfo info(aPath);
-  if (!info.exists()) return fReportError(tr("No such file or folder: %1").arg(aPath));
-  if (!info.isDir()) return OpenArchiveAskingKind(aPath);
-  if (HasSpritePacks(aPath.toStdString()))
-    OpenGameFolder(aPath);
-  else
-    OpenFolder(aPath);
 }
 
 void TfrmVtView::Reload() {
@@ -884,94 +595,6 @@ void TfrmVtView::SetBackground(TBackground aBackground) {
   fState.Background = aBackground;
   OpenSettings()->setValue("background", int(aBackground));
   Invalidate();
-}
-
-vt::TVTSpritePack* TfrmVtView::ShownPack() {
-  if (!Source()) return nullptr;
-  if (Source()->Set) return &Source()->Set->Sprites(fState.Kind);
-  return Source()->Single && Source()->Single->RT() == fState.Kind ? Source()->Single.get() : nullptr;
-}
-
-void TfrmVtView::SaveSprite(const std::filesystem::path& aFile) {
-  vt::TVTSpritePack* pack = ShownPack();
-  const auto i = size_t(fState.Sprite);
-  if (!pack || fState.Sprite > pack->RXData().Count || pack->RXData().Flag[i] == 0)
-    throw std::runtime_error(tr("Sprite %1 has no picture").arg(fState.Sprite).toStdString());
-  const vt::TRXData& sprites = pack->RXData();
-  // A game folder's packs drop their pixels once they are textures, as the game does.
-  if (sprites.RGBA[i].size() != size_t(sprites.Size[i].X) * sprites.Size[i].Y || sprites.RGBA[i].empty())
-    throw std::runtime_error(
-        tr("The pixels of a game folder's packs are not kept: open the pack's archive to save its sprites")
-            .toStdString());
-  const std::filesystem::path stem = aFile.parent_path() / aFile.stem();
-  pack->ExportImage(aFile.string(), fState.Sprite);
-  if (sprites.HasMask[i]) pack->ExportMask(stem.string() + "a.png", fState.Sprite);
-  const std::string pivot = vt::PivotFileText(sprites.Pivot[i]);
-  vt::WriteFileAtomically(stem.string() + ".txt", pivot.data(), pivot.size());
-}
-
-bool TfrmVtView::CopySprite() {
-  const vt::TVTSpritePack* pack = ShownPack();
-  if (!pack || fState.Sprite > pack->RXData().Count) return false;
-  const vt::TRXData& sprites = pack->RXData();
-  const auto i = size_t(fState.Sprite);
-  const int w = sprites.Size[i].X, h = sprites.Size[i].Y;
-  if (sprites.Flag[i] == 0 || w == 0 || h == 0 || sprites.RGBA[i].size() != size_t(w) * size_t(h)) return false;
-  // Red in the lowest byte: the bytes run R, G, B, A as RGBA8888 lays them out.
-  const QImage image(reinterpret_cast<const uchar*>(sprites.RGBA[i].data()), w, h, w * 4, QImage::Format_RGBA8888);
-  QGuiApplication::clipboard()->setImage(image.copy());
-  fCaption->setText(tr("Sprite %1 copied").arg(fState.Sprite));
-  return true;
-}
-
-void TfrmVtView::ChooseFolder() {
-  const QString folder = QFileDialog::getExistingDirectory(this, tr("Open exchange folder"));
-  if (!folder.isEmpty()) OpenFolder(folder);
-}
-
-void TfrmVtView::ChooseComparison() {
-  // One dialog for both: an archive, or any file of an exchange folder for the folder.
-  const QString file = QFileDialog::getOpenFileName(
-      this, tr("Compare with"), {},
-      tr("Sprite archives and exchange folders (*.rxx *.rx *.RXX *.RX *.json *.png *.txt)"));
-  if (file.isEmpty()) return;
-  const QFileInfo info(file);
-  const QString suffix = info.suffix().toLower();
-  CompareWith(suffix == "rxx" || suffix == "rx" ? file : info.absolutePath());
-}
-
-void TfrmVtView::ChooseSpriteFile() {
-  const QString file = QFileDialog::getSaveFileName(this, tr("Save sprite as PNG"),
-                                                    Text(vt::ExchangeFileName(fState.Kind, fState.Sprite, ".png")),
-                                                    tr("PNG pictures (*.png)"));
-  if (file.isEmpty()) return;
-  try {
-    SaveSprite(file.toStdString());
-    fCaption->setText(tr("Sprite %1 saved as %2").arg(fState.Sprite).arg(file));
-  } catch (const std::exception& e) {
-    fReportError(Shown(e.what()));
-  }
-}
-
-bool TfrmVtView::eventFilter(QObject* aWatched, QEvent* aEvent) {
-  // The drawing area is a window of its own: drops on it are the main window's.
-  if (fRenderControl && aWatched == fRenderControl->h_DC) {
-    if (aEvent->type() == QEvent::DragEnter) dragEnterEvent(static_cast<QDragEnterEvent*>(aEvent));
-    if (aEvent->type() == QEvent::Drop) dropEvent(static_cast<QDropEvent*>(aEvent));
-  }
-  return QMainWindow::eventFilter(aWatched, aEvent);
-}
-
-void TfrmVtView::dragEnterEvent(QDragEnterEvent* aEvent) {
-  const QList<QUrl> urls = aEvent->mimeData()->urls();
-  if (urls.size() == 1 && urls.front().isLocalFile() && !Loading()) aEvent->acceptProposedAction();
-}
-
-void TfrmVtView::dropEvent(QDropEvent* aEvent) {
-  const QList<QUrl> urls = aEvent->mimeData()->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile() || Loading()) return;
-  aEvent->acceptProposedAction();
-  OpenPath(urls.front().toLocalFile());
 }
 
 }  // namespace vtview
