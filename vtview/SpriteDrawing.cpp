@@ -1,7 +1,5 @@
 #include "SpriteDrawing.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,15 +11,12 @@ namespace vtview {
 
 namespace {
 
+vt::TRender::TFlatRect Flat(const TRect& aRect) { return {aRect.Left, aRect.Top, aRect.Right(), aRect.Bottom()}; }
+vt::TRender::TFlatColor Flat(TRGB aColor) { return {aColor.R, aColor.G, aColor.B}; }
+
 void FillRect(const TRect& aRect, TRGB aColor) {
-  vt::TRender::BindTexture(0);
-  glColor4f(aColor.R, aColor.G, aColor.B, 1);
-  glBegin(GL_QUADS);
-  glVertex2f(aRect.Left, aRect.Top);
-  glVertex2f(aRect.Right(), aRect.Top);
-  glVertex2f(aRect.Right(), aRect.Bottom());
-  glVertex2f(aRect.Left, aRect.Bottom());
-  glEnd();
+  const vt::TRender::TFlatRect rect = Flat(aRect);
+  vt::TRender::FillRects({&rect, 1}, Flat(aColor));
 }
 
 // A frame aThickness wide just inside aRect.
@@ -35,18 +30,7 @@ void OutlineRect(const TRect& aRect, float aThickness, TRGB aColor) {
 
 void DrawTexture(const vt::TVTTexCoords& aCoords, const TRect& aRect, TRGB aColor) {
   if (aCoords.ID == 0) return;
-  vt::TRender::BindTexture(aCoords.ID);
-  glColor4f(aColor.R, aColor.G, aColor.B, 1);
-  glBegin(GL_QUADS);
-  glTexCoord2f(aCoords.u1, aCoords.v1);
-  glVertex2f(aRect.Left, aRect.Top);
-  glTexCoord2f(aCoords.u2, aCoords.v1);
-  glVertex2f(aRect.Right(), aRect.Top);
-  glTexCoord2f(aCoords.u2, aCoords.v2);
-  glVertex2f(aRect.Right(), aRect.Bottom());
-  glTexCoord2f(aCoords.u1, aCoords.v2);
-  glVertex2f(aRect.Left, aRect.Bottom());
-  glEnd();
+  vt::TRender::DrawTextureRect(aCoords, Flat(aRect), Flat(aColor));
 }
 
 constexpr TRGB White{1, 1, 1};
@@ -62,20 +46,16 @@ void FillBackdrop(const TRect& aRect, TBackground aBackground) {
   FillRect(aRect, CheckerDarkColor);
   const float firstX = std::floor(aRect.Left / CheckerSquare) * CheckerSquare;
   const float firstY = std::floor(aRect.Top / CheckerSquare) * CheckerSquare;
-  glColor4f(CheckerLightColor.R, CheckerLightColor.G, CheckerLightColor.B, 1);
-  glBegin(GL_QUADS);
+  std::vector<vt::TRender::TFlatRect> light;
   for (float y = firstY; y < aRect.Bottom(); y += CheckerSquare)
     for (float x = firstX; x < aRect.Right(); x += CheckerSquare) {
       if ((int(std::lround(x / CheckerSquare)) + int(std::lround(y / CheckerSquare))) % 2 != 0) continue;
       const float left = std::max(x, aRect.Left), top = std::max(y, aRect.Top);
       const float right = std::min(x + CheckerSquare, aRect.Right()),
                   bottom = std::min(y + CheckerSquare, aRect.Bottom());
-      glVertex2f(left, top);
-      glVertex2f(right, top);
-      glVertex2f(right, bottom);
-      glVertex2f(left, bottom);
+      light.push_back({left, top, right, bottom});
     }
-  glEnd();
+  vt::TRender::FillRects(light, Flat(CheckerLightColor));
 }
 
 void DrawGrid(const TSpriteSource& aSource, const TViewState& aState, int aViewWidth, int aViewHeight,
@@ -256,7 +236,7 @@ void DrawScene(const TSpriteSource* aSource, const TViewState& aState, int aView
     case TViewMode::Atlases: DrawAtlases(*aSource, aState, aViewWidth); break;
   }
   vt::TRender::BindTexture(0);
-  glColor4f(1, 1, 1, 1);
+  vt::TRender::ResetColor();
 }
 
 float SceneHeight(const TSpriteSource* aSource, const TViewState& aState, int aViewWidth, const TComparison* aCompare) {

@@ -53,7 +53,7 @@ private:
   X(glBegin) X(glBindTexture) X(glBitmap) X(glBlendFunc) X(glClear) X(glClearColor) X(glClearStencil) X(glColor4f) \
   X(glColor4ub) X(glDeleteTextures) X(glDepthFunc) X(glDisable) X(glEnable) X(glEnd) X(glEndList) X(glFinish)      \
   X(glGenTextures) X(glGetIntegerv) X(glGetString) X(glHint) X(glLoadIdentity) X(glMatrixMode) X(glNewList)        \
-  X(glOrtho) X(glPolygonMode) X(glReadPixels) X(glShadeModel) X(glTexEnvi) X(glTexImage2D) X(glTexParameteri)     \
+  X(glOrtho) X(glPolygonMode) X(glReadPixels) X(glShadeModel) X(glTexCoord2f) X(glTexEnvi) X(glTexImage2D) X(glTexParameteri)     \
   X(glVertex2f) X(glViewport)
 
 // The loading layer's table. The swap-interval entry points take the window

@@ -264,6 +264,31 @@ void TRender::BindTexture(uint32_t aTexId) {
   LastBoundTexture = aTexId;
 }
 
+void TRender::FillRects(std::span<const TFlatRect> aRects, TFlatColor aColor) {
+  BindTexture(0);
+  gGL.glColor4f(aColor.R, aColor.G, aColor.B, 1);
+  gGL.glBegin(GL_QUADS);
+  for (const TFlatRect& r : aRects) DrawRectVertices(r.Left, r.Top, r.Right, r.Bottom);
+  gGL.glEnd();
+}
+
+void TRender::DrawTextureRect(const TVTTexCoords& aCoords, const TFlatRect& aRect, TFlatColor aColor) {
+  BindTexture(aCoords.ID);
+  gGL.glColor4f(aColor.R, aColor.G, aColor.B, 1);
+  gGL.glBegin(GL_QUADS);
+  gGL.glTexCoord2f(aCoords.u1, aCoords.v1);
+  gGL.glVertex2f(aRect.Left, aRect.Top);
+  gGL.glTexCoord2f(aCoords.u2, aCoords.v1);
+  gGL.glVertex2f(aRect.Right, aRect.Top);
+  gGL.glTexCoord2f(aCoords.u2, aCoords.v2);
+  gGL.glVertex2f(aRect.Right, aRect.Bottom);
+  gGL.glTexCoord2f(aCoords.u1, aCoords.v2);
+  gGL.glVertex2f(aRect.Left, aRect.Bottom);
+  gGL.glEnd();
+}
+
+void TRender::ResetColor() { gGL.glColor4f(1, 1, 1, 1); }
+
 void TRender::DeleteTexture(uint32_t aTex) {
   gGL.glDeleteTextures(1, &aTex);
   // OpenGL binds 0 in place of a deleted bound texture, and the next

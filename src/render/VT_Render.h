@@ -5,9 +5,11 @@
 // thread whose context is current.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "VT_ResSpritesAtlas.h"
 #include "VT_TextureSink.h"
 
 namespace vt {
@@ -61,6 +63,21 @@ public:
   static void DeleteTexture(uint32_t aTex);
   // Draws one invisible triangle with aID, so that the driver prepares it now.
   static void FakeRender(uint32_t aID);
+
+  // Flat drawing in screen pixels for the tools beside the game (the sprite
+  // viewer), through the same entry points: rectangles of one colour with no
+  // texture, many at once, and a texture's part over a rectangle tinted
+  // with aColor. Each leaves the colour it drew with.
+  struct TFlatRect {
+    float Left, Top, Right, Bottom;
+  };
+  struct TFlatColor {
+    float R, G, B;
+  };
+  static void FillRects(std::span<const TFlatRect> aRects, TFlatColor aColor);
+  static void DrawTextureRect(const TVTTexCoords& aCoords, const TFlatRect& aRect, TFlatColor aColor);
+  // White: textures show their own colours again.
+  static void ResetColor();
 
 private:
   TVTRenderControl* fRenderControl;
