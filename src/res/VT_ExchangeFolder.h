@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BrelUtils.h"
 #include "VT_ResSprites.h"
 
 namespace vt {
@@ -107,6 +108,9 @@ struct TExchangeReadOptions {
 // raised to its number (within aLimits.MaxSpriteCount), marked Unlisted.
 TExchangeManifest ReadExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT,
                                        const TVTReadLimits& aLimits = {});
+// As above from a folder already listed, which the read of its pictures
+// then shares.
+TExchangeManifest ReadListedManifest(const TFolderListing& aFolder, TRXType aRT, const TVTReadLimits& aLimits);
 
 // A sprite that could not be read again, and why.
 struct TExchangeReadFailure {
