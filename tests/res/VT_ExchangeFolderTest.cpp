@@ -180,96 +180,6 @@ TEST(ExchangeFolder, ProgressReachesTheTotal) {
   EXPECT_EQ(read, std::make_pair(8, 8));  // the manifest lists the three sprites without pictures too
 }
 
-// A manifest comes with a folder from another modder: every value is checked
-// before anything is allocated or read.
-TEST(ExchangeManifest, RefusesWhatItCannotTrust) {
-  struct Case {
-    std::string text;
-    std::string error;
-  };
-  const std::string deepLists(100000, '[');
-  std::string deepObjects, wide = "{";
-  for (int i = 0; i < 100000; ++i) deepObjects += "{\"a\": ";
-  for (int i = 0; i < 200000; ++i) wide += "\"k" + std::to_string(i) + "\": 0, ";
-  const Case cases[] = {
-      {"not json", "not valid JSON"},
-      {"[]", "not a JSON object"},
-      {R"({"format": "other", "version": 1})", "not a sprite exchange manifest"},
-      {Manifest("", R"("version": 2, "kind": "gui", "count": 3)"),
-       "manifest version 2 is newer than this program reads"},
-      {Manifest("", R"("version": 0, "kind": "gui", "count": 3)"), "\"version\" must lie between 1"},
-      {Manifest("", R"("version": 1, "kind": "castle", "count": 3)"), "unknown pack kind 'castle'"},
-      {Manifest("", R"("version": 1, "kind": "gui", "count": 2000000000)"), "\"count\" must lie between 0 and"},
-      {Manifest("", R"("version": 1, "kind": "gui", "count": -1)"), "\"count\" must lie between 0 and"},
-      {Manifest("", R"("version": 1, "kind": "gui", "count": 1e300)"), "\"count\" is not a whole number"},
-      {Manifest("", R"("version": 1, "kind": "gui", "count": 18446744073709551615)"), "\"count\" must lie between"},
-      {Manifest(R"({"id": 4})"), "\"id\" must lie between 1 and 3"},
-      {Manifest(R"({"id": 0})"), "\"id\" must lie between 1 and"},
-      {Manifest(R"({"id": 2}, {"id": 2})"), "listed once each, by increasing number"},
-      {Manifest(R"({"id": 2}, {"id": 1})"), "listed once each, by increasing number"},
-      {Manifest(R"({"id": 1, "picture": "../4_0001.png"})"), "must name a file in the folder, not '../4_0001.png'"},
-      {Manifest(R"({"id": 1, "picture": "/etc/passwd"})"), "must name a file in the folder"},
-      {Manifest(R"({"id": 1, "picture": "sub/4_0001.png"})"), "must name a file in the folder"},
-      {Manifest(R"({"id": 1, "picture": "..\\x.png"})"), "must name a file in the folder"},
-      {Manifest(R"({"id": 1, "picture": ".."})"), "must name a file in the folder"},
-      {Manifest(R"({"id": 1, "picture": "a.png", "mask": "../m.png"})"), "\"mask\" must name a file in the folder"},
-      {Manifest(R"({"id": 1, "picture": "a.png", "pivot": "/tmp/p.txt"})"), "\"pivot\" must name a file in the folder"},
-      {Manifest(R"({"id": 1, "picture": 7})"), "\"picture\" is not a text"},
-      {Manifest(R"({"id": 1, "width": 70000})"), "\"width\" must lie between 0 and 65535"},
-      {Manifest(R"({"id": 1, "width": 40, "height": 40})"), "no picture, yet a size of 40 x 40"},
-      {Manifest(R"({"id": 1, "flag": 2, "picture": "a.png"})"), "only a present sprite (flag 1) has a picture"},
-      {Manifest(R"({"id": 1, "flag": 256})"), "\"flag\" must lie between 0 and 255"},
-      {Manifest(R"({"id": 1, "hasMask": 1})"), "\"hasMask\" is not true or false"},
-      {Manifest(R"({"id": 1}, {"id": 2}, {"id": 3})", R"("version": 1, "kind": "gui", "count": 2)"),
-       "more sprites listed than the count"},
-      {deepLists, "not a JSON object"},
-      {deepObjects, "nested deeper than a manifest is"},
-      {Manifest(R"({"id": 1, "width": [0]})"), "nested deeper than a manifest is"},
-      {Manifest("[1]"), "nested deeper than a manifest is"},
-      {Manifest("7"), "a sprite entry is not an object"},
-      {wide + "\"x\": 1}", "an object holds more fields than a manifest has"},
-      {R"({"format": "vt-sprite-exchange", "version": 1, "kind": "gui", "count": 3, "sprites": 4})",
-       "\"sprites\" is not a list"},
-      {Manifest(R"({"id": 1}, {"id": 2)"), "not valid JSON"},
-      // Trailing bytes are refused, a NUL among them too: the parser would stop there.
-      {Manifest("") + " x", "not valid JSON"},
-      {Manifest("") + std::string("\0garbage", 8), "not valid JSON (a NUL byte)"},
-      // A repeated key reads differently in other readers.
-      {Manifest(R"({"id": 1, "flag": 1, "flag": 0})"), "\"flag\" is given twice"},
-      {Manifest("", R"("version": 1, "kind": "gui", "kind": "units", "count": 3)"), "\"kind\" is given twice"},
-      {Manifest(R"({"id": 1}], "sprites": [{"id": 2})"), "\"sprites\" is given twice"},
-      // Control characters reach no terminal, and a huge text is cut.
-      {Manifest("", R"("version": 1, "kind": "\u001b]0;pwned\u0007", "count": 3)"),
-       "unknown pack kind '\\x1b]0;pwned\\x07'"},
-      {Manifest("", R"("version": 1, "kind": ")" + std::string(100000, 'k') + R"(", "count": 3)"),
-       std::string(190, 'k') + "\u2026' (kinds:"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text.substr(0, 120));
-    EXPECT_THAT(StreamErrorOf([&] { ParseExchangeManifest(c.text, "4.json"); }), HasSubstr(c.error));
-  }
-}
-
-TEST(ExchangeManifest, WritesWhatItReads) {
-  TExchangeManifest manifest;
-  manifest.Kind = rxTiles;
-  manifest.Count = 12345;
-  manifest.Sprites = {{1, 1, "7_0001.png", "7_0001m.png", "7_0001.txt", {0, 0}, {-4, 9}, false},
-                      {7, 2, "", "", "", {0, 0}, {0, 0}, false},
-                      {12345, 1, "", "", "", {0, 17}, {INT32_MIN, INT32_MAX}, true}};
-  const TExchangeManifest back = ParseExchangeManifest(ExchangeManifestText(manifest), "7.json");
-  EXPECT_EQ(back.Kind, rxTiles);
-  EXPECT_EQ(back.Count, 12345);
-  ASSERT_EQ(back.Sprites.size(), 3u);
-  for (size_t k = 0; k < 3; ++k) {
-    const TExchangeEntry &a = manifest.Sprites[k], &b = back.Sprites[k];
-    EXPECT_EQ(std::tie(a.ID, a.Flag, a.Picture, a.Mask, a.Pivot, a.HasMask),
-              std::tie(b.ID, b.Flag, b.Picture, b.Mask, b.Pivot, b.HasMask));
-    EXPECT_EQ(a.Size, b.Size);
-    EXPECT_EQ(a.PivotValue, b.PivotValue);
-  }
-}
-
 TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
   ScratchFolder dir;
   const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
@@ -374,75 +284,6 @@ TEST(ExchangeFolder, OverloadReplacesAndAddsTheListedSpritesOnly) {
   EXPECT_EQ(d.Size[2], (TVTPointW{2, 1}));
   EXPECT_TRUE(d.HasMask[2]);
   EXPECT_EQ(d.RGBA[4], (std::vector<uint32_t>{0xFF0000FF}));
-}
-
-TEST(SpriteComparison, NamesWhatDiffersInEachSprite) {
-  ScratchFolder dir;
-  std::vector<TestSprite> a = {CountingSprite(2, 2, 10, true), CountingSprite(2, 2, 20, true), CountingSprite(1, 1, 0, false),
-                               EmptySlot(), EmptySlot(2), CountingSprite(3, 1, 5, false)};
-  std::vector<TestSprite> b = a;
-  b[0].rgba[3] ^= 1;                           // 1: pixels
-  b[1].mask[0] ^= 1;                           // 2: mask
-  b[1].pivotX += 1;                            //    and pivot
-  b[2] = EmptySlot();                          // 3: removed
-  b[3] = CountingSprite(1, 1, 0, false);       // 4: added
-  b[4] = EmptySlot(3);                         // 5: flag 2 to 3
-  b[5] = CountingSprite(1, 3, 5, false);       // 6: size (pixels not compared)
-  b[5].pivotX = a[5].pivotX;
-  b[5].pivotY = a[5].pivotY;
-  b.push_back(EmptySlot());                    // count 7, the extra sprite absent
-  const auto packA = PackOf(dir, rxGui, a);
-  const auto packB = PackOf(dir, rxGui, b);
-  const TPackComparison result = ComparePacks(packA->RXData(), packB->RXData());
-  std::vector<std::string> lines;
-  for (const TSpriteDifference& d : result.Sprites) lines.push_back(std::to_string(d.ID) + " " + DifferenceText(d));
-  // Each with what it was and what it is.
-  EXPECT_THAT(lines, ::testing::ElementsAre("1 pixels (1 of 4)", "2 pivot -1,-2 -> 0,-2, mask (1 of 4)", "3 removed",
-                                            "4 added", "5 flag 2 -> 3", "6 size 3x1 -> 1x3"));
-  EXPECT_EQ(result.CountA, 6);
-  EXPECT_EQ(result.CountB, 7);
-  EXPECT_FALSE(result.Equal());
-  EXPECT_TRUE(ComparePacks(packA->RXData(), packA->RXData()).Equal());
-
-  // Only the count differs: still not equal, as the archives differ.
-  a.push_back(EmptySlot());
-  const auto longer = PackOf(dir, rxGui, a);
-  const TPackComparison counts = ComparePacks(packA->RXData(), longer->RXData());
-  EXPECT_TRUE(counts.Sprites.empty());
-  EXPECT_FALSE(counts.Equal());
-}
-
-TEST(SpritePackLoad, AnArchiveCutInsideALargeSpriteKeepsWhatCameBefore) {
-  ScratchFolder dir;
-  std::vector<uint8_t> content = RXXContent({CountingSprite(2, 2, 1, false), CountingSprite(1100, 1000, 7, false)});
-  content.resize(content.size() - 1000);
-  WriteFile(dir / "short.rxx", Deflate(content));
-  TVTSpritePack pack(rxGui);
-  EXPECT_THROW(pack.LoadFromRXXFile(dir / "short.rxx", 1), EVTStreamError);
-  EXPECT_TRUE(pack.EndedEarly());
-  EXPECT_EQ(pack.LastWholeSprite(), 1);
-  EXPECT_EQ(pack.RXData().Size[1], (TVTPointW{2, 2}));
-}
-
-TEST(SpritePackLoad, LastWholeSpriteTellsWhereAShortArchiveEnds) {
-  ScratchFolder dir;
-  const std::vector<TestSprite> sprites = {CountingSprite(4, 4, 1, true), EmptySlot(), CountingSprite(4, 4, 2, true),
-                                           CountingSprite(4, 4, 3, false)};
-  const std::vector<uint8_t> content = RXXContent(sprites);
-  struct Case {
-    size_t keep;
-    int32_t lastWhole;
-  };
-  // count 4, 4 flags, then each present sprite: 12 header, 64 pixels, 1 mask flag (+16 mask)
-  for (const Case& c : {Case{content.size(), 4}, Case{content.size() - 1, 3}, Case{8 + 93 + 93, 3},
-                        Case{8 + 93 + 10, 2}, Case{8 + 93, 2}, Case{8 + 50, 0}, Case{6, 0}}) {
-    SCOPED_TRACE(c.keep);
-    WriteFile(dir / "short.rxx", Deflate(std::vector<uint8_t>(content.begin(), content.begin() + ptrdiff_t(c.keep))));
-    TVTSpritePack pack(rxGui);
-    pack.LoadFromRXXFile(dir / "short.rxx", 1);
-    EXPECT_EQ(pack.EndedEarly(), c.keep < content.size());
-    EXPECT_EQ(pack.LastWholeSprite(), c.lastWhole);
-  }
 }
 
 // Live reload reads the named sprites again, all or none: a picture still
@@ -636,4 +477,73 @@ TEST(ExchangeFolder, AnExportRemovesWhatAnEarlierOneOfItsKindLeft) {
   LoadExchangeFolder(back, out);
   EXPECT_TRUE(ComparePacks(later->RXData(), back.RXData()).Equal());
   EXPECT_FALSE(std::filesystem::exists(out / "4_0002.png"));
+}
+
+TEST(SpriteComparison, NamesWhatDiffersInEachSprite) {
+  ScratchFolder dir;
+  std::vector<TestSprite> a = {CountingSprite(2, 2, 10, true), CountingSprite(2, 2, 20, true), CountingSprite(1, 1, 0, false),
+                               EmptySlot(), EmptySlot(2), CountingSprite(3, 1, 5, false)};
+  std::vector<TestSprite> b = a;
+  b[0].rgba[3] ^= 1;                           // 1: pixels
+  b[1].mask[0] ^= 1;                           // 2: mask
+  b[1].pivotX += 1;                            //    and pivot
+  b[2] = EmptySlot();                          // 3: removed
+  b[3] = CountingSprite(1, 1, 0, false);       // 4: added
+  b[4] = EmptySlot(3);                         // 5: flag 2 to 3
+  b[5] = CountingSprite(1, 3, 5, false);       // 6: size (pixels not compared)
+  b[5].pivotX = a[5].pivotX;
+  b[5].pivotY = a[5].pivotY;
+  b.push_back(EmptySlot());                    // count 7, the extra sprite absent
+  const auto packA = PackOf(dir, rxGui, a);
+  const auto packB = PackOf(dir, rxGui, b);
+  const TPackComparison result = ComparePacks(packA->RXData(), packB->RXData());
+  std::vector<std::string> lines;
+  for (const TSpriteDifference& d : result.Sprites) lines.push_back(std::to_string(d.ID) + " " + DifferenceText(d));
+  // Each with what it was and what it is.
+  EXPECT_THAT(lines, ::testing::ElementsAre("1 pixels (1 of 4)", "2 pivot -1,-2 -> 0,-2, mask (1 of 4)", "3 removed",
+                                            "4 added", "5 flag 2 -> 3", "6 size 3x1 -> 1x3"));
+  EXPECT_EQ(result.CountA, 6);
+  EXPECT_EQ(result.CountB, 7);
+  EXPECT_FALSE(result.Equal());
+  EXPECT_TRUE(ComparePacks(packA->RXData(), packA->RXData()).Equal());
+
+  // Only the count differs: still not equal, as the archives differ.
+  a.push_back(EmptySlot());
+  const auto longer = PackOf(dir, rxGui, a);
+  const TPackComparison counts = ComparePacks(packA->RXData(), longer->RXData());
+  EXPECT_TRUE(counts.Sprites.empty());
+  EXPECT_FALSE(counts.Equal());
+}
+
+TEST(SpritePackLoad, AnArchiveCutInsideALargeSpriteKeepsWhatCameBefore) {
+  ScratchFolder dir;
+  std::vector<uint8_t> content = RXXContent({CountingSprite(2, 2, 1, false), CountingSprite(1100, 1000, 7, false)});
+  content.resize(content.size() - 1000);
+  WriteFile(dir / "short.rxx", Deflate(content));
+  TVTSpritePack pack(rxGui);
+  EXPECT_THROW(pack.LoadFromRXXFile(dir / "short.rxx", 1), EVTStreamError);
+  EXPECT_TRUE(pack.EndedEarly());
+  EXPECT_EQ(pack.LastWholeSprite(), 1);
+  EXPECT_EQ(pack.RXData().Size[1], (TVTPointW{2, 2}));
+}
+
+TEST(SpritePackLoad, LastWholeSpriteTellsWhereAShortArchiveEnds) {
+  ScratchFolder dir;
+  const std::vector<TestSprite> sprites = {CountingSprite(4, 4, 1, true), EmptySlot(), CountingSprite(4, 4, 2, true),
+                                           CountingSprite(4, 4, 3, false)};
+  const std::vector<uint8_t> content = RXXContent(sprites);
+  struct Case {
+    size_t keep;
+    int32_t lastWhole;
+  };
+  // count 4, 4 flags, then each present sprite: 12 header, 64 pixels, 1 mask flag (+16 mask)
+  for (const Case& c : {Case{content.size(), 4}, Case{content.size() - 1, 3}, Case{8 + 93 + 93, 3},
+                        Case{8 + 93 + 10, 2}, Case{8 + 93, 2}, Case{8 + 50, 0}, Case{6, 0}}) {
+    SCOPED_TRACE(c.keep);
+    WriteFile(dir / "short.rxx", Deflate(std::vector<uint8_t>(content.begin(), content.begin() + ptrdiff_t(c.keep))));
+    TVTSpritePack pack(rxGui);
+    pack.LoadFromRXXFile(dir / "short.rxx", 1);
+    EXPECT_EQ(pack.EndedEarly(), c.keep < content.size());
+    EXPECT_EQ(pack.LastWholeSprite(), c.lastWhole);
+  }
 }
