@@ -15,6 +15,7 @@
 
 #include "ScratchFolder.h"
 #include "VT_ExchangeFolder.h"
+#include "VT_SpriteSource.h"
 #include "VT_PNG.h"
 #include "VtViewWindow.h"
 
@@ -109,24 +110,25 @@ Clock::duration UntilDrawn(vtview::TfrmVtView& aWindow, const std::function<void
 }
 
 // time_ratio: the viewer opening the folder until its first frame (pictures
-// read, the sprites in view drawn) over the engine's LoadExchangeFolder of
-// the same folder; goal at most 1.3. ready_ratio: until the frame after the
+// read, the sprites in view drawn) over the engine's reader of sprite
+// sources (vt::ReadSpriteSource) on the same folder; goal at most 1.3. ready_ratio: until the frame after the
 // pack's last atlas, when the viewer takes input again.
 void BM_OpenFolderVsEngineImport(benchmark::State& state) {
   constexpr int Runs = 3;
   const std::filesystem::path folder = Folder();
   for (auto _ : state) {
     Clock::duration import{}, viewer{}, ready{};
-    vt::TVTSpritePack warm(vt::rxUnits);
-    vt::LoadExchangeFolder(warm, folder);  // the files into the page cache
+    const vt::TVTResPalettes palettes;
+    vt::TVTSpritePackEdit warm(vt::rxUnits, palettes);
+    vt::ReadSpriteSource(warm, folder);  // the files into the page cache
     vtview::TfrmVtView window([](const QString& aMessage) { qFatal("%s", qPrintable(aMessage)); });
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     QCoreApplication::processEvents();
     for (int run = 0; run < Runs; ++run) {
       const auto start = Clock::now();
-      vt::TVTSpritePack pack(vt::rxUnits);
-      vt::LoadExchangeFolder(pack, folder);
+      vt::TVTSpritePackEdit pack(vt::rxUnits, palettes);
+      vt::ReadSpriteSource(pack, folder);
       import += Clock::now() - start;
       const TOpenTimes open = UntilOpened(window, [&] { window.OpenFolder(QString::fromStdString(folder.string())); });
       viewer += open.Shown;
