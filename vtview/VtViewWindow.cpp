@@ -279,7 +279,10 @@ std::vector<int32_t> TfrmVtView::SpritesInView(const TSpriteSource& aSource) con
   const vt::TRXType kind = fShown->KindAsked().value_or(aSource.Single ? aSource.Single->RT() : fState.Kind);
   if (!aSource.Single || aSource.Single->RT() != kind || !fRender) return sprites;
   const int32_t count = aSource.Single->RXData().Count;
-  const TViewState state = fKeptState.value_or(fState);
+  // The view the new source opens in: a reload's kept one, else the top of the pack.
+  TViewState state = fState;
+  state.Scroll = 0;
+  if (fKeptState) state = *fKeptState;
   if (state.Mode == TViewMode::Sprite && state.Sprite <= count) sprites.push_back(state.Sprite);
   if (state.Mode == TViewMode::Grid) {
     const TGridLayout grid(fRender->ScreenX(), state.Zoom, state.Scroll);
