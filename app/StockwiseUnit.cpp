@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -219,8 +220,35 @@ void TfrmStockwise::FormCreate() {
   if (!fIconError.isEmpty()) ReportIconError(std::exchange(fIconError, {}));
 
   // Only a folder the user named is worth a word; without a game next to the
-  // program the icons are simply empty.
+  // program it is looked for where players install it, off this thread, and
+  // until it is found the icons are simply empty.
   if (loaded && game.Named && !HasGameFiles(GamePath)) ReportMissingGame(GamePath);
+  if (!game.Named && !HasGameFiles(GamePath)) StartGameSearch();
+}
+
+void TfrmStockwise::StartGameSearch() {
+  fGameSearch = std::make_unique<TGameSearch>([this](std::vector<std::filesystem::path> aFolders) {
+    QMetaObject::invokeMethod(
+        this, [this, folders = std::move(aFolders)]() mutable { UseFoundGames(std::move(folders)); },
+        Qt::QueuedConnection);
+  });
+}
+
+void TfrmStockwise::UseFoundGames(std::vector<std::filesystem::path> aFolders) {
+  fGameSearch.reset();
+  fFoundGames = std::move(aFolders);
+  if (!fFoundGames.empty() && !fGameChosen) {
+    // Not remembered: the next start looks again, and finds a moved game.
+    const std::filesystem::path folder = fFoundGames.front() / "";
+    try {
+      LoadGame(folder);
+      GamePath = folder;
+      RedrawIcons();
+    } catch (const std::exception& e) {
+      ReportIconError(QString::fromUtf8(e.what()));
+    }
+  }
+  emit GameSearchFinished();
 }
 
 void TfrmStockwise::ReportIconError(const QString& aError) {
@@ -266,6 +294,7 @@ bool TfrmStockwise::UseGameFolder(const std::filesystem::path& aFolder) {
     return false;
   }
   GamePath = folder;
+  fGameChosen = true;
   RedrawIcons();
   if (!HasGameFiles(folder)) {
     ReportMissingGame(folder);
@@ -430,6 +459,21 @@ void TfrmStockwise::SavePlanDialog() {
 }
 
 void TfrmStockwise::ChooseGameFolderDialog() {
+  // Several games found: one of them, or another folder.
+  if (fFoundGames.size() > 1) {
+    QStringList items;
+    for (const std::filesystem::path& found : fFoundGames) items << QString::fromStdString(found.string());
+    const QString other = tr("Another folder…");
+    items << other;
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(this, tr("Choose game folder"),
+                                               tr("The game was found in these folders:"), items, 0, false, &chosen);
+    if (!chosen) return;
+    if (item != other) {
+      UseGameFolder(item.toStdString());
+      return;
+    }
+  }
   const QString folder =
       QFileDialog::getExistingDirectory(this, tr("Choose game folder"), QString::fromStdString(GamePath.string()));
   if (!folder.isEmpty()) UseGameFolder(folder.toStdString());
