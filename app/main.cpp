@@ -39,8 +39,10 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
                       "every count (Ctrl+R) and chooses the game folder.\n"
                       "\n"
                       "The game is read from the folder given with --game, else from the one last\n"
-                      "chosen in the window, else from vt_game two levels above the program: its\n"
-                      "palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).\n"
+                      "chosen in the window, else from vt_game two levels above the program, else\n"
+                      "from where it is installed (Steam's libraries, Wine prefixes, ~/Games and the\n"
+                      "launchers' folders): its palettes (data/gfx) and interface sprites\n"
+                      "(data/Sprites/GUI.rxx).\n"
                       "\n"
                       "A plan is a JSON file: {\"format\": \"stockwise-plan\", \"version\": 1,\n"
                       "\"houses\": [29 counts], \"units\": [28 counts]}."));

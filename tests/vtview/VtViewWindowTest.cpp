@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "FoundGame.h"
 #include "Language.h"
 #include "ScratchFolder.h"
 #include "VT_Render.h"
@@ -50,6 +51,30 @@ TEST_F(VtViewWindow, GamePhaseCompletesWithItsCaptionsInOrder) {
     for (int32_t n = 1; n <= PackSpriteCount; ++n)
       EXPECT_EQ(source->Entry(vt::TRXType(t), n).Tex.ID != 0, n != EmptySlot) << "sprite " << n;
   }
+}
+
+// Started without a source, the viewer opens the game a launcher installed
+// in the home; a source the user opened first stays.
+TEST_F(VtViewWindow, OpensTheGameFoundInTheHomeUnlessASourceCameFirst) {
+  ScratchFolder dir;
+  const auto game = dir / "home/.wine/drive_c/Program Files (x86)/Firefly/Citadel";
+  WriteTestGame(game);
+  const vt::TSearchEnvironment home{dir / "home", {}, {}};
+  std::unique_ptr<vt::TGameSearch> search;
+  ASSERT_TRUE(Open([&] { search = OpenFoundGame(*Window, home); })) << Errors.join("\n").toStdString();
+  ASSERT_NE(Window->Source(), nullptr);
+  EXPECT_EQ(std::filesystem::path(Window->Source()->GameFolder), game);
+  search.reset();
+
+  WriteTestGame(dir / "other");
+  Window.reset();
+  SetUp();
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "other").string())); }));
+  search = OpenFoundGame(*Window, home);
+  QSignalSpy opened(Window.get(), &TfrmVtView::OpenFinished);
+  EXPECT_FALSE(opened.wait(1500)) << "the found game replaced the source opened";
+  EXPECT_EQ(std::filesystem::path(Window->Source()->GameFolder), dir / "other");
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
 }
 
 TEST_F(VtViewWindow, TintColoursOnlyTheTeamColourArea) {
