@@ -377,7 +377,8 @@ void TfrmStockwise::RetranslateUi() {
 }
 
 QString TfrmStockwise::PlanErrorText(const EPlanError& aError) {
-  const QString reason = FillTranslated(QCoreApplication::translate("Plans", aError.Reason()), aError.Args());
+  const QString reason = FillTranslated(
+      QCoreApplication::translate("Plans", aError.Reason(), nullptr, aError.Count().value_or(-1)), aError.Args());
   if (aError.File().empty()) return reason;
   return tr("Cannot open the plan %1: %2.").arg(QString::fromStdString(aError.File()), reason);
 }

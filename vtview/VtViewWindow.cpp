@@ -34,6 +34,7 @@
 
 #include "BrelUtils.h"
 #include "Language.h"
+#include "ShownDifference.h"
 #include "SpriteReload.h"
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
@@ -163,11 +164,11 @@ void TfrmVtView::BuildControls() {
   fViewBox->addItems({QString(), QString(), QString()});
   connect(fViewBox, &QComboBox::currentIndexChanged, this,
           [this](int aIndex) { SetViewMode(TViewMode(std::max(aIndex, 0))); });
-  addRow(QT_TR_NOOP("&View:"), fViewBox);
+  addRow(QT_TR_NOOP("Vie&w:"), fViewBox);
   fSpriteBox = new QSpinBox(panel);
   fSpriteBox->setRange(1, 1);
   connect(fSpriteBox, &QSpinBox::valueChanged, this, [this](int aValue) { SelectSprite(aValue); });
-  addRow(QT_TR_NOOP("&Sprite:"), fSpriteBox);
+  addRow(QT_TR_NOOP("Sp&rite:"), fSpriteBox);
   fZoomBox = new QSpinBox(panel);
   fZoomBox->setRange(int(MinZoom * 100), int(MaxZoom * 100));
   fZoomBox->setSingleStep(25);
@@ -523,12 +524,13 @@ void TfrmVtView::UpdateDetails() {
   const TComparison* comparison = CompareScene().Comparison;
   if (comparison) {
     const vt::TSpriteDifference* difference = comparison->Difference(fState.Sprite);
-    fDetails->setText(tr("Sprite %1\nA: %2 sprites\nB: %3 sprites\n%4 differ\nThis one: %5")
-                          .arg(fState.Sprite)
-                          .arg(comparison->Result.CountA)
-                          .arg(comparison->Result.CountB)
-                          .arg(comparison->Result.Sprites.size())
-                          .arg(difference ? Text(vt::DifferenceText(*difference)) : tr("the same")));
+    // One text for each count, so that each takes its own plural form.
+    fDetails->setText(QStringList{tr("Sprite %1").arg(fState.Sprite),
+                                  tr("A: %n sprite(s)", nullptr, comparison->Result.CountA),
+                                  tr("B: %n sprite(s)", nullptr, comparison->Result.CountB),
+                                  tr("%n differ(s)", nullptr, int(comparison->Result.Sprites.size())),
+                                  tr("This one: %1").arg(difference ? ShownDifference(*difference) : tr("the same"))}
+                          .join('\n'));
     return;
   }
   if (pack == nullptr || pack->Count == 0) {
@@ -676,7 +678,7 @@ void TfrmVtView::BuildGoMenu() {
       {QT_TR_NOOP("&Next sprite"), QKeySequence(Qt::Key_Right), TGridMove::Right},
       {QT_TR_NOOP("Row &up"), QKeySequence(Qt::Key_Up), TGridMove::Up},
       {QT_TR_NOOP("Row &down"), QKeySequence(Qt::Key_Down), TGridMove::Down},
-      {QT_TR_NOOP("Page u&p"), QKeySequence(Qt::Key_PageUp), TGridMove::PageUp},
+      {QT_TR_NOOP("Pa&ge up"), QKeySequence(Qt::Key_PageUp), TGridMove::PageUp},
       {QT_TR_NOOP("Page do&wn"), QKeySequence(Qt::Key_PageDown), TGridMove::PageDown},
       {QT_TR_NOOP("&First sprite"), QKeySequence(Qt::Key_Home), TGridMove::Home},
       {QT_TR_NOOP("&Last sprite"), QKeySequence(Qt::Key_End), TGridMove::End},
@@ -696,14 +698,14 @@ void TfrmVtView::BuildGoMenu() {
                                  if (!GoToDifference(true))
                                    fCaption->setText(tr("No difference after sprite %1").arg(fState.Sprite));
                                }),
-                 QT_TR_NOOP("Next &difference"));
+                 QT_TR_NOOP("Ne&xt difference"));
   fPreviousDifferenceAction =
       Translated(go->addAction(QString(), QKeySequence(Qt::SHIFT | Qt::Key_F8), this,
                                [this] {
                                  if (!GoToDifference(false))
                                    fCaption->setText(tr("No difference before sprite %1").arg(fState.Sprite));
                                }),
-                 QT_TR_NOOP("Previous di&fference"));
+                 QT_TR_NOOP("Pre&vious difference"));
 }
 
 void TfrmVtView::BuildSpriteMenu() {
