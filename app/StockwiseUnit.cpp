@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -223,10 +224,19 @@ void TfrmStockwise::FormCreate() {
   // program it is looked for where players install it, off this thread, and
   // until it is found the icons are simply empty.
   if (loaded && game.Named && !HasGameFiles(GamePath)) ReportMissingGame(GamePath);
-  if (!game.Named && !HasGameFiles(GamePath)) StartGameSearch();
+  fSearchAfterPaint = !game.Named && !HasGameFiles(GamePath);
+}
+
+void TfrmStockwise::paintEvent(QPaintEvent* aEvent) {
+  QWidget::paintEvent(aEvent);
+  // After the first frame: the search's reading of the disk then costs the
+  // window's start-up nothing.
+  if (fSearchAfterPaint && !std::exchange(fSearchScheduled, true))
+    QTimer::singleShot(0, this, &TfrmStockwise::StartGameSearch);
 }
 
 void TfrmStockwise::StartGameSearch() {
+  fSearchAfterPaint = false;
   fGameSearch = std::make_unique<TGameSearch>([this](std::vector<std::filesystem::path> aFolders) {
     QMetaObject::invokeMethod(
         this, [this, folders = std::move(aFolders)]() mutable { UseFoundGames(std::move(folders)); },
@@ -486,11 +496,30 @@ QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, in
   panel->setLineWidth(1);
   panel->setGeometry(aLeft, aTop, CellWidth, aHeight);
   panel->setProperty("tag", aTypeNumber);
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(1, 1, 1, 1);
-  layout->setSpacing(0);
   panel->show();
   return panel;
+}
+
+void TfrmStockwise::PlaceCellParts(QFrame* aPanel, QWidget* aTop, QWidget* aPicture, QWidget* aBottom) {
+  // Where a vertical box without spacing, a pixel inside the frame, puts
+  // them: the texts at their natural heights, the picture between. The cells
+  // never change size, and laying out 86 boxes took a tenth of start-up.
+  // Every cell's texts have the window's font, so the first cell's heights
+  // stand for all.
+  auto height = [](QWidget* aWidget, int& aCached) {
+    if (aCached == 0) {
+      aWidget->ensurePolished();
+      aCached = aWidget->sizeHint().height();
+    }
+    return aCached;
+  };
+  const int bottomHeight = qobject_cast<QLabel*>(aBottom) ? height(aBottom, fLabelHeight) : height(aBottom, fCountHeight);
+  const QRect inside = aPanel->contentsRect().adjusted(1, 1, -1, -1);
+  const int topHeight = height(aTop, fLabelHeight);
+  aTop->setGeometry(inside.left(), inside.top(), inside.width(), topHeight);
+  aPicture->setGeometry(inside.left(), inside.top() + topHeight, inside.width(),
+                        inside.height() - topHeight - bottomHeight);
+  aBottom->setGeometry(inside.left(), inside.bottom() + 1 - bottomHeight, inside.width(), bottomHeight);
 }
 
 QLabel* TfrmStockwise::CreateCellLabel(QFrame* aPanel, const QString& aCaption, int aTypeNumber) {
@@ -503,13 +532,14 @@ QLabel* TfrmStockwise::CreateCellLabel(QFrame* aPanel, const QString& aCaption, 
 TSpinEdit* TfrmStockwise::CreateCellSpinEdit(QFrame* aPanel, int aTypeNumber) {
   auto* edit = new TSpinEdit(aPanel);
   edit->setAlignment(Qt::AlignCenter);
+  // The font before the text, which is then laid out once.
+  QFont font = edit->font();
+  font.setPointSize(8);
+  edit->setFont(font);
   // Value first, limits and handler after: building the grid computes nothing.
   edit->SetValue(0);
   edit->SetMinValue(0);
   edit->SetMaxValue(100);
-  QFont font = edit->font();
-  font.setPointSize(8);
-  edit->setFont(font);
   edit->setProperty("tag", aTypeNumber);
   return edit;
 }
@@ -561,10 +591,7 @@ void TfrmStockwise::CreateStorehouseGrid() {
     lblCountStorehouseResource[i] = CreateCellLabel(panel, "0", n);
     imgStorehouseResource[i] = CreateCellImage(panel, n);
     imgStorehouseResource[i]->setToolTip(DisplayName("Wares", WareNames[i]));
-    auto* layout = static_cast<QVBoxLayout*>(panel->layout());
-    layout->addWidget(lblTypeStorehouseResource[i]);
-    layout->addWidget(imgStorehouseResource[i], 1);
-    layout->addWidget(lblCountStorehouseResource[i]);
+    PlaceCellParts(panel, lblTypeStorehouseResource[i], imgStorehouseResource[i], lblCountStorehouseResource[i]);
     DrawCellIcon(cg_Storehouse, i, *imgStorehouseResource[i]);
   }
 }
@@ -606,10 +633,7 @@ void TfrmStockwise::CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNum
   aCount = CreateCellSpinEdit(aPanel, aTypeNumber);
   aImage = CreateCellImage(aPanel, aTypeNumber);
   aImage->SetProportional(true);
-  auto* layout = static_cast<QVBoxLayout*>(aPanel->layout());
-  layout->addWidget(aLabel);
-  layout->addWidget(aImage, 1);
-  layout->addWidget(aCount);
+  PlaceCellParts(aPanel, aLabel, aImage, aCount);
 }
 
 void TfrmStockwise::SetCellGreyed(int aCell, bool aGreyed) {

@@ -112,7 +112,7 @@ public:
 
   // Whether the game is being looked for where players install it; start-up
   // does so when neither --game nor a remembered folder names it.
-  bool SearchingForGame() const { return fGameSearch != nullptr; }
+  bool SearchingForGame() const { return fSearchAfterPaint || fGameSearch != nullptr; }
   // The game folders that search found, the one in use first.
   const std::vector<std::filesystem::path>& FoundGameFolders() const { return fFoundGames; }
 
@@ -130,6 +130,7 @@ signals:
 
 protected:
   void changeEvent(QEvent* aEvent) override;
+  void paintEvent(QPaintEvent* aEvent) override;
 
 private:
   // Every text the window shows in the current language; the caption stays.
@@ -158,6 +159,8 @@ private:
   // One house or unit cell: panel, type label, image and count, top to bottom.
   void CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNumber, QFrame*& aPanel, QLabel*& aLabel,
                        TSpinEdit*& aCount, TCellImage*& aImage);
+  // A cell's label, picture and count (or total) top to bottom.
+  void PlaceCellParts(QFrame* aPanel, QWidget* aTop, QWidget* aPicture, QWidget* aBottom);
   void SetCellGreyed(int aCell, bool aGreyed);
 
   void PageControl1Change();
@@ -186,9 +189,15 @@ private:
   // The first icon that could not be drawn, until it is reported.
   QString fIconError;
   int fRecomputeCount = 0;
+  // The heights of a cell's texts, from the first cell built.
+  int fLabelHeight = 0;
+  int fCountHeight = 0;
   std::vector<std::filesystem::path> fFoundGames;
   // Set once a folder is chosen, so that a search ending later leaves it.
   bool fGameChosen = false;
+  // The search starts once the window has been painted.
+  bool fSearchAfterPaint = false;
+  bool fSearchScheduled = false;
   // Last: it stops and ends before anything its answer uses goes.
   std::unique_ptr<TGameSearch> fGameSearch;
 };

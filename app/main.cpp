@@ -11,6 +11,7 @@
 #include "Settings.h"
 #include "StockwiseUnit.h"
 #include "Versions.h"
+#include "WindowFont.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = ParseCommandLine(arguments, commandLine)) return *exitCode;
   }
 
+  vt::WarmUpFonts();
   QApplication app(argc, argv);
   vt::UseLanguage("stockwise", vt::StartLanguage(*vt::OpenSettings()));
   QApplication::setApplicationName("stockwise");
