@@ -417,7 +417,7 @@
     <name>stockwise</name>
     <message>
         <source>Shows this help.</source>
-        <translation>Toont deze hulp.</translation>
+        <translation>Toont deze hulptekst.</translation>
     </message>
     <message>
         <source>Shows the version.</source>

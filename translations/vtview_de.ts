@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Zeichnet ein Bild in FILE, ein PNG-Bild bei einem Namen auf .png und ein JPEG-Bild bei .jpg oder .jpeg, und beendet sich, sobald das Laden eines Spielordners abgeschlossen ist. Ein Fehler ist eine Zeile auf der Standardfehlerausgabe und Exit-Status 1.</translation>
+        <translation>Zeichnet ein Bild in FILE, ein PNG-Bild bei einem Namen auf .png und ein JPEG-Bild bei .jpg oder .jpeg, und beendet sich, sobald das Laden eines Spielordners abgeschlossen ist. Ein Fehler ergibt eine Zeile auf der Standardfehlerausgabe und den Exit-Status 1.</translation>
     </message>
     <message>
         <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>

@@ -70,7 +70,7 @@
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>
-        <translation>Toont deze hulp.</translation>
+        <translation>Toont deze hulptekst.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Tekent één beeld in FILE, een PNG-afbeelding bij een naam op .png en een JPEG-afbeelding bij .jpg of .jpeg, en stopt zodra het laden van een spelmap klaar is. Een fout is één regel op standaardfout en afsluitstatus 1.</translation>
+        <translation>Tekent één beeld in FILE, een PNG-afbeelding bij een naam op .png en een JPEG-afbeelding bij .jpg of .jpeg, en stopt zodra het laden van een spelmap klaar is. Een fout geeft één regel op de standaardfoutuitvoer en afsluitstatus 1.</translation>
     </message>
     <message>
         <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
