@@ -11,10 +11,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -513,7 +513,8 @@ void TfrmStockwise::PlaceCellParts(QFrame* aPanel, QWidget* aTop, QWidget* aPict
     }
     return aCached;
   };
-  const int bottomHeight = qobject_cast<QLabel*>(aBottom) ? height(aBottom, fLabelHeight) : height(aBottom, fCountHeight);
+  const int bottomHeight =
+      qobject_cast<QLabel*>(aBottom) ? height(aBottom, fLabelHeight) : height(aBottom, fCountHeight);
   const QRect inside = aPanel->contentsRect().adjusted(1, 1, -1, -1);
   const int topHeight = height(aTop, fLabelHeight);
   aTop->setGeometry(inside.left(), inside.top(), inside.width(), topHeight);

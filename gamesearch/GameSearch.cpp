@@ -72,8 +72,10 @@ void AddPrefix(std::vector<TSearchPlace>& aPlaces, const fs::path& aPrefix) {
 void AddPrefixesIn(std::vector<TSearchPlace>& aPlaces, const fs::path& aFolder) {
   std::error_code ec;
   for (const fs::path& folder : SubFolders(aFolder)) {
-    if (fs::is_directory(folder / "drive_c", ec)) AddPrefix(aPlaces, folder);
-    else if (fs::is_directory(folder / "pfx" / "drive_c", ec)) AddPrefix(aPlaces, folder / "pfx");
+    if (fs::is_directory(folder / "drive_c", ec))
+      AddPrefix(aPlaces, folder);
+    else if (fs::is_directory(folder / "pfx" / "drive_c", ec))
+      AddPrefix(aPlaces, folder / "pfx");
   }
 }
 
@@ -174,7 +176,8 @@ public:
       fPos++;
       return String;
     }
-    while (fPos < fText.size() && std::string_view(" \t\r\n{}\"").find(fText[fPos]) == std::string_view::npos) aValue += fText[fPos++];
+    while (fPos < fText.size() && std::string_view(" \t\r\n{}\"").find(fText[fPos]) == std::string_view::npos)
+      aValue += fText[fPos++];
     return String;
   }
 

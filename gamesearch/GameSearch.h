@@ -61,8 +61,7 @@ std::vector<std::filesystem::path> FindGameFolders(const std::vector<TSearchPlac
 class TGameSearch {
 public:
   using TDone = std::function<void(std::vector<std::filesystem::path>)>;
-  explicit TGameSearch(TDone aDone, TSearchEnvironment aEnvironment = CurrentEnvironment(),
-                       TSearchLimits aLimits = {});
+  explicit TGameSearch(TDone aDone, TSearchEnvironment aEnvironment = CurrentEnvironment(), TSearchLimits aLimits = {});
   ~TGameSearch();
   TGameSearch(const TGameSearch&) = delete;
   TGameSearch& operator=(const TGameSearch&) = delete;

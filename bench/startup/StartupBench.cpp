@@ -110,8 +110,10 @@ void BM_StartupVsBareWindowLargeGames(benchmark::State& state) {
   const std::string kept = oldHome ? oldHome : "";
   setenv("HOME", home.c_str(), 1);
   BM_StartupVsBareWindow(state);
-  if (oldHome) setenv("HOME", kept.c_str(), 1);
-  else unsetenv("HOME");
+  if (oldHome)
+    setenv("HOME", kept.c_str(), 1);
+  else
+    unsetenv("HOME");
   fs::remove_all(home);
 }
 BENCHMARK(BM_StartupVsBareWindowLargeGames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -152,7 +152,8 @@ private slots:
     std::ofstream(game / "data/Sprites/GUI.rxx", std::ios::binary | std::ios::trunc) << "\x78\xDA\xFF\xFF\xFF";
     StartAndWaitForTheSearch();
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors[0].contains(QString::fromStdString((game / "data/Sprites/GUI.rxx").string())), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(QString::fromStdString((game / "data/Sprites/GUI.rxx").string())),
+             qPrintable(errors[0]));
     QVERIFY(ShowsNoIcons(*form));
   }
 

@@ -15,8 +15,8 @@
 #include "CellImage.h"
 #include "Language.h"
 #include "RunProcess.h"
-#include "ShortcutLetters.h"
 #include "ScratchFolder.h"
+#include "ShortcutLetters.h"
 #include "SpinEdit.h"
 #include "StockwiseUnit.h"
 
@@ -184,20 +184,29 @@ private slots:
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("reason");
     const std::pair<const char*, std::array<const char*, 4>> rows[] = {
-        {"en", {"\"units\" holds 1 count instead of 28", "\"units\" holds 2 counts instead of 28",
-                "\"units\" holds 5 counts instead of 28", "\"units\" holds 22 counts instead of 28"}},
-        {"de", {"„units“ enthält 1 Zahl statt 28", "„units“ enthält 2 Zahlen statt 28", "„units“ enthält 5 Zahlen statt 28",
-                "„units“ enthält 22 Zahlen statt 28"}},
-        {"pl", {"„units” zawiera 1 liczbę zamiast 28", "„units” zawiera 2 liczby zamiast 28",
-                "„units” zawiera 5 liczb zamiast 28", "„units” zawiera 22 liczby zamiast 28"}},
-        {"ru", {"«units» содержит 1 число вместо 28", "«units» содержит 2 числа вместо 28",
-                "«units» содержит 5 чисел вместо 28", "«units» содержит 22 числа вместо 28"}},
-        {"cs", {"„units“ obsahuje 1 číslo místo 28", "„units“ obsahuje 2 čísla místo 28",
-                "„units“ obsahuje 5 čísel místo 28", "„units“ obsahuje 22 čísel místo 28"}},
-        {"fr", {"«\u00a0units\u00a0» contient 1 quantité au lieu de 28", "«\u00a0units\u00a0» contient 2 quantités au lieu de 28",
-                "«\u00a0units\u00a0» contient 5 quantités au lieu de 28", "«\u00a0units\u00a0» contient 22 quantités au lieu de 28"}},
-        {"nl", {"‘units’ bevat 1 getal in plaats van 28", "‘units’ bevat 2 getallen in plaats van 28",
-                "‘units’ bevat 5 getallen in plaats van 28", "‘units’ bevat 22 getallen in plaats van 28"}},
+        {"en",
+         {"\"units\" holds 1 count instead of 28", "\"units\" holds 2 counts instead of 28",
+          "\"units\" holds 5 counts instead of 28", "\"units\" holds 22 counts instead of 28"}},
+        {"de",
+         {"„units“ enthält 1 Zahl statt 28", "„units“ enthält 2 Zahlen statt 28", "„units“ enthält 5 Zahlen statt 28",
+          "„units“ enthält 22 Zahlen statt 28"}},
+        {"pl",
+         {"„units” zawiera 1 liczbę zamiast 28", "„units” zawiera 2 liczby zamiast 28",
+          "„units” zawiera 5 liczb zamiast 28", "„units” zawiera 22 liczby zamiast 28"}},
+        {"ru",
+         {"«units» содержит 1 число вместо 28", "«units» содержит 2 числа вместо 28",
+          "«units» содержит 5 чисел вместо 28", "«units» содержит 22 числа вместо 28"}},
+        {"cs",
+         {"„units“ obsahuje 1 číslo místo 28", "„units“ obsahuje 2 čísla místo 28", "„units“ obsahuje 5 čísel místo 28",
+          "„units“ obsahuje 22 čísel místo 28"}},
+        {"fr",
+         {"«\u00a0units\u00a0» contient 1 quantité au lieu de 28",
+          "«\u00a0units\u00a0» contient 2 quantités au lieu de 28",
+          "«\u00a0units\u00a0» contient 5 quantités au lieu de 28",
+          "«\u00a0units\u00a0» contient 22 quantités au lieu de 28"}},
+        {"nl",
+         {"‘units’ bevat 1 getal in plaats van 28", "‘units’ bevat 2 getallen in plaats van 28",
+          "‘units’ bevat 5 getallen in plaats van 28", "‘units’ bevat 22 getallen in plaats van 28"}},
     };
     for (const auto& [language, reasons] : rows)
       for (size_t i = 0; i < reasons.size(); i++) {
@@ -217,8 +226,8 @@ private slots:
     };
     const EPlanError error = [&] {
       try {
-        PlanFromJson(R"({"format":"stockwise-plan","version":1,"houses":)" + zeros(HouseCellCount) +
-                     R"(,"units":)" + zeros(count) + "}");
+        PlanFromJson(R"({"format":"stockwise-plan","version":1,"houses":)" + zeros(HouseCellCount) + R"(,"units":)" +
+                     zeros(count) + "}");
       } catch (const EPlanError& e) {
         return e;
       }

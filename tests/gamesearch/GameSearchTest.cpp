@@ -59,20 +59,26 @@ TEST(SteamLibraryFileTest, ListsTheLibrariesOfEveryLayoutAndSurvivesDamage) {
     std::vector<fs::path> libraries;
   };
   const std::vector<Case> cases = {
-      {"today's layout", LibraryFile({"/home/p/.local/share/Steam", "/mnt/big disk/SteamLibrary"}),
+      {"today's layout",
+       LibraryFile({"/home/p/.local/share/Steam", "/mnt/big disk/SteamLibrary"}),
        {"/home/p/.local/share/Steam", "/mnt/big disk/SteamLibrary"}},
       {"older layout, libraries straight under the key",
        "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1699999999\"\n\t\"ContentStatsID\"\t\t\"-1\"\n"
        "\t\"1\"\t\t\"/mnt/games/SteamLibrary\"\n}\n",
        {"/mnt/games/SteamLibrary"}},
-      {"escaped characters and a comment", "// written by hand\n\"libraryfolders\" { \"0\" { \"PATH\" \"/mnt/a \\\"b\\\"\\\\c\" } }",
+      {"escaped characters and a comment",
+       "// written by hand\n\"libraryfolders\" { \"0\" { \"PATH\" \"/mnt/a \\\"b\\\"\\\\c\" } }",
        {"/mnt/a \"b\"\\c"}},
-      {"a path that is not absolute is no library", "\"libraryfolders\" { \"0\" { \"path\" \"relative/lib\" } "
+      {"a path that is not absolute is no library",
+       "\"libraryfolders\" { \"0\" { \"path\" \"relative/lib\" } "
        "\"1\" { \"path\" \"\" } }",
        {}},
       {"an app's key named path is not a library",
-       "\"libraryfolders\" { \"0\" { \"path\" \"/a\" \"apps\" { \"path\" \"/not/this\" } } }", {"/a"}},
-      {"cut off inside a string", LibraryFile({"/a", "/b"}).substr(0, LibraryFile({"/a", "/b"}).find("/b") + 1), {"/a"}},
+       "\"libraryfolders\" { \"0\" { \"path\" \"/a\" \"apps\" { \"path\" \"/not/this\" } } }",
+       {"/a"}},
+      {"cut off inside a string",
+       LibraryFile({"/a", "/b"}).substr(0, LibraryFile({"/a", "/b"}).find("/b") + 1),
+       {"/a"}},
       {"too many closing braces", "}}} \"0\" { \"path\" \"/x\" }", {}},
       {"no closing braces", "\"libraryfolders\" { \"0\" { \"path\" \"/x\"", {"/x"}},
       {"binary noise", std::string("\x00\xff{\"\x01\"}\"{{", 10), {}},
@@ -117,7 +123,7 @@ TEST(GameFolderTest, IsKnownByItsFilesInAnyCaseAndNotByItsName) {
 TEST_F(GameSearchTest, FindsTheGameWhereEachLauncherInstallsIt) {
   struct Case {
     const char* name;
-    fs::path game;  // below the home
+    fs::path game;      // below the home
     std::string vdfAt;  // below the home, naming the library "lib" below the scratch folder
   };
   const std::vector<Case> cases = {
@@ -208,7 +214,9 @@ TEST_F(GameSearchTest, AHomeWithoutTheGameOrWithDamageFindsNothingAndRaisesNothi
       {"an empty home", [] {}},
       {"no home at all", [this] { fs::remove_all(home); }},
       {"a damaged library file",
-       [this] { WriteText(home / ".local/share/Steam/steamapps/libraryfolders.vdf", "\"libraryfolders\" { \"0\" {\"pa"); }},
+       [this] {
+         WriteText(home / ".local/share/Steam/steamapps/libraryfolders.vdf", "\"libraryfolders\" { \"0\" {\"pa");
+       }},
       {"a library file that points nowhere",
        [this] {
          WriteText(home / ".local/share/Steam/steamapps/libraryfolders.vdf",
@@ -256,8 +264,8 @@ TEST_F(GameSearchTest, StopsAtItsLimitsWithWhatItFound) {
   WriteGame(home / "Games/zz/Citadel");
   const std::vector<TSearchPlace> places = SearchPlaces(Environment());
 
-  EXPECT_THAT(FindGameFolders(places, {}), ElementsAre(home / ".wine/drive_c/Program Files/Citadel",
-                                                        home / "Games/zz/Citadel"));
+  EXPECT_THAT(FindGameFolders(places, {}),
+              ElementsAre(home / ".wine/drive_c/Program Files/Citadel", home / "Games/zz/Citadel"));
   EXPECT_THAT(FindGameFolders(places, {std::chrono::milliseconds(3000), 20}),
               ElementsAre(home / ".wine/drive_c/Program Files/Citadel"));
   EXPECT_THAT(FindGameFolders(places, {std::chrono::milliseconds(0), 50000}), ElementsAre());

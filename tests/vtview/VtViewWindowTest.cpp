@@ -221,7 +221,9 @@ TEST_F(VtViewWindow, NoTwoShortcutsShareALetterInAnyLanguage) {
     for (const QLabel* label : Window->findChildren<QLabel*>())
       if (label->buddy()) top << label->text();
     for (const QAbstractButton* button : Window->findChildren<QAbstractButton*>()) top << button->text();
-    EXPECT_GE(std::count_if(top.begin(), top.end(), [](const QString& t) { return !vt::fixtures::ShortcutLetter(t).isNull(); }), 10)
+    EXPECT_GE(std::count_if(top.begin(), top.end(),
+                            [](const QString& t) { return !vt::fixtures::ShortcutLetter(t).isNull(); }),
+              10)
         << top.join(" | ").toStdString();
     QList<QStringList> scopes{top};
     vt::fixtures::CollectMenuScopes(Window->menuBar()->actions(), scopes);
