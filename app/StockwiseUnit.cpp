@@ -503,7 +503,7 @@ QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, in
 void TfrmStockwise::PlaceCellParts(QFrame* aPanel, QWidget* aTop, QWidget* aPicture, QWidget* aBottom) {
   // Where a vertical box without spacing, a pixel inside the frame, puts
   // them: the texts at their natural heights, the picture between. The cells
-  // never change size, and laying out 86 boxes took a tenth of start-up.
+  // never change size, and laying out 86 boxes took 8 % of start-up.
   // Every cell's texts have the window's font, so the first cell's heights
   // stand for all.
   auto height = [](QWidget* aWidget, int& aCached) {

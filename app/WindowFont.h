@@ -5,10 +5,9 @@
 namespace vt {
 
 // Loads the system's font configuration on a thread of its own, to be called
-// before the application object: the configuration takes about a quarter of
-// the window's start-up, and it is then read while the application connects
-// to the display instead of before the first text is laid out. The window
-// font waits for it.
+// before the application object: reading it is a fifth of the window's
+// start-up, which then overlaps the application's connecting to the display
+// instead of delaying the first text. The window font waits for it.
 void WarmUpFonts();
 
 // Where Tahoma is not installed system-wide, registers the metric-compatible
