@@ -1,5 +1,7 @@
 #include "StockwiseUnit.h"
 
+#include <qdrawutil.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -8,11 +10,14 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -132,6 +137,38 @@ void ReadNamingFile(const std::string& aFile, TRead&& aRead) {
   }
 }
 
+// The storehouse's box. Fusion draws a group box's frame from a picture it
+// loads by name alone, for which Qt opens every image format plugin to ask
+// about it: some 5 % of the window's start-up. Under Fusion this box draws the
+// same picture, read as the PNG it is, where Fusion would.
+class TStorehouseBox : public QGroupBox {
+public:
+  using QGroupBox::QGroupBox;
+
+protected:
+  void paintEvent(QPaintEvent* aEvent) override {
+    if (style()->name() != "fusion" || isCheckable()) return QGroupBox::paintEvent(aEvent);
+    static const QPixmap frame = [] {
+      QImageReader reader(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png", "png");
+      reader.setAutoDetectImageFormat(false);
+      return QPixmap::fromImage(reader.read());
+    }();
+    if (frame.isNull()) return QGroupBox::paintEvent(aEvent);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QStylePainter painter(this);
+    const QRect frameRect = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    constexpr int TopMargin = 3;  // Fusion's, above its frame
+    const int top = title().isEmpty() ? TopMargin
+                                      : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                                                 option.fontMetrics.height()) +
+                                            TopMargin;
+    qDrawBorderPixmap(&painter, frameRect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+  }
+};
+
 void ShowErrorBox(const QString& aText) { QMessageBox::critical(nullptr, TfrmStockwise::tr("Stock Wise"), aText); }
 
 }  // namespace
@@ -186,7 +223,7 @@ void TfrmStockwise::CreatePageControl() {
 }
 
 void TfrmStockwise::CreateStorehouseBox() {
-  grbStorehouse = new QGroupBox(this);
+  grbStorehouse = new TStorehouseBox(this);
   grbStorehouse->setGeometry(404, Margin, ClientWidth - 404 - Margin, ClientHeight - 2 * Margin);
   setTabOrder(PageControl1, grbStorehouse);
 }
