@@ -29,6 +29,8 @@ enum TStorehouseCell : int {
 // QT_TRANSLATE_NOOP; the context is the table's); the tables themselves, the
 // copied totals and the plans stay English.
 #define VT_TRANSLATE_NOOP(aContext, aText) aText
+// The same for a text with a count (%n), which takes plural forms.
+#define VT_TRANSLATE_N_NOOP(aContext, aText) aText
 
 // Cells 0 to 27 follow the wares from trunk to fish; cell 28 is the recruit.
 // clang-format off

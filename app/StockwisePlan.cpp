@@ -1,5 +1,7 @@
 #include "StockwisePlan.h"
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -17,10 +19,10 @@ template <size_t N>
 void ReadCounts(const nlohmann::json& aPlan, const char* aKey, std::array<int32_t, N>& aCounts) {
   const auto it = aPlan.find(aKey);
   if (it == aPlan.end() || !it->is_array())
-    throw EPlanError(VT_TRANSLATE_NOOP("Plans", "\"%1\" must be a list of %2 counts"), {aKey, std::to_string(N)});
+    throw EPlanError(VT_TRANSLATE_N_NOOP("Plans", "\"%1\" must be a list of %n count(s)"), {aKey}, int(N));
   if (it->size() != N)
-    throw EPlanError(VT_TRANSLATE_NOOP("Plans", "\"%1\" holds %2 counts instead of %3"),
-                     {aKey, std::to_string(it->size()), std::to_string(N)});
+    throw EPlanError(VT_TRANSLATE_N_NOOP("Plans", "\"%1\" holds %n count(s) instead of %2"), {aKey, std::to_string(N)},
+                     int(std::min<size_t>(it->size(), INT32_MAX)));
   for (size_t i = 0; i < N; i++) {
     const nlohmann::json& v = (*it)[i];
     if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 100)
@@ -32,11 +34,14 @@ void ReadCounts(const nlohmann::json& aPlan, const char* aKey, std::array<int32_
 
 }  // namespace
 
-std::string FillPattern(std::string_view aPattern, const std::vector<std::string>& aArgs) {
+std::string FillPattern(std::string_view aPattern, const std::vector<std::string>& aArgs, std::optional<int> aCount) {
   std::string text;
   for (size_t i = 0; i < aPattern.size(); i++) {
     const size_t n = i + 1 < aPattern.size() ? size_t(aPattern[i + 1] - '0') : 0;
-    if (aPattern[i] == '%' && n >= 1 && n <= aArgs.size() && n <= 9) {
+    if (aPattern[i] == '%' && aCount && i + 1 < aPattern.size() && aPattern[i + 1] == 'n') {
+      text += std::to_string(*aCount);
+      i++;
+    } else if (aPattern[i] == '%' && n >= 1 && n <= aArgs.size() && n <= 9) {
       text += aArgs[n - 1];
       i++;
     } else {
@@ -46,13 +51,17 @@ std::string FillPattern(std::string_view aPattern, const std::vector<std::string
   return text;
 }
 
-EPlanError::EPlanError(const char* aReason, std::vector<std::string> aArgs)
-    : std::runtime_error(FillPattern(aReason, aArgs)), fReason(aReason), fArgs(std::move(aArgs)) {}
+EPlanError::EPlanError(const char* aReason, std::vector<std::string> aArgs, std::optional<int> aCount)
+    : std::runtime_error(FillPattern(aReason, aArgs, aCount)),
+      fReason(aReason),
+      fArgs(std::move(aArgs)),
+      fCount(aCount) {}
 
 EPlanError::EPlanError(const std::filesystem::path& aFile, const EPlanError& aCause)
     : std::runtime_error("Cannot open the plan " + aFile.string() + ": " + aCause.what() + "."),
       fReason(aCause.fReason),
       fArgs(aCause.fArgs),
+      fCount(aCause.fCount),
       fFile(aFile.string()) {}
 
 std::string PlanToJson(const TStockwisePlan& aPlan) {

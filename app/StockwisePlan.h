@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,23 +26,27 @@ struct TStockwisePlan {
 // can show it in the user's language; what() is the English text.
 class EPlanError : public std::runtime_error {
 public:
-  explicit EPlanError(const char* aReason, std::vector<std::string> aArgs = {});
+  // aCount, when given, fills %n: the number that chooses the plural form.
+  explicit EPlanError(const char* aReason, std::vector<std::string> aArgs = {}, std::optional<int> aCount = {});
   // aCause's reason, naming the plan file: "Cannot open the plan FILE: REASON."
   EPlanError(const std::filesystem::path& aFile, const EPlanError& aCause);
 
   const char* Reason() const { return fReason; }
   const std::vector<std::string>& Args() const { return fArgs; }
+  const std::optional<int>& Count() const { return fCount; }
   // The plan file; empty until it is named.
   const std::string& File() const { return fFile; }
 
 private:
   const char* fReason;
   std::vector<std::string> fArgs;
+  std::optional<int> fCount;
   std::string fFile;
 };
 
-// aPattern with %1, %2, ... replaced by aArgs, all at once.
-std::string FillPattern(std::string_view aPattern, const std::vector<std::string>& aArgs);
+// aPattern with %1, %2, ... replaced by aArgs, all at once, and %n by aCount.
+std::string FillPattern(std::string_view aPattern, const std::vector<std::string>& aArgs,
+                        std::optional<int> aCount = {});
 
 inline constexpr std::string_view PlanFormat = "stockwise-plan";
 inline constexpr int PlanVersion = 1;

@@ -1,5 +1,7 @@
 #include "StockwiseUnit.h"
 
+#include <qdrawutil.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -8,11 +10,16 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -130,6 +137,38 @@ void ReadNamingFile(const std::string& aFile, TRead&& aRead) {
   }
 }
 
+// The storehouse's box. Fusion draws a group box's frame from a picture it
+// loads by name alone, for which Qt opens every image format plugin to ask
+// about it: some 5 % of the window's start-up. Under Fusion this box draws the
+// same picture, read as the PNG it is, where Fusion would.
+class TStorehouseBox : public QGroupBox {
+public:
+  using QGroupBox::QGroupBox;
+
+protected:
+  void paintEvent(QPaintEvent* aEvent) override {
+    if (style()->name() != "fusion" || isCheckable()) return QGroupBox::paintEvent(aEvent);
+    static const QPixmap frame = [] {
+      QImageReader reader(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png", "png");
+      reader.setAutoDetectImageFormat(false);
+      return QPixmap::fromImage(reader.read());
+    }();
+    if (frame.isNull()) return QGroupBox::paintEvent(aEvent);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QStylePainter painter(this);
+    const QRect frameRect = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    constexpr int TopMargin = 3;  // Fusion's, above its frame
+    const int top = title().isEmpty() ? TopMargin
+                                      : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                                                 option.fontMetrics.height()) +
+                                            TopMargin;
+    qDrawBorderPixmap(&painter, frameRect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+  }
+};
+
 void ShowErrorBox(const QString& aText) { QMessageBox::critical(nullptr, TfrmStockwise::tr("Stock Wise"), aText); }
 
 }  // namespace
@@ -184,7 +223,7 @@ void TfrmStockwise::CreatePageControl() {
 }
 
 void TfrmStockwise::CreateStorehouseBox() {
-  grbStorehouse = new QGroupBox(this);
+  grbStorehouse = new TStorehouseBox(this);
   grbStorehouse->setGeometry(404, Margin, ClientWidth - 404 - Margin, ClientHeight - 2 * Margin);
   setTabOrder(PageControl1, grbStorehouse);
 }
@@ -219,8 +258,44 @@ void TfrmStockwise::FormCreate() {
   if (!fIconError.isEmpty()) ReportIconError(std::exchange(fIconError, {}));
 
   // Only a folder the user named is worth a word; without a game next to the
-  // program the icons are simply empty.
+  // program it is looked for where players install it, off this thread, and
+  // until it is found the icons are simply empty.
   if (loaded && game.Named && !HasGameFiles(GamePath)) ReportMissingGame(GamePath);
+  fSearchAfterPaint = !game.Named && !HasGameFiles(GamePath);
+}
+
+void TfrmStockwise::paintEvent(QPaintEvent* aEvent) {
+  QWidget::paintEvent(aEvent);
+  // After the first frame: the search's reading of the disk then costs the
+  // window's start-up nothing.
+  if (fSearchAfterPaint && !std::exchange(fSearchScheduled, true))
+    QTimer::singleShot(0, this, &TfrmStockwise::StartGameSearch);
+}
+
+void TfrmStockwise::StartGameSearch() {
+  fSearchAfterPaint = false;
+  fGameSearch = std::make_unique<TGameSearch>([this](std::vector<std::filesystem::path> aFolders) {
+    QMetaObject::invokeMethod(
+        this, [this, folders = std::move(aFolders)]() mutable { UseFoundGames(std::move(folders)); },
+        Qt::QueuedConnection);
+  });
+}
+
+void TfrmStockwise::UseFoundGames(std::vector<std::filesystem::path> aFolders) {
+  fGameSearch.reset();
+  fFoundGames = std::move(aFolders);
+  if (!fFoundGames.empty() && !fGameChosen) {
+    // Not remembered: the next start looks again, and finds a moved game.
+    const std::filesystem::path folder = fFoundGames.front() / "";
+    try {
+      LoadGame(folder);
+      GamePath = folder;
+      RedrawIcons();
+    } catch (const std::exception& e) {
+      ReportIconError(QString::fromUtf8(e.what()));
+    }
+  }
+  emit GameSearchFinished();
 }
 
 void TfrmStockwise::ReportIconError(const QString& aError) {
@@ -266,6 +341,7 @@ bool TfrmStockwise::UseGameFolder(const std::filesystem::path& aFolder) {
     return false;
   }
   GamePath = folder;
+  fGameChosen = true;
   RedrawIcons();
   if (!HasGameFiles(folder)) {
     ReportMissingGame(folder);
@@ -348,7 +424,8 @@ void TfrmStockwise::RetranslateUi() {
 }
 
 QString TfrmStockwise::PlanErrorText(const EPlanError& aError) {
-  const QString reason = FillTranslated(QCoreApplication::translate("Plans", aError.Reason()), aError.Args());
+  const QString reason = FillTranslated(
+      QCoreApplication::translate("Plans", aError.Reason(), nullptr, aError.Count().value_or(-1)), aError.Args());
   if (aError.File().empty()) return reason;
   return tr("Cannot open the plan %1: %2.").arg(QString::fromStdString(aError.File()), reason);
 }
@@ -430,6 +507,21 @@ void TfrmStockwise::SavePlanDialog() {
 }
 
 void TfrmStockwise::ChooseGameFolderDialog() {
+  // Several games found: one of them, or another folder.
+  if (fFoundGames.size() > 1) {
+    QStringList items;
+    for (const std::filesystem::path& found : fFoundGames) items << QString::fromStdString(found.string());
+    const QString other = tr("Another folder…");
+    items << other;
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(this, tr("Choose game folder"),
+                                               tr("The game was found in these folders:"), items, 0, false, &chosen);
+    if (!chosen) return;
+    if (item != other) {
+      UseGameFolder(item.toStdString());
+      return;
+    }
+  }
   const QString folder =
       QFileDialog::getExistingDirectory(this, tr("Choose game folder"), QString::fromStdString(GamePath.string()));
   if (!folder.isEmpty()) UseGameFolder(folder.toStdString());
@@ -441,11 +533,31 @@ QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, in
   panel->setLineWidth(1);
   panel->setGeometry(aLeft, aTop, CellWidth, aHeight);
   panel->setProperty("tag", aTypeNumber);
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(1, 1, 1, 1);
-  layout->setSpacing(0);
   panel->show();
   return panel;
+}
+
+void TfrmStockwise::PlaceCellParts(QFrame* aPanel, QWidget* aTop, QWidget* aPicture, QWidget* aBottom) {
+  // Where a vertical box without spacing, a pixel inside the frame, puts
+  // them: the texts at their natural heights, the picture between. The cells
+  // never change size, and laying out 86 boxes took 8 % of start-up.
+  // Every cell's texts have the window's font, so the first cell's heights
+  // stand for all.
+  auto height = [](QWidget* aWidget, int& aCached) {
+    if (aCached == 0) {
+      aWidget->ensurePolished();
+      aCached = aWidget->sizeHint().height();
+    }
+    return aCached;
+  };
+  const int bottomHeight =
+      qobject_cast<QLabel*>(aBottom) ? height(aBottom, fLabelHeight) : height(aBottom, fCountHeight);
+  const QRect inside = aPanel->contentsRect().adjusted(1, 1, -1, -1);
+  const int topHeight = height(aTop, fLabelHeight);
+  aTop->setGeometry(inside.left(), inside.top(), inside.width(), topHeight);
+  aPicture->setGeometry(inside.left(), inside.top() + topHeight, inside.width(),
+                        inside.height() - topHeight - bottomHeight);
+  aBottom->setGeometry(inside.left(), inside.bottom() + 1 - bottomHeight, inside.width(), bottomHeight);
 }
 
 QLabel* TfrmStockwise::CreateCellLabel(QFrame* aPanel, const QString& aCaption, int aTypeNumber) {
@@ -458,13 +570,14 @@ QLabel* TfrmStockwise::CreateCellLabel(QFrame* aPanel, const QString& aCaption, 
 TSpinEdit* TfrmStockwise::CreateCellSpinEdit(QFrame* aPanel, int aTypeNumber) {
   auto* edit = new TSpinEdit(aPanel);
   edit->setAlignment(Qt::AlignCenter);
+  // The font before the text, which is then laid out once.
+  QFont font = edit->font();
+  font.setPointSize(8);
+  edit->setFont(font);
   // Value first, limits and handler after: building the grid computes nothing.
   edit->SetValue(0);
   edit->SetMinValue(0);
   edit->SetMaxValue(100);
-  QFont font = edit->font();
-  font.setPointSize(8);
-  edit->setFont(font);
   edit->setProperty("tag", aTypeNumber);
   return edit;
 }
@@ -516,10 +629,7 @@ void TfrmStockwise::CreateStorehouseGrid() {
     lblCountStorehouseResource[i] = CreateCellLabel(panel, "0", n);
     imgStorehouseResource[i] = CreateCellImage(panel, n);
     imgStorehouseResource[i]->setToolTip(DisplayName("Wares", WareNames[i]));
-    auto* layout = static_cast<QVBoxLayout*>(panel->layout());
-    layout->addWidget(lblTypeStorehouseResource[i]);
-    layout->addWidget(imgStorehouseResource[i], 1);
-    layout->addWidget(lblCountStorehouseResource[i]);
+    PlaceCellParts(panel, lblTypeStorehouseResource[i], imgStorehouseResource[i], lblCountStorehouseResource[i]);
     DrawCellIcon(cg_Storehouse, i, *imgStorehouseResource[i]);
   }
 }
@@ -561,10 +671,7 @@ void TfrmStockwise::CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNum
   aCount = CreateCellSpinEdit(aPanel, aTypeNumber);
   aImage = CreateCellImage(aPanel, aTypeNumber);
   aImage->SetProportional(true);
-  auto* layout = static_cast<QVBoxLayout*>(aPanel->layout());
-  layout->addWidget(aLabel);
-  layout->addWidget(aImage, 1);
-  layout->addWidget(aCount);
+  PlaceCellParts(aPanel, aLabel, aImage, aCount);
 }
 
 void TfrmStockwise::SetCellGreyed(int aCell, bool aGreyed) {

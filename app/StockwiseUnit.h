@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameFolder.h"
+#include "GameSearch.h"
 #include "StockwiseCosts.h"
 #include "StockwisePlan.h"
 #include "VT_ResSpritesEdit.h"
@@ -109,6 +110,12 @@ public:
   // remembered for the next start. False when the folder was not taken.
   bool UseGameFolder(const std::filesystem::path& aFolder);
 
+  // Whether the game is being looked for where players install it; start-up
+  // does so when neither --game nor a remembered folder names it.
+  bool SearchingForGame() const { return fSearchAfterPaint || fGameSearch != nullptr; }
+  // The game folders that search found, the one in use first.
+  const std::vector<std::filesystem::path>& FoundGameFolders() const { return fFoundGames; }
+
   // How often the totals were recomputed, so that a change can be told from none.
   int RecomputeCount() const { return fRecomputeCount; }
 
@@ -117,8 +124,13 @@ public:
   const TVTResPalettes* Palettes() const { return fPalettes.get(); }
   const TVTSpritePackEdit* Sprites() const { return fSprites.get(); }
 
+signals:
+  // The search for the game ended; its folders are in FoundGameFolders.
+  void GameSearchFinished();
+
 protected:
   void changeEvent(QEvent* aEvent) override;
+  void paintEvent(QPaintEvent* aEvent) override;
 
 private:
   // Every text the window shows in the current language; the caption stays.
@@ -147,6 +159,8 @@ private:
   // One house or unit cell: panel, type label, image and count, top to bottom.
   void CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNumber, QFrame*& aPanel, QLabel*& aLabel,
                        TSpinEdit*& aCount, TCellImage*& aImage);
+  // A cell's label, picture and count (or total) top to bottom.
+  void PlaceCellParts(QFrame* aPanel, QWidget* aTop, QWidget* aPicture, QWidget* aBottom);
   void SetCellGreyed(int aCell, bool aGreyed);
 
   void PageControl1Change();
@@ -164,6 +178,8 @@ private:
   void OpenPlanDialog();
   void SavePlanDialog();
   void ChooseGameFolderDialog();
+  void StartGameSearch();
+  void UseFoundGames(std::vector<std::filesystem::path> aFolders);
 
   std::unique_ptr<TVTResPalettes> fPalettes;
   std::unique_ptr<TVTSpritePackEdit> fSprites;  // refers to fPalettes, so declared after it
@@ -173,6 +189,17 @@ private:
   // The first icon that could not be drawn, until it is reported.
   QString fIconError;
   int fRecomputeCount = 0;
+  // The heights of a cell's texts, from the first cell built.
+  int fLabelHeight = 0;
+  int fCountHeight = 0;
+  std::vector<std::filesystem::path> fFoundGames;
+  // Set once a folder is chosen, so that a search ending later leaves it.
+  bool fGameChosen = false;
+  // The search starts once the window has been painted.
+  bool fSearchAfterPaint = false;
+  bool fSearchScheduled = false;
+  // Last: it stops and ends before anything its answer uses goes.
+  std::unique_ptr<TGameSearch> fGameSearch;
 };
 
 }  // namespace vt

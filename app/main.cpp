@@ -11,6 +11,7 @@
 #include "Settings.h"
 #include "StockwiseUnit.h"
 #include "Versions.h"
+#include "WindowFont.h"
 
 namespace {
 
@@ -39,8 +40,10 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
                       "every count (Ctrl+R) and chooses the game folder.\n"
                       "\n"
                       "The game is read from the folder given with --game, else from the one last\n"
-                      "chosen in the window, else from vt_game two levels above the program: its\n"
-                      "palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).\n"
+                      "chosen in the window, else from vt_game two levels above the program, else\n"
+                      "from where it is installed (Steam's libraries, Wine prefixes, ~/Games and the\n"
+                      "launchers' folders): its palettes (data/gfx) and interface sprites\n"
+                      "(data/Sprites/GUI.rxx).\n"
                       "\n"
                       "A plan is a JSON file: {\"format\": \"stockwise-plan\", \"version\": 1,\n"
                       "\"houses\": [29 counts], \"units\": [28 counts]}."));
@@ -90,6 +93,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = ParseCommandLine(arguments, commandLine)) return *exitCode;
   }
 
+  vt::WarmUpFonts();
   QApplication app(argc, argv);
   vt::UseLanguage("stockwise", vt::StartLanguage(*vt::OpenSettings()));
   QApplication::setApplicationName("stockwise");

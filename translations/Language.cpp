@@ -72,18 +72,20 @@ QString StartLanguage(const QSettings& aSettings) {
 bool UseLanguage(const QString& aProgram, const QString& aCode) {
   TInstalled& installed = Installed();
   auto program = std::make_unique<QTranslator>();
-  const bool known = IsLanguage(aCode) && aCode != "en";
+  // English has a translation too: the plural forms of texts with a count.
+  const bool known = IsLanguage(aCode);
   if (known && !program->load(QString(":/i18n/%1_%2.qm").arg(aProgram, aCode))) return false;
   // Qt's own texts (the file dialogs, the help's headings) are optional: a
   // system without Qt's translations shows those in English.
   auto qt = std::make_unique<QTranslator>();
-  const bool haveQt = known && qt->load("qtbase_" + aCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const bool haveQt =
+      known && aCode != "en" && qt->load("qtbase_" + aCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (installed.Program) QCoreApplication::removeTranslator(installed.Program.get());
   if (installed.Qt) QCoreApplication::removeTranslator(installed.Qt.get());
   installed.Program.reset();
   installed.Qt.reset();
   installed.Code = "en";
-  if (!known) return aCode == "en";
+  if (!known) return false;
   if (haveQt && QCoreApplication::installTranslator(qt.get())) installed.Qt = std::move(qt);
   if (QCoreApplication::installTranslator(program.get())) installed.Program = std::move(program);
   installed.Code = aCode;

@@ -49,7 +49,8 @@ QString StartLanguage(const QSettings& aSettings);
 
 // Installs aProgram's translation (":/i18n/<program>_<code>.qm") and Qt's
 // own for its dialogs when the system has it, replacing the ones before;
-// "en" removes them. Needs an application object; widgets are told through
+// "en" holds only the plural forms of the texts with a count, and Qt's own
+// texts are English already. Needs an application object; widgets are told through
 // QEvent::LanguageChange. False, and English, when the code has no translation.
 bool UseLanguage(const QString& aProgram, const QString& aCode);
 // The code last passed to UseLanguage and taken, "en" before.

@@ -134,16 +134,8 @@
 <context>
     <name>Plans</name>
     <message>
-        <source>&quot;%1&quot; must be a list of %2 counts</source>
-        <translation>„%1“ musí být seznam %2 počtů</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
-        <translation>„%1“ obsahuje %2 počtů místo %3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
-        <translation>„%1“: počet %2 je %3, ne celé číslo od 0 do 100</translation>
+        <translation>„%1“: číslo č. %2 je %3, a ne celé číslo od 0 do 100</translation>
     </message>
     <message>
         <source>it is not JSON text</source>
@@ -164,6 +156,22 @@
     <message>
         <source>it is too large to be a plan</source>
         <translation>soubor je na plán příliš velký</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; must be a list of %n count(s)</source>
+        <translation>
+            <numerusform>„%1“ musí být seznamem %n čísla</numerusform>
+            <numerusform>„%1“ musí být seznamem %n čísel</numerusform>
+            <numerusform>„%1“ musí být seznamem %n čísel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n count(s) instead of %2</source>
+        <translation>
+            <numerusform>„%1“ obsahuje %n číslo místo %2</numerusform>
+            <numerusform>„%1“ obsahuje %n čísla místo %2</numerusform>
+            <numerusform>„%1“ obsahuje %n čísel místo %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -193,7 +201,7 @@
     </message>
     <message>
         <source>Farmer</source>
-        <translation>Farmář</translation>
+        <translation>Rolník</translation>
     </message>
     <message>
         <source>Lumberjack</source>
@@ -352,7 +360,7 @@
     </message>
     <message>
         <source>Skin</source>
-        <translation>Kožešina</translation>
+        <translation>Surová kůže</translation>
     </message>
     <message>
         <source>Wooden Shield</source>
@@ -410,36 +418,6 @@
 <context>
     <name>stockwise</name>
     <message>
-        <source>How many wares the storehouse must hold for the houses and units you plan.
-
-Type how many of each house you plan to build and each unit you plan to
-equip (0 to 100); the window sums the wares that the storehouse must hold
-and shows them beside the game&apos;s own icons. The window&apos;s context menu
-copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
-every count (Ctrl+R) and chooses the game folder.
-
-The game is read from the folder given with --game, else from the one last
-chosen in the window, else from vt_game two levels above the program: its
-palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).
-
-A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
-        <translation>Kolik zboží musí sklad pojmout pro plánované budovy a jednotky.
-
-Zadejte, kolik budov každého druhu chcete postavit a kolik jednotek
-každého druhu vyzbrojit (0 až 100); okno sečte zboží, které musí sklad
-pojmout, a zobrazí je vedle ikon ze hry. Místní nabídka okna kopíruje
-součty (Ctrl+C), ukládá a otevírá plány (Ctrl+S, Ctrl+O), nuluje všechny
-počty (Ctrl+R) a vybírá složku hry.
-
-Hra se čte ze složky zadané přes --game, jinak z naposledy vybrané v okně,
-jinak z vt_game o dvě úrovně výše než program: její palety (data/gfx)
-a sprity rozhraní (data/Sprites/GUI.rxx).
-
-Plán je soubor JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 počtů], &quot;units&quot;: [28 počtů]}.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Zobrazí tuto nápovědu.</translation>
     </message>
@@ -458,6 +436,39 @@ Plán je soubor JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ver
     <message>
         <source>give at most one plan</source>
         <translation>zadejte nejvýše jeden plán</translation>
+    </message>
+    <message>
+        <source>How many wares the storehouse must hold for the houses and units you plan.
+
+Type how many of each house you plan to build and each unit you plan to
+equip (0 to 100); the window sums the wares that the storehouse must hold
+and shows them beside the game&apos;s own icons. The window&apos;s context menu
+copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
+every count (Ctrl+R) and chooses the game folder.
+
+The game is read from the folder given with --game, else from the one last
+chosen in the window, else from vt_game two levels above the program, else
+from where it is installed (Steam&apos;s libraries, Wine prefixes, ~/Games and the
+launchers&apos; folders): its palettes (data/gfx) and interface sprites
+(data/Sprites/GUI.rxx).
+
+A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
+        <translation>Kolik zboží musí sklad pojmout pro plánované budovy a jednotky.
+
+Zadejte, kolik budov každého druhu chcete postavit a kolik jednotek
+každého druhu vyzbrojit (0 až 100); okno sečte zboží, které musí sklad
+pojmout, a zobrazí je vedle ikon ze hry. Místní nabídka okna kopíruje
+součty (Ctrl+C), ukládá a otevírá plány (Ctrl+S, Ctrl+O), nuluje všechny
+počty (Ctrl+R) a vybírá složku hry.
+
+Hra se čte ze složky zadané přes --game, jinak z naposledy vybrané v okně,
+jinak z vt_game o dvě úrovně výše než program, jinak z místa, kam je
+nainstalovaná (knihovny Steamu, prefixy Wine, ~/Games a složky spouštěčů):
+její palety (data/gfx) a sprity rozhraní (data/Sprites/GUI.rxx).
+
+Plán je soubor JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 čísel], &quot;units&quot;: [28 čísel]}.</translation>
     </message>
 </context>
 <context>
@@ -549,6 +560,14 @@ Plán je soubor JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ver
     <message>
         <source>the window could not build all its cells</source>
         <translation>okno nedokázalo vytvořit všechny své buňky</translation>
+    </message>
+    <message>
+        <source>Another folder…</source>
+        <translation>Jiná složka…</translation>
+    </message>
+    <message>
+        <source>The game was found in these folders:</source>
+        <translation>Hra byla nalezena v těchto složkách:</translation>
     </message>
 </context>
 </TS>

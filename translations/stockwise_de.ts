@@ -5,7 +5,7 @@
     <name>Houses</name>
     <message>
         <source>Armor smithy</source>
-        <translation>Rüstschmiede</translation>
+        <translation>Rüstungsschmiede</translation>
     </message>
     <message>
         <source>Armor workshop</source>
@@ -134,16 +134,8 @@
 <context>
     <name>Plans</name>
     <message>
-        <source>&quot;%1&quot; must be a list of %2 counts</source>
-        <translation>„%1“ muss eine Liste von %2 Anzahlen sein</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
-        <translation>„%1“ enthält %2 Anzahlen statt %3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
-        <translation>„%1“ Anzahl %2 ist %3, keine ganze Zahl von 0 bis 100</translation>
+        <translation>„%1“: Zahl Nr. %2 ist %3, keine ganze Zahl von 0 bis 100</translation>
     </message>
     <message>
         <source>it is not JSON text</source>
@@ -164,6 +156,20 @@
     <message>
         <source>it is too large to be a plan</source>
         <translation>die Datei ist zu groß für einen Plan</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; must be a list of %n count(s)</source>
+        <translation>
+            <numerusform>„%1“ muss eine Liste mit %n Zahl sein</numerusform>
+            <numerusform>„%1“ muss eine Liste mit %n Zahlen sein</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n count(s) instead of %2</source>
+        <translation>
+            <numerusform>„%1“ enthält %n Zahl statt %2</numerusform>
+            <numerusform>„%1“ enthält %n Zahlen statt %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -197,7 +203,7 @@
     </message>
     <message>
         <source>Lumberjack</source>
-        <translation>Holzarbeiter</translation>
+        <translation>Säger</translation>
     </message>
     <message>
         <source>Baker</source>
@@ -352,7 +358,7 @@
     </message>
     <message>
         <source>Skin</source>
-        <translation>Fell</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Wooden Shield</source>
@@ -410,38 +416,6 @@
 <context>
     <name>stockwise</name>
     <message>
-        <source>How many wares the storehouse must hold for the houses and units you plan.
-
-Type how many of each house you plan to build and each unit you plan to
-equip (0 to 100); the window sums the wares that the storehouse must hold
-and shows them beside the game&apos;s own icons. The window&apos;s context menu
-copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
-every count (Ctrl+R) and chooses the game folder.
-
-The game is read from the folder given with --game, else from the one last
-chosen in the window, else from vt_game two levels above the program: its
-palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).
-
-A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
-        <translation>Wie viele Waren das Lagerhaus für die geplanten Gebäude und Einheiten braucht.
-
-Geben Sie ein, wie viele Gebäude jeder Art Sie bauen und wie viele Einheiten
-jeder Art Sie ausrüsten wollen (0 bis 100); das Fenster summiert die Waren,
-die das Lagerhaus halten muss, und zeigt sie neben den Symbolen des Spiels.
-Das Kontextmenü des Fensters kopiert die Summen (Strg+C), speichert und
-öffnet Pläne (Strg+S, Strg+O), setzt alle Anzahlen zurück (Strg+R) und wählt
-den Spielordner.
-
-Das Spiel wird aus dem mit --game angegebenen Ordner gelesen, sonst aus dem
-zuletzt im Fenster gewählten, sonst aus vt_game zwei Ebenen über dem
-Programm: seine Paletten (data/gfx) und Oberflächen-Sprites
-(data/Sprites/GUI.rxx).
-
-Ein Plan ist eine JSON-Datei: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 Anzahlen], &quot;units&quot;: [28 Anzahlen]}.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
@@ -460,6 +434,41 @@ Ein Plan ist eine JSON-Datei: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>give at most one plan</source>
         <translation>höchstens einen Plan angeben</translation>
+    </message>
+    <message>
+        <source>How many wares the storehouse must hold for the houses and units you plan.
+
+Type how many of each house you plan to build and each unit you plan to
+equip (0 to 100); the window sums the wares that the storehouse must hold
+and shows them beside the game&apos;s own icons. The window&apos;s context menu
+copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
+every count (Ctrl+R) and chooses the game folder.
+
+The game is read from the folder given with --game, else from the one last
+chosen in the window, else from vt_game two levels above the program, else
+from where it is installed (Steam&apos;s libraries, Wine prefixes, ~/Games and the
+launchers&apos; folders): its palettes (data/gfx) and interface sprites
+(data/Sprites/GUI.rxx).
+
+A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
+        <translation>Wie viele Waren das Lagerhaus für die geplanten Gebäude und Einheiten braucht.
+
+Geben Sie ein, wie viele Gebäude jeder Art Sie bauen und wie viele Einheiten
+jeder Art Sie ausrüsten wollen (0 bis 100); das Fenster summiert die Waren,
+die das Lagerhaus fassen muss, und zeigt sie neben den Symbolen des Spiels.
+Das Kontextmenü des Fensters kopiert die Summen (Strg+C), speichert und
+öffnet Pläne (Strg+S, Strg+O), setzt alle Zahlen zurück (Strg+R) und wählt
+den Spielordner.
+
+Das Spiel wird aus dem mit --game angegebenen Ordner gelesen, sonst aus dem
+zuletzt im Fenster gewählten, sonst aus vt_game zwei Ebenen über dem
+Programm, sonst von dort, wo es installiert ist (Steam-Bibliotheken,
+Wine-Präfixe, ~/Games und die Ordner der Launcher): seine Paletten
+(data/gfx) und Oberflächen-Sprites (data/Sprites/GUI.rxx).
+
+Ein Plan ist eine JSON-Datei: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 Zahlen], &quot;units&quot;: [28 Zahlen]}.</translation>
     </message>
 </context>
 <context>
@@ -506,7 +515,7 @@ Ein Plan ist eine JSON-Datei: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     </message>
     <message>
         <source>Reset counts</source>
-        <translation>Anzahlen zurücksetzen</translation>
+        <translation>Zahlen zurücksetzen</translation>
     </message>
     <message>
         <source>Choose game folder…</source>
@@ -551,6 +560,14 @@ Ein Plan ist eine JSON-Datei: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>the window could not build all its cells</source>
         <translation>das Fenster konnte nicht alle seine Zellen aufbauen</translation>
+    </message>
+    <message>
+        <source>Another folder…</source>
+        <translation>Anderer Ordner…</translation>
+    </message>
+    <message>
+        <source>The game was found in these folders:</source>
+        <translation>Das Spiel wurde in diesen Ordnern gefunden:</translation>
     </message>
 </context>
 </TS>

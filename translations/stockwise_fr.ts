@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Siege workshop</source>
-        <translation>Atelier de siège</translation>
+        <translation>Atelier d&apos;engins de siège</translation>
     </message>
     <message>
         <source>Stables</source>
@@ -134,16 +134,8 @@
 <context>
     <name>Plans</name>
     <message>
-        <source>&quot;%1&quot; must be a list of %2 counts</source>
-        <translation>« %1 » doit être une liste de %2 nombres</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
-        <translation>« %1 » contient %2 nombres au lieu de %3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
-        <translation>« %1 » : le nombre %2 vaut %3, pas un entier de 0 à 100</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: la quantité n°&#xa0;%2 vaut %3 au lieu d&apos;un entier de 0 à 100</translation>
     </message>
     <message>
         <source>it is not JSON text</source>
@@ -165,12 +157,26 @@
         <source>it is too large to be a plan</source>
         <translation>le fichier est trop grand pour être un plan</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; must be a list of %n count(s)</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» doit être une liste de %n quantité</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» doit être une liste de %n quantités</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n count(s) instead of %2</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» contient %n quantité au lieu de %2</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» contient %n quantités au lieu de %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>%1 is not a regular file: the settings are not read from it and are not kept after this run</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire : les réglages n&apos;y sont pas lus et ne seront pas conservés après cette exécution</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;: les réglages n&apos;y sont pas lus et ne seront pas conservés après cette exécution</translation>
     </message>
 </context>
 <context>
@@ -410,38 +416,6 @@
 <context>
     <name>stockwise</name>
     <message>
-        <source>How many wares the storehouse must hold for the houses and units you plan.
-
-Type how many of each house you plan to build and each unit you plan to
-equip (0 to 100); the window sums the wares that the storehouse must hold
-and shows them beside the game&apos;s own icons. The window&apos;s context menu
-copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
-every count (Ctrl+R) and chooses the game folder.
-
-The game is read from the folder given with --game, else from the one last
-chosen in the window, else from vt_game two levels above the program: its
-palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).
-
-A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
-        <translation>Combien de marchandises l&apos;entrepôt doit contenir pour les bâtiments et les
-unités que vous prévoyez.
-
-Indiquez combien de bâtiments de chaque sorte vous prévoyez de construire et
-combien d&apos;unités de chaque sorte d&apos;équiper (de 0 à 100) ; la fenêtre
-additionne les marchandises que l&apos;entrepôt doit contenir et les affiche à
-côté des icônes du jeu. Le menu contextuel de la fenêtre copie les totaux
-(Ctrl+C), enregistre et ouvre des plans (Ctrl+S, Ctrl+O), remet tous les
-nombres à zéro (Ctrl+R) et choisit le dossier du jeu.
-
-Le jeu est lu dans le dossier donné par --game, sinon dans le dernier choisi
-dans la fenêtre, sinon dans vt_game deux niveaux au-dessus du programme :
-ses palettes (data/gfx) et les sprites de l&apos;interface (data/Sprites/GUI.rxx).
-
-Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 nombres], &quot;units&quot;: [28 nombres]}.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
@@ -455,11 +429,47 @@ Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     </message>
     <message>
         <source>A plan saved with &quot;Save plan…&quot;, opened at start.</source>
-        <translation>Un plan enregistré avec « Enregistrer le plan… », ouvert au démarrage.</translation>
+        <translation>Un plan enregistré avec «&#xa0;Enregistrer le plan…&#xa0;», ouvert au démarrage.</translation>
     </message>
     <message>
         <source>give at most one plan</source>
         <translation>donnez au plus un plan</translation>
+    </message>
+    <message>
+        <source>How many wares the storehouse must hold for the houses and units you plan.
+
+Type how many of each house you plan to build and each unit you plan to
+equip (0 to 100); the window sums the wares that the storehouse must hold
+and shows them beside the game&apos;s own icons. The window&apos;s context menu
+copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
+every count (Ctrl+R) and chooses the game folder.
+
+The game is read from the folder given with --game, else from the one last
+chosen in the window, else from vt_game two levels above the program, else
+from where it is installed (Steam&apos;s libraries, Wine prefixes, ~/Games and the
+launchers&apos; folders): its palettes (data/gfx) and interface sprites
+(data/Sprites/GUI.rxx).
+
+A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
+        <translation>Combien de marchandises l&apos;entrepôt doit contenir pour les bâtiments et les
+unités que vous prévoyez.
+
+Indiquez combien de bâtiments de chaque sorte vous prévoyez de construire et
+combien d&apos;unités de chaque sorte d&apos;équiper (de 0 à 100)&#xa0;; la fenêtre
+additionne les marchandises que l&apos;entrepôt doit contenir et les affiche à
+côté des icônes du jeu. Le menu contextuel de la fenêtre copie les totaux
+(Ctrl+C), enregistre et ouvre des plans (Ctrl+S, Ctrl+O), remet toutes les
+quantités à zéro (Ctrl+R) et choisit le dossier du jeu.
+
+Le jeu est lu dans le dossier donné par --game, sinon dans le dernier choisi
+dans la fenêtre, sinon dans vt_game deux niveaux au-dessus du programme,
+sinon là où il est installé (bibliothèques Steam, préfixes Wine, ~/Games et
+dossiers des lanceurs)&#xa0;: ses palettes (data/gfx) et les sprites de
+l&apos;interface (data/Sprites/GUI.rxx).
+
+Un plan est un fichier JSON&#xa0;: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 quantités], &quot;units&quot;: [28 quantités]}.</translation>
     </message>
 </context>
 <context>
@@ -470,7 +480,7 @@ Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     </message>
     <message>
         <source>Start-up failed with an unknown error.</source>
-        <translation>Le démarrage a échoué sur une erreur inconnue.</translation>
+        <translation>Le démarrage a échoué à cause d&apos;une erreur inconnue.</translation>
     </message>
     <message>
         <source>No game was found in %1 (data/Sprites/GUI.rxx is missing), so the icons stay empty. Choose the game folder from the window&apos;s context menu.</source>
@@ -478,7 +488,7 @@ Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     </message>
     <message>
         <source>The game folder %1 cannot be used: %2</source>
-        <translation>Le dossier du jeu %1 ne peut pas être utilisé : %2</translation>
+        <translation>Le dossier du jeu %1 ne peut pas être utilisé&#xa0;: %2</translation>
     </message>
     <message>
         <source>Houses</source>
@@ -506,7 +516,7 @@ Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     </message>
     <message>
         <source>Reset counts</source>
-        <translation>Remettre les nombres à zéro</translation>
+        <translation>Remettre les quantités à zéro</translation>
     </message>
     <message>
         <source>Choose game folder…</source>
@@ -514,11 +524,11 @@ Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     </message>
     <message>
         <source>Type: %1</source>
-        <translation>Type : %1</translation>
+        <translation>Type&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot save the plan: %1</source>
-        <translation>Impossible d&apos;enregistrer le plan : %1</translation>
+        <translation>Impossible d&apos;enregistrer le plan&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open plan</source>
@@ -542,15 +552,23 @@ Un plan est un fichier JSON : {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     </message>
     <message>
         <source>Cannot open the plan %1: %2.</source>
-        <translation>Impossible d&apos;ouvrir le plan %1 : %2.</translation>
+        <translation>Impossible d&apos;ouvrir le plan %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The game&apos;s icons cannot be read, so cells stay without pictures: %1</source>
-        <translation>Les icônes du jeu ne peuvent pas être lues, des cases restent donc sans image : %1</translation>
+        <translation>Les icônes du jeu ne peuvent pas être lues, des cases restent donc sans image&#xa0;: %1</translation>
     </message>
     <message>
         <source>the window could not build all its cells</source>
         <translation>la fenêtre n&apos;a pas pu créer toutes ses cases</translation>
+    </message>
+    <message>
+        <source>Another folder…</source>
+        <translation>Autre dossier…</translation>
+    </message>
+    <message>
+        <source>The game was found in these folders:</source>
+        <translation>Le jeu a été trouvé dans ces dossiers&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -134,16 +134,8 @@
 <context>
     <name>Plans</name>
     <message>
-        <source>&quot;%1&quot; must be a list of %2 counts</source>
-        <translation>&apos;%1&apos; moet een lijst van %2 aantallen zijn</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
-        <translation>&apos;%1&apos; bevat %2 aantallen in plaats van %3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
-        <translation>&apos;%1&apos; aantal %2 is %3, geen geheel getal van 0 tot 100</translation>
+        <translation>‘%1’: getal %2 is %3, geen geheel getal van 0 tot en met 100</translation>
     </message>
     <message>
         <source>it is not JSON text</source>
@@ -164,6 +156,20 @@
     <message>
         <source>it is too large to be a plan</source>
         <translation>het is te groot voor een plan</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; must be a list of %n count(s)</source>
+        <translation>
+            <numerusform>‘%1’ moet een lijst van %n getal zijn</numerusform>
+            <numerusform>‘%1’ moet een lijst van %n getallen zijn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n count(s) instead of %2</source>
+        <translation>
+            <numerusform>‘%1’ bevat %n getal in plaats van %2</numerusform>
+            <numerusform>‘%1’ bevat %n getallen in plaats van %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -360,7 +366,7 @@
     </message>
     <message>
         <source>Long Shield</source>
-        <translation>Langschild</translation>
+        <translation>Lang schild</translation>
     </message>
     <message>
         <source>Leather Armor</source>
@@ -410,41 +416,8 @@
 <context>
     <name>stockwise</name>
     <message>
-        <source>How many wares the storehouse must hold for the houses and units you plan.
-
-Type how many of each house you plan to build and each unit you plan to
-equip (0 to 100); the window sums the wares that the storehouse must hold
-and shows them beside the game&apos;s own icons. The window&apos;s context menu
-copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
-every count (Ctrl+R) and chooses the game folder.
-
-The game is read from the folder given with --game, else from the one last
-chosen in the window, else from vt_game two levels above the program: its
-palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).
-
-A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
-        <translation>Hoeveel waren het pakhuis moet bevatten voor de gebouwen en eenheden die u
-plant.
-
-Typ hoeveel gebouwen van elke soort u wilt bouwen en hoeveel eenheden van
-elke soort u wilt uitrusten (0 tot 100); het venster telt de waren op die
-het pakhuis moet bevatten en toont ze naast de eigen pictogrammen van het
-spel. Het contextmenu van het venster kopieert de totalen (Ctrl+C), slaat
-plannen op en opent ze (Ctrl+S, Ctrl+O), zet alle aantallen op nul (Ctrl+R)
-en kiest de spelmap.
-
-Het spel wordt gelezen uit de map die met --game is opgegeven, anders uit
-de laatst in het venster gekozen map, anders uit vt_game twee niveaus boven
-het programma: de paletten (data/gfx) en interfacesprites
-(data/Sprites/GUI.rxx).
-
-Een plan is een JSON-bestand: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 aantallen], &quot;units&quot;: [28 aantallen]}.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
-        <translation>Toont deze hulp.</translation>
+        <translation>Toont deze hulptekst.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
@@ -461,6 +434,42 @@ Een plan is een JSON-bestand: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>give at most one plan</source>
         <translation>geef hoogstens één plan op</translation>
+    </message>
+    <message>
+        <source>How many wares the storehouse must hold for the houses and units you plan.
+
+Type how many of each house you plan to build and each unit you plan to
+equip (0 to 100); the window sums the wares that the storehouse must hold
+and shows them beside the game&apos;s own icons. The window&apos;s context menu
+copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
+every count (Ctrl+R) and chooses the game folder.
+
+The game is read from the folder given with --game, else from the one last
+chosen in the window, else from vt_game two levels above the program, else
+from where it is installed (Steam&apos;s libraries, Wine prefixes, ~/Games and the
+launchers&apos; folders): its palettes (data/gfx) and interface sprites
+(data/Sprites/GUI.rxx).
+
+A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
+        <translation>Hoeveel waren het pakhuis moet bevatten voor de gebouwen en eenheden die u
+plant.
+
+Typ hoeveel gebouwen van elke soort u wilt bouwen en hoeveel eenheden van
+elke soort u wilt uitrusten (0 tot en met 100); het venster telt de waren op
+die het pakhuis moet bevatten en toont ze naast de eigen pictogrammen van
+het spel. Het contextmenu van het venster kopieert de totalen (Ctrl+C), slaat
+plannen op en opent ze (Ctrl+S, Ctrl+O), zet alle aantallen op nul (Ctrl+R)
+en kiest de spelmap.
+
+Het spel wordt gelezen uit de map die met --game is opgegeven, anders uit
+de laatst in het venster gekozen map, anders uit vt_game twee niveaus boven
+het programma, anders van de plek waar het is geïnstalleerd (Steam-
+bibliotheken, Wine-prefixen, ~/Games en de mappen van de launchers): de
+paletten (data/gfx) en interfacesprites (data/Sprites/GUI.rxx).
+
+Een plan is een JSON-bestand: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 getallen], &quot;units&quot;: [28 getallen]}.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +561,14 @@ Een plan is een JSON-bestand: {&quot;format&quot;: &quot;stockwise-plan&quot;, &
     <message>
         <source>the window could not build all its cells</source>
         <translation>het venster kon niet al zijn cellen opbouwen</translation>
+    </message>
+    <message>
+        <source>Another folder…</source>
+        <translation>Andere map…</translation>
+    </message>
+    <message>
+        <source>The game was found in these folders:</source>
+        <translation>Het spel is in deze mappen gevonden:</translation>
     </message>
 </context>
 </TS>

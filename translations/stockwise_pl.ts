@@ -5,11 +5,11 @@
     <name>Houses</name>
     <message>
         <source>Armor smithy</source>
-        <translation>Kuźnia pancerzy</translation>
+        <translation>Kuźnia zbroi</translation>
     </message>
     <message>
         <source>Armor workshop</source>
-        <translation>Warsztat pancerzy</translation>
+        <translation>Warsztat zbroi</translation>
     </message>
     <message>
         <source>Bakery</source>
@@ -134,16 +134,8 @@
 <context>
     <name>Plans</name>
     <message>
-        <source>&quot;%1&quot; must be a list of %2 counts</source>
-        <translation>„%1” musi być listą %2 liczb</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
-        <translation>„%1” zawiera %2 liczb zamiast %3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
-        <translation>„%1”: liczba %2 to %3, a nie liczba całkowita od 0 do 100</translation>
+        <translation>„%1”: liczba nr %2 wynosi %3, a powinna być liczbą całkowitą od 0 do 100</translation>
     </message>
     <message>
         <source>it is not JSON text</source>
@@ -165,6 +157,22 @@
         <source>it is too large to be a plan</source>
         <translation>plik jest zbyt duży, by być planem</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; must be a list of %n count(s)</source>
+        <translation>
+            <numerusform>„%1” musi być listą %n liczby</numerusform>
+            <numerusform>„%1” musi być listą %n liczb</numerusform>
+            <numerusform>„%1” musi być listą %n liczb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n count(s) instead of %2</source>
+        <translation>
+            <numerusform>„%1” zawiera %n liczbę zamiast %2</numerusform>
+            <numerusform>„%1” zawiera %n liczby zamiast %2</numerusform>
+            <numerusform>„%1” zawiera %n liczb zamiast %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -177,7 +185,7 @@
     <name>Units</name>
     <message>
         <source>Serf</source>
-        <translation>Chłop pańszczyźniany</translation>
+        <translation>Poddany</translation>
     </message>
     <message>
         <source>Woodcutter</source>
@@ -352,7 +360,7 @@
     </message>
     <message>
         <source>Skin</source>
-        <translation>Skóra surowa</translation>
+        <translation>Surowa skóra</translation>
     </message>
     <message>
         <source>Wooden Shield</source>
@@ -410,37 +418,6 @@
 <context>
     <name>stockwise</name>
     <message>
-        <source>How many wares the storehouse must hold for the houses and units you plan.
-
-Type how many of each house you plan to build and each unit you plan to
-equip (0 to 100); the window sums the wares that the storehouse must hold
-and shows them beside the game&apos;s own icons. The window&apos;s context menu
-copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
-every count (Ctrl+R) and chooses the game folder.
-
-The game is read from the folder given with --game, else from the one last
-chosen in the window, else from vt_game two levels above the program: its
-palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).
-
-A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
-        <translation>Ile towarów musi pomieścić magazyn dla planowanych budynków i jednostek.
-
-Wpisz, ile budynków każdego rodzaju chcesz zbudować i ile jednostek każdego
-rodzaju wyposażyć (od 0 do 100); okno sumuje towary, które musi pomieścić
-magazyn, i pokazuje je obok ikon z gry. Menu kontekstowe okna kopiuje sumy
-(Ctrl+C), zapisuje i otwiera plany (Ctrl+S, Ctrl+O), zeruje wszystkie liczby
-(Ctrl+R) i wybiera folder gry.
-
-Gra jest wczytywana z folderu podanego przez --game, w przeciwnym razie
-z folderu ostatnio wybranego w oknie, a w ostateczności z vt_game dwa
-poziomy nad programem: jej palety (data/gfx) i sprite&apos;y interfejsu
-(data/Sprites/GUI.rxx).
-
-Plan to plik JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 liczb], &quot;units&quot;: [28 liczb]}.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Pokazuje tę pomoc.</translation>
     </message>
@@ -459,6 +436,40 @@ Plan to plik JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;versio
     <message>
         <source>give at most one plan</source>
         <translation>podaj co najwyżej jeden plan</translation>
+    </message>
+    <message>
+        <source>How many wares the storehouse must hold for the houses and units you plan.
+
+Type how many of each house you plan to build and each unit you plan to
+equip (0 to 100); the window sums the wares that the storehouse must hold
+and shows them beside the game&apos;s own icons. The window&apos;s context menu
+copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
+every count (Ctrl+R) and chooses the game folder.
+
+The game is read from the folder given with --game, else from the one last
+chosen in the window, else from vt_game two levels above the program, else
+from where it is installed (Steam&apos;s libraries, Wine prefixes, ~/Games and the
+launchers&apos; folders): its palettes (data/gfx) and interface sprites
+(data/Sprites/GUI.rxx).
+
+A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
+        <translation>Ile towarów musi pomieścić magazyn dla planowanych budynków i jednostek.
+
+Wpisz, ile budynków każdego rodzaju chcesz zbudować i ile jednostek każdego
+rodzaju wyposażyć (od 0 do 100); okno sumuje towary, które musi pomieścić
+magazyn, i pokazuje je obok ikon z gry. Menu kontekstowe okna kopiuje sumy
+(Ctrl+C), zapisuje i otwiera plany (Ctrl+S, Ctrl+O), zeruje wszystkie liczby
+(Ctrl+R) i wybiera folder gry.
+
+Gra jest wczytywana z folderu podanego przez --game, w przeciwnym razie
+z folderu ostatnio wybranego w oknie, dalej z vt_game dwa poziomy nad
+programem, a w ostateczności z miejsca, w którym jest zainstalowana
+(biblioteki Steama, prefiksy Wine, ~/Games i foldery launcherów): jej palety
+(data/gfx) i sprite&apos;y interfejsu (data/Sprites/GUI.rxx).
+
+Plan to plik JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 liczb], &quot;units&quot;: [28 liczb]}.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +561,14 @@ Plan to plik JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;versio
     <message>
         <source>the window could not build all its cells</source>
         <translation>okno nie mogło utworzyć wszystkich swoich komórek</translation>
+    </message>
+    <message>
+        <source>Another folder…</source>
+        <translation>Inny folder…</translation>
+    </message>
+    <message>
+        <source>The game was found in these folders:</source>
+        <translation>Gra została znaleziona w tych folderach:</translation>
     </message>
 </context>
 </TS>

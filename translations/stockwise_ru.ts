@@ -134,16 +134,8 @@
 <context>
     <name>Plans</name>
     <message>
-        <source>&quot;%1&quot; must be a list of %2 counts</source>
-        <translation>«%1» должен быть списком из %2 чисел</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds %2 counts instead of %3</source>
-        <translation>«%1» содержит %2 чисел вместо %3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; count %2 is %3, not a whole number from 0 to 100</source>
-        <translation>«%1»: число %2 равно %3, а не целому от 0 до 100</translation>
+        <translation>«%1»: число № %2 равно %3, а должно быть целым от 0 до 100</translation>
     </message>
     <message>
         <source>it is not JSON text</source>
@@ -164,6 +156,22 @@
     <message>
         <source>it is too large to be a plan</source>
         <translation>файл слишком велик для плана</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; must be a list of %n count(s)</source>
+        <translation>
+            <numerusform>«%1» должен быть списком из %n числа</numerusform>
+            <numerusform>«%1» должен быть списком из %n чисел</numerusform>
+            <numerusform>«%1» должен быть списком из %n чисел</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n count(s) instead of %2</source>
+        <translation>
+            <numerusform>«%1» содержит %n число вместо %2</numerusform>
+            <numerusform>«%1» содержит %n числа вместо %2</numerusform>
+            <numerusform>«%1» содержит %n чисел вместо %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -410,36 +418,6 @@
 <context>
     <name>stockwise</name>
     <message>
-        <source>How many wares the storehouse must hold for the houses and units you plan.
-
-Type how many of each house you plan to build and each unit you plan to
-equip (0 to 100); the window sums the wares that the storehouse must hold
-and shows them beside the game&apos;s own icons. The window&apos;s context menu
-copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
-every count (Ctrl+R) and chooses the game folder.
-
-The game is read from the folder given with --game, else from the one last
-chosen in the window, else from vt_game two levels above the program: its
-palettes (data/gfx) and interface sprites (data/Sprites/GUI.rxx).
-
-A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
-        <translation>Сколько товаров должен вмещать склад для запланированных зданий и юнитов.
-
-Введите, сколько зданий каждого вида вы хотите построить и сколько юнитов
-каждого вида снарядить (от 0 до 100); окно суммирует товары, которые должен
-вмещать склад, и показывает их рядом со значками игры. Контекстное меню
-окна копирует итоги (Ctrl+C), сохраняет и открывает планы (Ctrl+S, Ctrl+O),
-сбрасывает все количества (Ctrl+R) и выбирает папку игры.
-
-Игра читается из папки, заданной через --game, иначе из последней выбранной
-в окне, иначе из vt_game на два уровня выше программы: её палитры
-(data/gfx) и спрайты интерфейса (data/Sprites/GUI.rxx).
-
-План — это файл JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
-&quot;houses&quot;: [29 чисел], &quot;units&quot;: [28 чисел]}.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Показывает эту справку.</translation>
     </message>
@@ -458,6 +436,39 @@ A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ve
     <message>
         <source>give at most one plan</source>
         <translation>укажите не более одного плана</translation>
+    </message>
+    <message>
+        <source>How many wares the storehouse must hold for the houses and units you plan.
+
+Type how many of each house you plan to build and each unit you plan to
+equip (0 to 100); the window sums the wares that the storehouse must hold
+and shows them beside the game&apos;s own icons. The window&apos;s context menu
+copies the totals (Ctrl+C), saves and opens plans (Ctrl+S, Ctrl+O), resets
+every count (Ctrl+R) and chooses the game folder.
+
+The game is read from the folder given with --game, else from the one last
+chosen in the window, else from vt_game two levels above the program, else
+from where it is installed (Steam&apos;s libraries, Wine prefixes, ~/Games and the
+launchers&apos; folders): its palettes (data/gfx) and interface sprites
+(data/Sprites/GUI.rxx).
+
+A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 counts], &quot;units&quot;: [28 counts]}.</source>
+        <translation>Сколько товаров должен вмещать склад для запланированных зданий и юнитов.
+
+Введите, сколько зданий каждого вида вы хотите построить и сколько юнитов
+каждого вида снарядить (от 0 до 100); окно суммирует товары, которые должен
+вмещать склад, и показывает их рядом со значками игры. Контекстное меню
+окна копирует итоги (Ctrl+C), сохраняет и открывает планы (Ctrl+S, Ctrl+O),
+сбрасывает все количества (Ctrl+R) и выбирает папку игры.
+
+Игра читается из папки, заданной через --game, иначе из последней выбранной
+в окне, иначе из vt_game на два уровня выше программы, иначе оттуда, где она
+установлена (библиотеки Steam, префиксы Wine, ~/Games и папки лаунчеров):
+её палитры (data/gfx) и спрайты интерфейса (data/Sprites/GUI.rxx).
+
+План — это файл JSON: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;version&quot;: 1,
+&quot;houses&quot;: [29 чисел], &quot;units&quot;: [28 чисел]}.</translation>
     </message>
 </context>
 <context>
@@ -549,6 +560,14 @@ A plan is a JSON file: {&quot;format&quot;: &quot;stockwise-plan&quot;, &quot;ve
     <message>
         <source>the window could not build all its cells</source>
         <translation>окну не удалось создать все свои ячейки</translation>
+    </message>
+    <message>
+        <source>Another folder…</source>
+        <translation>Другая папка…</translation>
+    </message>
+    <message>
+        <source>The game was found in these folders:</source>
+        <translation>Игра найдена в этих папках:</translation>
     </message>
 </context>
 </TS>

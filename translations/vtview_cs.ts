@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>Difference</name>
+    <message>
+        <source>added</source>
+        <translation>přidán</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>odebrán</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>flag %1 → %2</source>
+        <translation>příznak %1 → %2</translation>
+    </message>
+    <message>
+        <source>size %1 × %2 → %3 × %4</source>
+        <translation>velikost %1 × %2 → %3 × %4</translation>
+    </message>
+    <message>
+        <source>pivot %1, %2 → %3, %4</source>
+        <translation>bod ukotvení %1, %2 → %3, %4</translation>
+    </message>
+    <message>
+        <source>mask %1 → %2</source>
+        <translation>maska %1 → %2</translation>
+    </message>
+    <message>
+        <source>pixels (%1 of %2)</source>
+        <translation>pixely (%1 z %2)</translation>
+    </message>
+    <message>
+        <source>mask values (%1 of %2)</source>
+        <translation>hodnoty masky (%1 z %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -58,36 +105,6 @@
         <translation>V balíku není sprite %1</translation>
     </message>
     <message>
-        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
-
-A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
-a cross and its team-colour area tinted in a colour of your choice, and the
-pack&apos;s texture atlases with each sprite outlined in red.
-
-A game folder is read as the game reads it: the menu packs first, then the
-game packs on a loader thread, with the steps in the status bar. The File
-menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
-(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot
-(Ctrl+S). An opened archive or folder is watched and what changes is read
-again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
-Home and End move the selection, Enter and Escape switch between grid and
-sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
-        <translation>Zobrazí sprity z balíků složky hry nebo z jednoho archivu spritů.
-
-Přibližovatelná mřížka spritů balíku, jeden sprite zvětšený, s bodem ukotvení
-vyznačeným křížkem a oblastí týmové barvy obarvenou zvolenou barvou, a atlasy
-textur balíku s každým spritem orámovaným červeně.
-
-Složka hry se načítá stejně, jako ji načítá hra: nejdřív balíky menu, pak balíky
-hry ve vlákně načítání; jednotlivé kroky ukazuje stavový řádek. Nabídka Soubor
-otevře složku hry (Ctrl+G), archiv (Ctrl+O) nebo výměnnou složku (Ctrl+Shift+O),
-porovná s jiným balíkem (Ctrl+D) a uloží snímek obrazovky (Ctrl+S). Otevřený
-archiv nebo složka se sleduje a změny se načtou znovu (F5 načte vše). Nabídky
-uvádějí všechny klávesy: šipky, Page Up/Down, Home a End posouvají výběr, Enter
-a Escape přepínají mezi mřížkou a spritem, + a - mění přiblížení, F8 a Shift+F8
-procházejí rozdíly.</translation>
-    </message>
-    <message>
         <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
         <translation>Porovná zobrazený balík s balíkem stejného druhu v B (archivu nebo výměnné složce): mřížka označí každý sprite, který se liší, byl přidán nebo odebrán, a zobrazení spritu ukáže obě verze a jejich odlišné pixely.</translation>
     </message>
@@ -118,6 +135,42 @@ procházejí rozdíly.</translation>
     <message>
         <source>No such file: %1</source>
         <translation>Takový soubor neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
+
+A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
+a cross and its team-colour area tinted in a colour of your choice, and the
+pack&apos;s texture atlases with each sprite outlined in red.
+
+A game folder is read as the game reads it: the menu packs first, then the
+game packs on a loader thread, with the steps in the status bar. The File
+menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
+(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot
+(Ctrl+S). An opened archive or folder is watched and what changes is read
+again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
+Home and End move the selection, Enter and Escape switch between grid and
+sprite, + and - zoom, F8 and Shift+F8 walk the differences.
+
+Without a source or --game it opens the game where it is installed: Steam&apos;s
+libraries, Wine prefixes, ~/Games and the launchers&apos; folders.</source>
+        <translation>Zobrazí sprity z balíků složky hry nebo z jednoho archivu spritů.
+
+Přibližovatelná mřížka spritů balíku, jeden sprite zvětšený, s bodem ukotvení
+vyznačeným křížkem a oblastí týmové barvy obarvenou zvolenou barvou, a atlasy
+textur balíku s každým spritem orámovaným červeně.
+
+Složka hry se načítá stejně, jako ji načítá hra: nejdřív balíky menu, pak balíky
+hry ve vlákně načítání; jednotlivé kroky ukazuje stavový řádek. Nabídka Soubor
+otevře složku hry (Ctrl+G), archiv (Ctrl+O) nebo výměnnou složku (Ctrl+Shift+O),
+porovná s jiným balíkem (Ctrl+D) a uloží snímek obrazovky (Ctrl+S). Otevřený
+archiv nebo složka se sleduje a změny se načtou znovu (F5 načte vše). Nabídky
+uvádějí všechny klávesy: šipky, Page Up/Down, Home a End posouvají výběr, Enter
+a Escape přepínají mezi mřížkou a spritem, + a - mění přiblížení, F8 a Shift+F8
+procházejí rozdíly.
+
+Bez zdroje a bez --game otevře hru tam, kde je nainstalovaná: v knihovnách
+Steamu, prefixech Wine, ~/Games a složkách spouštěčů.</translation>
     </message>
 </context>
 <context>
@@ -209,16 +262,8 @@ procházejí rozdíly.</translation>
         <translation>&amp;Balík:</translation>
     </message>
     <message>
-        <source>&amp;View:</source>
-        <translation>&amp;Zobrazení:</translation>
-    </message>
-    <message>
-        <source>&amp;Sprite:</source>
-        <translation>&amp;Sprite:</translation>
-    </message>
-    <message>
         <source>&amp;Zoom:</source>
-        <translation>&amp;Přiblížení:</translation>
+        <translation>Přiblíž&amp;ení:</translation>
     </message>
     <message>
         <source>&amp;Brightness:</source>
@@ -305,20 +350,8 @@ Maska: %7</translation>
         <translation>&amp;Porovnat s…</translation>
     </message>
     <message>
-        <source>Sprite %1
-A: %2 sprites
-B: %3 sprites
-%4 differ
-This one: %5</source>
-        <translation>Sprite %1
-Spritů v A: %2
-Spritů v B: %3
-Rozdílů: %4
-Tento sprite: %5</translation>
-    </message>
-    <message>
         <source>the same</source>
-        <translation>stejný</translation>
+        <translation>beze změny</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -362,7 +395,7 @@ Tento sprite: %5</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation>Pře&amp;jít</translation>
+        <translation>&amp;Přejít</translation>
     </message>
     <message>
         <source>&amp;Previous sprite</source>
@@ -379,10 +412,6 @@ Tento sprite: %5</translation>
     <message>
         <source>Row &amp;down</source>
         <translation>Řádek do&amp;lů</translation>
-    </message>
-    <message>
-        <source>Page u&amp;p</source>
-        <translation>S&amp;tránka nahoru</translation>
     </message>
     <message>
         <source>Page do&amp;wn</source>
@@ -406,23 +435,15 @@ Tento sprite: %5</translation>
     </message>
     <message>
         <source>No difference after sprite %1</source>
-        <translation>Za spritem %1 už není žádný rozdíl</translation>
-    </message>
-    <message>
-        <source>Next &amp;difference</source>
-        <translation>Další &amp;rozdíl</translation>
+        <translation>Po spritu %1 už není žádný rozdíl</translation>
     </message>
     <message>
         <source>No difference before sprite %1</source>
         <translation>Před spritem %1 už není žádný rozdíl</translation>
     </message>
     <message>
-        <source>Previous di&amp;fference</source>
-        <translation>Před&amp;chozí rozdíl</translation>
-    </message>
-    <message>
         <source>&amp;Sprite</source>
-        <translation>S&amp;prite</translation>
+        <translation>Sp&amp;rite</translation>
     </message>
     <message>
         <source>Save sprite as &amp;PNG…</source>
@@ -523,6 +544,58 @@ Tento sprite: %5</translation>
     <message>
         <source>%1 holds %2 sprites; the shown pack holds %3</source>
         <translation>%1 obsahuje sprity druhu %2; zobrazený balík obsahuje %3</translation>
+    </message>
+    <message>
+        <source>Vie&amp;w:</source>
+        <translation>Po&amp;hled:</translation>
+    </message>
+    <message>
+        <source>Sp&amp;rite:</source>
+        <translation>Spr&amp;ite:</translation>
+    </message>
+    <message>
+        <source>Sprite %1</source>
+        <translation>Sprite %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A: %n sprite(s)</source>
+        <translation>
+            <numerusform>A: %n sprite</numerusform>
+            <numerusform>A: %n sprity</numerusform>
+            <numerusform>A: %n spritů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>B: %n sprite(s)</source>
+        <translation>
+            <numerusform>B: %n sprite</numerusform>
+            <numerusform>B: %n sprity</numerusform>
+            <numerusform>B: %n spritů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n differ(s)</source>
+        <translation>
+            <numerusform>liší se %n</numerusform>
+            <numerusform>liší se %n</numerusform>
+            <numerusform>liší se %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This one: %1</source>
+        <translation>Tento sprite: %1</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge up</source>
+        <translation>S&amp;tránka nahoru</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt difference</source>
+        <translation>Další &amp;rozdíl</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious difference</source>
+        <translation>Před&amp;chozí rozdíl</translation>
     </message>
 </context>
 </TS>

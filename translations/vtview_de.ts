@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Difference</name>
+    <message>
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>flag %1 → %2</source>
+        <translation>Flag %1 → %2</translation>
+    </message>
+    <message>
+        <source>size %1 × %2 → %3 × %4</source>
+        <translation>Größe %1 × %2 → %3 × %4</translation>
+    </message>
+    <message>
+        <source>pivot %1, %2 → %3, %4</source>
+        <translation>Ankerpunkt %1, %2 → %3, %4</translation>
+    </message>
+    <message>
+        <source>mask %1 → %2</source>
+        <translation>Maske %1 → %2</translation>
+    </message>
+    <message>
+        <source>pixels (%1 of %2)</source>
+        <translation>Pixel (%1 von %2)</translation>
+    </message>
+    <message>
+        <source>mask values (%1 of %2)</source>
+        <translation>Maskenwerte (%1 von %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -31,7 +78,7 @@
     </message>
     <message>
         <source>Opens the game folder DIR, or takes an .rx archive&apos;s palettes from it.</source>
-        <translation>Öffnet den Spielordner DIR oder nimmt die Paletten eines .rx-Archivs daraus.</translation>
+        <translation>Öffnet den Spielordner DIR oder nimmt daraus die Paletten für ein .rx-Archiv.</translation>
     </message>
     <message>
         <source>The kind of pack shown first, or that the archive holds: %1.</source>
@@ -47,47 +94,15 @@
     </message>
     <message>
         <source>--sprite needs a sprite number from 1</source>
-        <translation>--sprite braucht eine Sprite-Nummer ab 1</translation>
+        <translation>--sprite erwartet eine Sprite-Nummer ab 1</translation>
     </message>
     <message>
         <source>--view takes grid, sprite or atlases</source>
-        <translation>--view nimmt grid, sprite oder atlases</translation>
+        <translation>--view erwartet grid, sprite oder atlases</translation>
     </message>
     <message>
         <source>No sprite %1 in the pack</source>
         <translation>Kein Sprite %1 im Paket</translation>
-    </message>
-    <message>
-        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
-
-A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
-a cross and its team-colour area tinted in a colour of your choice, and the
-pack&apos;s texture atlases with each sprite outlined in red.
-
-A game folder is read as the game reads it: the menu packs first, then the
-game packs on a loader thread, with the steps in the status bar. The File
-menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
-(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot
-(Ctrl+S). An opened archive or folder is watched and what changes is read
-again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
-Home and End move the selection, Enter and Escape switch between grid and
-sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
-        <translation>Zeigt die Sprites der Pakete eines Spielordners oder eines Sprite-Archivs.
-
-Ein zoombares Raster der Sprites eines Pakets, ein vergrößertes Sprite mit
-seinem Ankerpunkt als Kreuz und seiner Teamfarbenfläche in einer Farbe Ihrer
-Wahl getönt, und die Texturatlanten des Pakets mit jedem Sprite rot umrandet.
-
-Ein Spielordner wird gelesen, wie das Spiel ihn liest: zuerst die
-Menüpakete, dann die Spielpakete in einem Lade-Thread, mit den Schritten in
-der Statusleiste. Das Menü Datei öffnet einen Spielordner (Strg+G), ein
-Archiv (Strg+O) oder einen Austauschordner (Strg+Umschalt+O), vergleicht mit
-einem anderen Paket (Strg+D) und speichert ein Bildschirmfoto (Strg+S). Ein
-geöffnetes Archiv oder ein geöffneter Ordner wird überwacht, und was sich
-ändert, wird neu gelesen (F5 liest alles neu). Die Menüs nennen jede Taste:
-Pfeiltasten, Bild auf/ab, Pos1 und Ende bewegen die Auswahl, Eingabe und
-Escape wechseln zwischen Raster und Sprite, + und - zoomen, F8 und
-Umschalt+F8 gehen die Unterschiede durch.</translation>
     </message>
     <message>
         <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
@@ -103,15 +118,15 @@ Umschalt+F8 gehen die Unterschiede durch.</translation>
     </message>
     <message>
         <source>--compare needs an archive, a folder or --game DIR to compare with</source>
-        <translation>--compare braucht ein Archiv, einen Ordner oder --game DIR zum Vergleichen</translation>
+        <translation>--compare erwartet ein Archiv, einen Ordner oder --game DIR zum Vergleichen</translation>
     </message>
     <message>
         <source>--screenshot needs an archive, a folder or --game DIR</source>
-        <translation>--screenshot braucht ein Archiv, einen Ordner oder --game DIR</translation>
+        <translation>--screenshot erwartet ein Archiv, einen Ordner oder --game DIR</translation>
     </message>
     <message>
         <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Zeichnet ein Bild in FILE, ein PNG-Bild bei einem Namen auf .png und ein JPEG-Bild bei .jpg oder .jpeg, und beendet sich, sobald das Laden eines Spielordners abgeschlossen ist. Ein Fehler ist eine Zeile auf der Standardfehlerausgabe und Exit-Status 1.</translation>
+        <translation>Zeichnet ein Bild in FILE, ein PNG-Bild bei einem Namen auf .png und ein JPEG-Bild bei .jpg oder .jpeg, und beendet sich, sobald das Laden eines Spielordners abgeschlossen ist. Ein Fehler ergibt eine Zeile auf der Standardfehlerausgabe und den Exit-Status 1.</translation>
     </message>
     <message>
         <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
@@ -119,7 +134,46 @@ Umschalt+F8 gehen die Unterschiede durch.</translation>
     </message>
     <message>
         <source>No such file: %1</source>
-        <translation>Keine solche Datei: %1</translation>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
+
+A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
+a cross and its team-colour area tinted in a colour of your choice, and the
+pack&apos;s texture atlases with each sprite outlined in red.
+
+A game folder is read as the game reads it: the menu packs first, then the
+game packs on a loader thread, with the steps in the status bar. The File
+menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
+(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot
+(Ctrl+S). An opened archive or folder is watched and what changes is read
+again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
+Home and End move the selection, Enter and Escape switch between grid and
+sprite, + and - zoom, F8 and Shift+F8 walk the differences.
+
+Without a source or --game it opens the game where it is installed: Steam&apos;s
+libraries, Wine prefixes, ~/Games and the launchers&apos; folders.</source>
+        <translation>Zeigt die Sprites der Pakete eines Spielordners oder eines Sprite-Archivs.
+
+Ein zoombares Raster der Sprites eines Pakets, ein vergrößertes Sprite mit
+seinem Ankerpunkt als Kreuz und seiner Teamfarbenfläche in einer Farbe Ihrer
+Wahl getönt, und die Texturatlanten des Pakets mit jedem Sprite rot umrandet.
+
+Ein Spielordner wird gelesen, wie das Spiel ihn liest: zuerst die
+Menüpakete, dann die Spielpakete in einem Lade-Thread, mit den Schritten in
+der Statusleiste. Das Menü Datei öffnet einen Spielordner (Strg+G), ein
+Archiv (Strg+O) oder einen Austauschordner (Strg+Umschalt+O), vergleicht mit
+einem anderen Paket (Strg+D) und speichert ein Bildschirmfoto (Strg+S). Ein
+geöffnetes Archiv oder ein geöffneter Ordner wird überwacht, und was sich
+ändert, wird neu gelesen (F5 liest alles neu). Die Menüs nennen jede Taste:
+Pfeiltasten, Bild auf/ab, Pos1 und Ende bewegen die Auswahl, Eingabe und
+Escape wechseln zwischen Raster und Sprite, + und - zoomen, F8 und
+Umschalt+F8 gehen die Unterschiede durch.
+
+Ohne Quelle und ohne --game öffnet vtview das Spiel dort, wo es installiert
+ist: in den Steam-Bibliotheken, Wine-Präfixen, ~/Games und den Ordnern der
+Launcher.</translation>
     </message>
 </context>
 <context>
@@ -130,7 +184,7 @@ Umschalt+F8 gehen die Unterschiede durch.</translation>
     </message>
     <message>
         <source>No such folder: %1</source>
-        <translation>Kein solcher Ordner: %1</translation>
+        <translation>Ordner nicht gefunden: %1</translation>
     </message>
     <message>
         <source>No sprite archives in %1</source>
@@ -146,7 +200,7 @@ Umschalt+F8 gehen die Unterschiede durch.</translation>
     </message>
     <message>
         <source>No such file: %1</source>
-        <translation>Keine solche Datei: %1</translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
 </context>
 <context>
@@ -211,14 +265,6 @@ Umschalt+F8 gehen die Unterschiede durch.</translation>
         <translation>&amp;Paket:</translation>
     </message>
     <message>
-        <source>&amp;View:</source>
-        <translation>&amp;Ansicht:</translation>
-    </message>
-    <message>
-        <source>&amp;Sprite:</source>
-        <translation>&amp;Sprite:</translation>
-    </message>
-    <message>
         <source>&amp;Zoom:</source>
         <translation>&amp;Zoom:</translation>
     </message>
@@ -276,7 +322,7 @@ Maske: %7</translation>
     </message>
     <message>
         <source>The archive holds sprites of:</source>
-        <translation>Das Archiv enthält Sprites von:</translation>
+        <translation>Das Archiv enthält Sprites der Art:</translation>
     </message>
     <message>
         <source>Save screenshot</source>
@@ -307,20 +353,8 @@ Maske: %7</translation>
         <translation>&amp;Vergleichen mit…</translation>
     </message>
     <message>
-        <source>Sprite %1
-A: %2 sprites
-B: %3 sprites
-%4 differ
-This one: %5</source>
-        <translation>Sprite %1
-A: %2 Sprites
-B: %3 Sprites
-%4 weichen ab
-Dieses: %5</translation>
-    </message>
-    <message>
         <source>the same</source>
-        <translation>gleich</translation>
+        <translation>unverändert</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -383,10 +417,6 @@ Dieses: %5</translation>
         <translation>Zeile nach &amp;unten</translation>
     </message>
     <message>
-        <source>Page u&amp;p</source>
-        <translation>Seite nach o&amp;ben</translation>
-    </message>
-    <message>
         <source>Page do&amp;wn</source>
         <translation>Seite nach un&amp;ten</translation>
     </message>
@@ -411,16 +441,8 @@ Dieses: %5</translation>
         <translation>Kein Unterschied nach Sprite %1</translation>
     </message>
     <message>
-        <source>Next &amp;difference</source>
-        <translation>Nächster Unter&amp;schied</translation>
-    </message>
-    <message>
         <source>No difference before sprite %1</source>
         <translation>Kein Unterschied vor Sprite %1</translation>
-    </message>
-    <message>
-        <source>Previous di&amp;fference</source>
-        <translation>Vorheriger Untersc&amp;hied</translation>
     </message>
     <message>
         <source>&amp;Sprite</source>
@@ -523,6 +545,55 @@ Dieses: %5</translation>
     <message>
         <source>%1 holds %2 sprites; the shown pack holds %3</source>
         <translation>%1 enthält Sprites der Art %2; das gezeigte Paket enthält %3</translation>
+    </message>
+    <message>
+        <source>Vie&amp;w:</source>
+        <translation>Ansi&amp;cht:</translation>
+    </message>
+    <message>
+        <source>Sp&amp;rite:</source>
+        <translation>Sp&amp;rite:</translation>
+    </message>
+    <message>
+        <source>Sprite %1</source>
+        <translation>Sprite %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A: %n sprite(s)</source>
+        <translation>
+            <numerusform>A: %n Sprite</numerusform>
+            <numerusform>A: %n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>B: %n sprite(s)</source>
+        <translation>
+            <numerusform>B: %n Sprite</numerusform>
+            <numerusform>B: %n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n differ(s)</source>
+        <translation>
+            <numerusform>%n weicht ab</numerusform>
+            <numerusform>%n weichen ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This one: %1</source>
+        <translation>Dieses: %1</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge up</source>
+        <translation>Seite nach o&amp;ben</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt difference</source>
+        <translation>Nächster Unter&amp;schied</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious difference</source>
+        <translation>Vorheriger Untersc&amp;hied</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>Difference</name>
+    <message>
+        <source>added</source>
+        <translation>toegevoegd</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>verwijderd</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>flag %1 → %2</source>
+        <translation>vlag %1 → %2</translation>
+    </message>
+    <message>
+        <source>size %1 × %2 → %3 × %4</source>
+        <translation>grootte %1 × %2 → %3 × %4</translation>
+    </message>
+    <message>
+        <source>pivot %1, %2 → %3, %4</source>
+        <translation>ankerpunt %1, %2 → %3, %4</translation>
+    </message>
+    <message>
+        <source>mask %1 → %2</source>
+        <translation>masker %1 → %2</translation>
+    </message>
+    <message>
+        <source>pixels (%1 of %2)</source>
+        <translation>pixels (%1 van %2)</translation>
+    </message>
+    <message>
+        <source>mask values (%1 of %2)</source>
+        <translation>maskerwaarden (%1 van %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -23,7 +70,7 @@
     <name>vtview</name>
     <message>
         <source>Shows this help.</source>
-        <translation>Toont deze hulp.</translation>
+        <translation>Toont deze hulptekst.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
@@ -31,7 +78,7 @@
     </message>
     <message>
         <source>Opens the game folder DIR, or takes an .rx archive&apos;s palettes from it.</source>
-        <translation>Opent de spelmap DIR, of neemt er de paletten van een .rx-archief uit.</translation>
+        <translation>Opent de spelmap DIR, of haalt er de paletten voor een .rx-archief uit.</translation>
     </message>
     <message>
         <source>The kind of pack shown first, or that the archive holds: %1.</source>
@@ -47,15 +94,47 @@
     </message>
     <message>
         <source>--sprite needs a sprite number from 1</source>
-        <translation>--sprite vraagt een spritenummer vanaf 1</translation>
+        <translation>--sprite verwacht een spritenummer vanaf 1</translation>
     </message>
     <message>
         <source>--view takes grid, sprite or atlases</source>
-        <translation>--view neemt grid, sprite of atlases</translation>
+        <translation>--view accepteert grid, sprite of atlases</translation>
     </message>
     <message>
         <source>No sprite %1 in the pack</source>
         <translation>Geen sprite %1 in het pakket</translation>
+    </message>
+    <message>
+        <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
+        <translation>Vergelijkt het getoonde pakket met dezelfde soort pakket in B, een archief of een uitwisselmap: het raster markeert elke sprite die verschilt, toegevoegd of verwijderd is, en de spriteweergave toont beide en hun verschillende pixels.</translation>
+    </message>
+    <message>
+        <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>
+        <translation>Een te openen sprite-archief: .rxx, of .rx (paletindexen, met de paletten van --game of grijstinten); of een uitwisselmap zoals ‘vtres export’ die schrijft, met of zonder manifest. Archief of map wordt in de gaten gehouden: wat op schijf verandert, wordt opnieuw gelezen.</translation>
+    </message>
+    <message>
+        <source>give at most one archive or folder</source>
+        <translation>geef hoogstens één archief of map op</translation>
+    </message>
+    <message>
+        <source>--compare needs an archive, a folder or --game DIR to compare with</source>
+        <translation>--compare verwacht een archief, een map of --game DIR om mee te vergelijken</translation>
+    </message>
+    <message>
+        <source>--screenshot needs an archive, a folder or --game DIR</source>
+        <translation>--screenshot verwacht een archief, een map of --game DIR</translation>
+    </message>
+    <message>
+        <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
+        <translation>Tekent één beeld in FILE, een PNG-afbeelding bij een naam op .png en een JPEG-afbeelding bij .jpg of .jpeg, en stopt zodra het laden van een spelmap klaar is. Een fout geeft één regel op de standaardfoutuitvoer en afsluitstatus 1.</translation>
+    </message>
+    <message>
+        <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
+        <translation>--screenshot schrijft een .png- of .jpg-afbeelding (.jpeg), niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Bestand bestaat niet: %1</translation>
     </message>
     <message>
         <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
@@ -71,7 +150,10 @@ menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
 (Ctrl+S). An opened archive or folder is watched and what changes is read
 again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
 Home and End move the selection, Enter and Escape switch between grid and
-sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
+sprite, + and - zoom, F8 and Shift+F8 walk the differences.
+
+Without a source or --game it opens the game where it is installed: Steam&apos;s
+libraries, Wine prefixes, ~/Games and the launchers&apos; folders.</source>
         <translation>Toont de sprites van de pakketten van een spelmap of van één sprite-archief.
 
 Een zoombaar raster van de sprites van een pakket, één sprite vergroot met
@@ -87,46 +169,17 @@ map wordt in de gaten gehouden en wat verandert, wordt opnieuw gelezen
 (F5 leest alles opnieuw). De menu&apos;s noemen elke toets: pijltjestoetsen,
 Page Up/Down, Home en End verplaatsen de selectie, Enter en Escape wisselen
 tussen raster en sprite, + en - zoomen, F8 en Shift+F8 doorlopen de
-verschillen.</translation>
-    </message>
-    <message>
-        <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation>Vergelijkt het getoonde pakket met dezelfde soort pakket in B, een archief of een uitwisselmap: het raster markeert elke sprite die verschilt, toegevoegd of verwijderd is, en de spriteweergave toont beide en hun verschillende pixels.</translation>
-    </message>
-    <message>
-        <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>
-        <translation>Een te openen sprite-archief: .rxx, of .rx (paletindexen, met de paletten van --game of grijstinten); of een uitwisselmap zoals &apos;vtres export&apos; die schrijft, met of zonder manifest. Archief of map wordt in de gaten gehouden: wat op schijf verandert, wordt opnieuw gelezen.</translation>
-    </message>
-    <message>
-        <source>give at most one archive or folder</source>
-        <translation>geef hoogstens één archief of map op</translation>
-    </message>
-    <message>
-        <source>--compare needs an archive, a folder or --game DIR to compare with</source>
-        <translation>--compare vraagt een archief, een map of --game DIR om mee te vergelijken</translation>
-    </message>
-    <message>
-        <source>--screenshot needs an archive, a folder or --game DIR</source>
-        <translation>--screenshot vraagt een archief, een map of --game DIR</translation>
-    </message>
-    <message>
-        <source>Draws one frame into FILE, a PNG picture for a .png name and a JPEG one for .jpg or .jpeg, and exits, once a game folder&apos;s loading is complete. An error is one line on standard error and exit status 1.</source>
-        <translation>Tekent één beeld in FILE, een PNG-afbeelding bij een naam op .png en een JPEG-afbeelding bij .jpg of .jpeg, en stopt zodra het laden van een spelmap klaar is. Een fout is één regel op standaardfout en afsluitstatus 1.</translation>
-    </message>
-    <message>
-        <source>--screenshot writes a .png or a .jpg (.jpeg) picture, not &apos;%1&apos;</source>
-        <translation>--screenshot schrijft een .png- of .jpg-afbeelding (.jpeg), niet &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>No such file: %1</source>
-        <translation>Bestand bestaat niet: %1</translation>
+verschillen.
+
+Zonder bron of --game opent vtview het spel waar het is geïnstalleerd:
+Steam-bibliotheken, Wine-prefixen, ~/Games en de mappen van de launchers.</translation>
     </message>
 </context>
 <context>
     <name>vtview::TSourceLoader</name>
     <message>
         <source>Unknown kind &apos;%1&apos; (kinds: %2)</source>
-        <translation>Onbekende soort &apos;%1&apos; (soorten: %2)</translation>
+        <translation>Onbekende soort ‘%1’ (soorten: %2)</translation>
     </message>
     <message>
         <source>No such folder: %1</source>
@@ -138,7 +191,7 @@ verschillen.</translation>
     </message>
     <message>
         <source>Cannot tell the kind of pack from &apos;%1&apos;: give --kind (%2)</source>
-        <translation>Uit &apos;%1&apos; is de soort pakket niet af te leiden: geef --kind (%2)</translation>
+        <translation>Uit ‘%1’ is de soort pakket niet af te leiden: geef --kind (%2)</translation>
     </message>
     <message>
         <source>Reading %1 ...</source>
@@ -180,7 +233,7 @@ verschillen.</translation>
     </message>
     <message>
         <source>&amp;Save screenshot…</source>
-        <translation>Schermafbeelding op&amp;slaan…</translation>
+        <translation>Sc&amp;hermafbeelding opslaan…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -209,14 +262,6 @@ verschillen.</translation>
     <message>
         <source>&amp;Pack:</source>
         <translation>&amp;Pakket:</translation>
-    </message>
-    <message>
-        <source>&amp;View:</source>
-        <translation>&amp;Weergave:</translation>
-    </message>
-    <message>
-        <source>&amp;Sprite:</source>
-        <translation>&amp;Sprite:</translation>
     </message>
     <message>
         <source>&amp;Zoom:</source>
@@ -307,20 +352,8 @@ Masker: %7</translation>
         <translation>&amp;Vergelijken met…</translation>
     </message>
     <message>
-        <source>Sprite %1
-A: %2 sprites
-B: %3 sprites
-%4 differ
-This one: %5</source>
-        <translation>Sprite %1
-A: %2 sprites
-B: %3 sprites
-%4 verschillen
-Deze: %5</translation>
-    </message>
-    <message>
         <source>the same</source>
-        <translation>gelijk</translation>
+        <translation>ongewijzigd</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -383,10 +416,6 @@ Deze: %5</translation>
         <translation>Rij om&amp;laag</translation>
     </message>
     <message>
-        <source>Page u&amp;p</source>
-        <translation>&amp;Pagina omhoog</translation>
-    </message>
-    <message>
         <source>Page do&amp;wn</source>
         <translation>Pagina omlaa&amp;g</translation>
     </message>
@@ -411,16 +440,8 @@ Deze: %5</translation>
         <translation>Geen verschil na sprite %1</translation>
     </message>
     <message>
-        <source>Next &amp;difference</source>
-        <translation>Volgend &amp;verschil</translation>
-    </message>
-    <message>
         <source>No difference before sprite %1</source>
         <translation>Geen verschil vóór sprite %1</translation>
-    </message>
-    <message>
-        <source>Previous di&amp;fference</source>
-        <translation>Vorig versc&amp;hil</translation>
     </message>
     <message>
         <source>&amp;Sprite</source>
@@ -510,7 +531,7 @@ Deze: %5</translation>
     </message>
     <message>
         <source>A screenshot is a .png or a .jpg picture, not &apos;%1&apos;</source>
-        <translation>Een schermafbeelding is een .png- of .jpg-afbeelding, niet &apos;%1&apos;</translation>
+        <translation>Een schermafbeelding is een .png- of .jpg-afbeelding, niet ‘%1’</translation>
     </message>
     <message>
         <source>Sprite o&amp;utlines</source>
@@ -523,6 +544,55 @@ Deze: %5</translation>
     <message>
         <source>%1 holds %2 sprites; the shown pack holds %3</source>
         <translation>%1 bevat sprites van de soort %2; het getoonde pakket bevat %3</translation>
+    </message>
+    <message>
+        <source>Vie&amp;w:</source>
+        <translation>&amp;Weergave:</translation>
+    </message>
+    <message>
+        <source>Sp&amp;rite:</source>
+        <translation>Sp&amp;rite:</translation>
+    </message>
+    <message>
+        <source>Sprite %1</source>
+        <translation>Sprite %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A: %n sprite(s)</source>
+        <translation>
+            <numerusform>A: %n sprite</numerusform>
+            <numerusform>A: %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>B: %n sprite(s)</source>
+        <translation>
+            <numerusform>B: %n sprite</numerusform>
+            <numerusform>B: %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n differ(s)</source>
+        <translation>
+            <numerusform>%n verschilt</numerusform>
+            <numerusform>%n verschillen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This one: %1</source>
+        <translation>Deze sprite: %1</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge up</source>
+        <translation>&amp;Pagina omhoog</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt difference</source>
+        <translation>Volgend &amp;verschil</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious difference</source>
+        <translation>Vorig versc&amp;hil</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Difference</name>
+    <message>
+        <source>added</source>
+        <translation>dodany</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>usunięty</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>flag %1 → %2</source>
+        <translation>flaga %1 → %2</translation>
+    </message>
+    <message>
+        <source>size %1 × %2 → %3 × %4</source>
+        <translation>rozmiar %1 × %2 → %3 × %4</translation>
+    </message>
+    <message>
+        <source>pivot %1, %2 → %3, %4</source>
+        <translation>punkt zaczepienia %1, %2 → %3, %4</translation>
+    </message>
+    <message>
+        <source>mask %1 → %2</source>
+        <translation>maska %1 → %2</translation>
+    </message>
+    <message>
+        <source>pixels (%1 of %2)</source>
+        <translation>piksele (%1 z %2)</translation>
+    </message>
+    <message>
+        <source>mask values (%1 of %2)</source>
+        <translation>wartości maski (%1 z %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -58,36 +105,6 @@
         <translation>Brak sprite&apos;a %1 w pakiecie</translation>
     </message>
     <message>
-        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
-
-A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
-a cross and its team-colour area tinted in a colour of your choice, and the
-pack&apos;s texture atlases with each sprite outlined in red.
-
-A game folder is read as the game reads it: the menu packs first, then the
-game packs on a loader thread, with the steps in the status bar. The File
-menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
-(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot
-(Ctrl+S). An opened archive or folder is watched and what changes is read
-again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
-Home and End move the selection, Enter and Escape switch between grid and
-sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
-        <translation>Pokazuje sprite&apos;y z pakietów folderu gry albo z jednego archiwum sprite&apos;ów.
-
-Skalowalna siatka sprite&apos;ów pakietu, jeden sprite powiększony, z punktem
-zaczepienia oznaczonym krzyżykiem i obszarem koloru drużyny zabarwionym wybranym
-kolorem, oraz atlasy tekstur pakietu z każdym sprite&apos;em obrysowanym na czerwono.
-
-Folder gry jest wczytywany tak jak przez grę: najpierw pakiety menu, potem
-pakiety gry w wątku ładującym; etapy widać na pasku stanu. Menu Plik otwiera
-folder gry (Ctrl+G), archiwum (Ctrl+O) lub folder wymiany (Ctrl+Shift+O),
-porównuje z innym pakietem (Ctrl+D) i zapisuje zrzut ekranu (Ctrl+S). Otwarte
-archiwum lub folder jest obserwowane, a zmiany są wczytywane ponownie (F5
-wczytuje wszystko). Menu wymieniają wszystkie klawisze: strzałki, Page Up/Down,
-Home i End przesuwają zaznaczenie, Enter i Escape przełączają między siatką a
-sprite&apos;em, + i - powiększają, F8 i Shift+F8 przechodzą po różnicach.</translation>
-    </message>
-    <message>
         <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
         <translation>Porównuje pokazywany pakiet z pakietem tego samego rodzaju w B (archiwum lub folderze wymiany): siatka oznacza każdy sprite, który się różni, został dodany lub usunięty, a widok sprite&apos;a pokazuje obie wersje i różniące się piksele.</translation>
     </message>
@@ -118,6 +135,42 @@ sprite&apos;em, + i - powiększają, F8 i Shift+F8 przechodzą po różnicach.</
     <message>
         <source>No such file: %1</source>
         <translation>Nie ma takiego pliku: %1</translation>
+    </message>
+    <message>
+        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
+
+A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
+a cross and its team-colour area tinted in a colour of your choice, and the
+pack&apos;s texture atlases with each sprite outlined in red.
+
+A game folder is read as the game reads it: the menu packs first, then the
+game packs on a loader thread, with the steps in the status bar. The File
+menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
+(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot
+(Ctrl+S). An opened archive or folder is watched and what changes is read
+again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
+Home and End move the selection, Enter and Escape switch between grid and
+sprite, + and - zoom, F8 and Shift+F8 walk the differences.
+
+Without a source or --game it opens the game where it is installed: Steam&apos;s
+libraries, Wine prefixes, ~/Games and the launchers&apos; folders.</source>
+        <translation>Pokazuje sprite&apos;y z pakietów folderu gry albo z jednego archiwum sprite&apos;ów.
+
+Skalowalna siatka sprite&apos;ów pakietu, jeden sprite powiększony, z punktem
+zaczepienia oznaczonym krzyżykiem i obszarem koloru drużyny zabarwionym wybranym
+kolorem, oraz atlasy tekstur pakietu z każdym sprite&apos;em obrysowanym na czerwono.
+
+Folder gry jest wczytywany tak jak przez grę: najpierw pakiety menu, potem
+pakiety gry w wątku ładującym; etapy widać na pasku stanu. Menu Plik otwiera
+folder gry (Ctrl+G), archiwum (Ctrl+O) lub folder wymiany (Ctrl+Shift+O),
+porównuje z innym pakietem (Ctrl+D) i zapisuje zrzut ekranu (Ctrl+S). Otwarte
+archiwum lub folder jest obserwowane, a zmiany są wczytywane ponownie (F5
+wczytuje wszystko). Menu wymieniają wszystkie klawisze: strzałki, Page Up/Down,
+Home i End przesuwają zaznaczenie, Enter i Escape przełączają między siatką a
+sprite&apos;em, + i - powiększają, F8 i Shift+F8 przechodzą po różnicach.
+
+Bez źródła i bez --game otwiera grę tam, gdzie jest zainstalowana:
+w bibliotekach Steama, prefiksach Wine, ~/Games i folderach launcherów.</translation>
     </message>
 </context>
 <context>
@@ -206,19 +259,11 @@ sprite&apos;em, + i - powiększają, F8 i Shift+F8 przechodzą po różnicach.</
     </message>
     <message>
         <source>&amp;Pack:</source>
-        <translation>&amp;Pakiet:</translation>
-    </message>
-    <message>
-        <source>&amp;View:</source>
-        <translation>&amp;Widok:</translation>
-    </message>
-    <message>
-        <source>&amp;Sprite:</source>
-        <translation>&amp;Sprite:</translation>
+        <translation>P&amp;akiet:</translation>
     </message>
     <message>
         <source>&amp;Zoom:</source>
-        <translation>Po&amp;większenie:</translation>
+        <translation>Powięks&amp;zenie:</translation>
     </message>
     <message>
         <source>&amp;Brightness:</source>
@@ -305,18 +350,6 @@ Maska: %7</translation>
         <translation>&amp;Porównaj z…</translation>
     </message>
     <message>
-        <source>Sprite %1
-A: %2 sprites
-B: %3 sprites
-%4 differ
-This one: %5</source>
-        <translation>Sprite %1
-Sprite&apos;y w A: %2
-Sprite&apos;y w B: %3
-Różnice: %4
-Ten sprite: %5</translation>
-    </message>
-    <message>
         <source>the same</source>
         <translation>bez różnic</translation>
     </message>
@@ -381,10 +414,6 @@ Ten sprite: %5</translation>
         <translation>Wiersz w &amp;dół</translation>
     </message>
     <message>
-        <source>Page u&amp;p</source>
-        <translation>Strona w gó&amp;rę</translation>
-    </message>
-    <message>
         <source>Page do&amp;wn</source>
         <translation>&amp;Strona w dół</translation>
     </message>
@@ -406,19 +435,11 @@ Ten sprite: %5</translation>
     </message>
     <message>
         <source>No difference after sprite %1</source>
-        <translation>Brak różnic za sprite&apos;em %1</translation>
-    </message>
-    <message>
-        <source>Next &amp;difference</source>
-        <translation>Następna różni&amp;ca</translation>
+        <translation>Brak różnic po sprite&apos;cie %1</translation>
     </message>
     <message>
         <source>No difference before sprite %1</source>
         <translation>Brak różnic przed sprite&apos;em %1</translation>
-    </message>
-    <message>
-        <source>Previous di&amp;fference</source>
-        <translation>Popr&amp;zednia różnica</translation>
     </message>
     <message>
         <source>&amp;Sprite</source>
@@ -523,6 +544,58 @@ Ten sprite: %5</translation>
     <message>
         <source>%1 holds %2 sprites; the shown pack holds %3</source>
         <translation>%1 zawiera sprite&apos;y rodzaju %2; pokazany pakiet zawiera %3</translation>
+    </message>
+    <message>
+        <source>Vie&amp;w:</source>
+        <translation>Wid&amp;ok:</translation>
+    </message>
+    <message>
+        <source>Sp&amp;rite:</source>
+        <translation>Spr&amp;ite:</translation>
+    </message>
+    <message>
+        <source>Sprite %1</source>
+        <translation>Sprite %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A: %n sprite(s)</source>
+        <translation>
+            <numerusform>A: %n sprite</numerusform>
+            <numerusform>A: %n sprite&apos;y</numerusform>
+            <numerusform>A: %n sprite&apos;ów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>B: %n sprite(s)</source>
+        <translation>
+            <numerusform>B: %n sprite</numerusform>
+            <numerusform>B: %n sprite&apos;y</numerusform>
+            <numerusform>B: %n sprite&apos;ów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n differ(s)</source>
+        <translation>
+            <numerusform>%n różni się</numerusform>
+            <numerusform>%n różnią się</numerusform>
+            <numerusform>%n różni się</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This one: %1</source>
+        <translation>Ten sprite: %1</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge up</source>
+        <translation>Strona w gó&amp;rę</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt difference</source>
+        <translation>Następna różni&amp;ca</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious difference</source>
+        <translation>Popr&amp;zednia różnica</translation>
     </message>
 </context>
 </TS>

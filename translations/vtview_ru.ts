@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Difference</name>
+    <message>
+        <source>added</source>
+        <translation>добавлен</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>удалён</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>flag %1 → %2</source>
+        <translation>флаг %1 → %2</translation>
+    </message>
+    <message>
+        <source>size %1 × %2 → %3 × %4</source>
+        <translation>размер %1 × %2 → %3 × %4</translation>
+    </message>
+    <message>
+        <source>pivot %1, %2 → %3, %4</source>
+        <translation>точка привязки %1, %2 → %3, %4</translation>
+    </message>
+    <message>
+        <source>mask %1 → %2</source>
+        <translation>маска %1 → %2</translation>
+    </message>
+    <message>
+        <source>pixels (%1 of %2)</source>
+        <translation>пиксели (%1 из %2)</translation>
+    </message>
+    <message>
+        <source>mask values (%1 of %2)</source>
+        <translation>значения маски (%1 из %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -35,7 +82,7 @@
     </message>
     <message>
         <source>The kind of pack shown first, or that the archive holds: %1.</source>
-        <translation>Вид пакета, показываемого первым, или содержащегося в архиве: %1.</translation>
+        <translation>Тип пакета, показываемого первым, или пакета в архиве: %1.</translation>
     </message>
     <message>
         <source>Selects sprite N and shows it enlarged.</source>
@@ -58,38 +105,8 @@
         <translation>В пакете нет спрайта %1</translation>
     </message>
     <message>
-        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
-
-A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
-a cross and its team-colour area tinted in a colour of your choice, and the
-pack&apos;s texture atlases with each sprite outlined in red.
-
-A game folder is read as the game reads it: the menu packs first, then the
-game packs on a loader thread, with the steps in the status bar. The File
-menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
-(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot
-(Ctrl+S). An opened archive or folder is watched and what changes is read
-again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
-Home and End move the selection, Enter and Escape switch between grid and
-sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
-        <translation>Показывает спрайты из пакетов папки игры или из одного архива спрайтов.
-
-Масштабируемая сетка спрайтов пакета, один спрайт крупным планом с точкой
-привязки в виде крестика и областью цвета команды, окрашенной в выбранный цвет,
-и атласы текстур пакета, где каждый спрайт обведён красным.
-
-Папка игры читается так же, как её читает игра: сначала пакеты меню, затем
-пакеты игры в потоке загрузки; этапы видны в строке состояния. Меню «Файл»
-открывает папку игры (Ctrl+G), архив (Ctrl+O) или папку обмена (Ctrl+Shift+O),
-сравнивает с другим пакетом (Ctrl+D) и сохраняет снимок экрана (Ctrl+S).
-Открытый архив или папка отслеживается, и изменения читаются заново (F5
-перечитывает всё). В меню указаны все клавиши: стрелки, Page Up/Down, Home и End
-перемещают выделение, Enter и Escape переключают между сеткой и спрайтом, + и -
-меняют масштаб, F8 и Shift+F8 переходят по отличиям.</translation>
-    </message>
-    <message>
         <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation>Сравнивает показанный пакет с пакетом того же вида в B (архиве или папке обмена): сетка отмечает каждый спрайт, который отличается, добавлен или удалён, а вид спрайта показывает обе версии и отличающиеся пиксели.</translation>
+        <translation>Сравнивает показанный пакет с пакетом того же типа в B (архиве или папке обмена): сетка отмечает каждый спрайт, который отличается, добавлен или удалён, а режим спрайта показывает обе версии и отличающиеся пиксели.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>
@@ -119,12 +136,48 @@ sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
         <source>No such file: %1</source>
         <translation>Нет такого файла: %1</translation>
     </message>
+    <message>
+        <source>Shows the sprites of a game folder&apos;s packs or of one sprite archive.
+
+A zoomable grid of a pack&apos;s sprites, one sprite enlarged with its pivot as
+a cross and its team-colour area tinted in a colour of your choice, and the
+pack&apos;s texture atlases with each sprite outlined in red.
+
+A game folder is read as the game reads it: the menu packs first, then the
+game packs on a loader thread, with the steps in the status bar. The File
+menu opens a game folder (Ctrl+G), an archive (Ctrl+O) or an exchange folder
+(Ctrl+Shift+O), compares with another pack (Ctrl+D) and saves a screenshot
+(Ctrl+S). An opened archive or folder is watched and what changes is read
+again (F5 reads it all). The menus list every key: arrows, Page Up/Down,
+Home and End move the selection, Enter and Escape switch between grid and
+sprite, + and - zoom, F8 and Shift+F8 walk the differences.
+
+Without a source or --game it opens the game where it is installed: Steam&apos;s
+libraries, Wine prefixes, ~/Games and the launchers&apos; folders.</source>
+        <translation>Показывает спрайты из пакетов папки игры или из одного архива спрайтов.
+
+Масштабируемая сетка спрайтов пакета, один спрайт крупным планом с точкой
+привязки в виде крестика и областью цвета команды, окрашенной в выбранный цвет,
+и атласы текстур пакета, где каждый спрайт обведён красным.
+
+Папка игры читается так же, как её читает игра: сначала пакеты меню, затем
+пакеты игры в потоке загрузки; этапы видны в строке состояния. Меню «Файл»
+открывает папку игры (Ctrl+G), архив (Ctrl+O) или папку обмена (Ctrl+Shift+O),
+сравнивает с другим пакетом (Ctrl+D) и сохраняет снимок экрана (Ctrl+S).
+Открытый архив или папка отслеживается, и изменения читаются заново (F5
+перечитывает всё). В меню указаны все клавиши: стрелки, Page Up/Down, Home и End
+перемещают выделение, Enter и Escape переключают между сеткой и спрайтом, + и -
+меняют масштаб, F8 и Shift+F8 переходят по отличиям.
+
+Без источника и без --game открывает игру там, где она установлена:
+в библиотеках Steam, префиксах Wine, ~/Games и папках лаунчеров.</translation>
+    </message>
 </context>
 <context>
     <name>vtview::TSourceLoader</name>
     <message>
         <source>Unknown kind &apos;%1&apos; (kinds: %2)</source>
-        <translation>Неизвестный вид «%1» (виды: %2)</translation>
+        <translation>Неизвестный тип «%1» (типы: %2)</translation>
     </message>
     <message>
         <source>No such folder: %1</source>
@@ -136,7 +189,7 @@ sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
     </message>
     <message>
         <source>Cannot tell the kind of pack from &apos;%1&apos;: give --kind (%2)</source>
-        <translation>По «%1» нельзя определить вид пакета: укажите --kind (%2)</translation>
+        <translation>По «%1» нельзя определить тип пакета: укажите --kind (%2)</translation>
     </message>
     <message>
         <source>Reading %1 ...</source>
@@ -209,14 +262,6 @@ sprite, + and - zoom, F8 and Shift+F8 walk the differences.</source>
         <translation>&amp;Пакет:</translation>
     </message>
     <message>
-        <source>&amp;View:</source>
-        <translation>&amp;Вид:</translation>
-    </message>
-    <message>
-        <source>&amp;Sprite:</source>
-        <translation>&amp;Спрайт:</translation>
-    </message>
-    <message>
         <source>&amp;Zoom:</source>
         <translation>&amp;Масштаб:</translation>
     </message>
@@ -270,11 +315,11 @@ Mask: %7</source>
     </message>
     <message>
         <source>Kind of pack</source>
-        <translation>Вид пакета</translation>
+        <translation>Тип пакета</translation>
     </message>
     <message>
         <source>The archive holds sprites of:</source>
-        <translation>Архив содержит спрайты:</translation>
+        <translation>Тип спрайтов в архиве:</translation>
     </message>
     <message>
         <source>Save screenshot</source>
@@ -303,18 +348,6 @@ Mask: %7</source>
     <message>
         <source>&amp;Compare with…</source>
         <translation>С&amp;равнить с…</translation>
-    </message>
-    <message>
-        <source>Sprite %1
-A: %2 sprites
-B: %3 sprites
-%4 differ
-This one: %5</source>
-        <translation>Спрайт %1
-Спрайтов в A: %2
-Спрайтов в B: %3
-Отличий: %4
-Этот спрайт: %5</translation>
     </message>
     <message>
         <source>the same</source>
@@ -381,10 +414,6 @@ This one: %5</source>
         <translation>На строку вн&amp;из</translation>
     </message>
     <message>
-        <source>Page u&amp;p</source>
-        <translation>На страницу вве&amp;рх</translation>
-    </message>
-    <message>
         <source>Page do&amp;wn</source>
         <translation>На страницу вни&amp;з</translation>
     </message>
@@ -409,16 +438,8 @@ This one: %5</source>
         <translation>После спрайта %1 отличий нет</translation>
     </message>
     <message>
-        <source>Next &amp;difference</source>
-        <translation>Следующее о&amp;тличие</translation>
-    </message>
-    <message>
         <source>No difference before sprite %1</source>
         <translation>Перед спрайтом %1 отличий нет</translation>
-    </message>
-    <message>
-        <source>Previous di&amp;fference</source>
-        <translation>Предыдущее отли&amp;чие</translation>
     </message>
     <message>
         <source>&amp;Sprite</source>
@@ -522,7 +543,59 @@ This one: %5</source>
     </message>
     <message>
         <source>%1 holds %2 sprites; the shown pack holds %3</source>
-        <translation>%1 содержит спрайты вида %2; показанный пакет содержит %3</translation>
+        <translation>%1 содержит спрайты типа %2; показанный пакет — %3</translation>
+    </message>
+    <message>
+        <source>Vie&amp;w:</source>
+        <translation>&amp;Режим:</translation>
+    </message>
+    <message>
+        <source>Sp&amp;rite:</source>
+        <translation>Спр&amp;айт:</translation>
+    </message>
+    <message>
+        <source>Sprite %1</source>
+        <translation>Спрайт %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A: %n sprite(s)</source>
+        <translation>
+            <numerusform>A: %n спрайт</numerusform>
+            <numerusform>A: %n спрайта</numerusform>
+            <numerusform>A: %n спрайтов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>B: %n sprite(s)</source>
+        <translation>
+            <numerusform>B: %n спрайт</numerusform>
+            <numerusform>B: %n спрайта</numerusform>
+            <numerusform>B: %n спрайтов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n differ(s)</source>
+        <translation>
+            <numerusform>отличается %n</numerusform>
+            <numerusform>отличаются %n</numerusform>
+            <numerusform>отличаются %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This one: %1</source>
+        <translation>Этот спрайт: %1</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge up</source>
+        <translation>На страницу вве&amp;рх</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt difference</source>
+        <translation>Следующее о&amp;тличие</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious difference</source>
+        <translation>Предыдущее отли&amp;чие</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,7 @@
 
 #include "BrelUtils.h"
 #include "Language.h"
+#include "ShownDifference.h"
 #include "ShownText.h"
 #include "SpriteReload.h"
 #include "VT_CommonUtils.h"
@@ -107,11 +108,11 @@ void TfrmVtView::BuildControls() {
   fViewBox->addItems({QString(), QString(), QString()});
   connect(fViewBox, &QComboBox::currentIndexChanged, this,
           [this](int aIndex) { SetViewMode(TViewMode(std::max(aIndex, 0))); });
-  addRow(QT_TR_NOOP("&View:"), fViewBox);
+  addRow(QT_TR_NOOP("Vie&w:"), fViewBox);
   fSpriteBox = new QSpinBox(panel);
   fSpriteBox->setRange(1, 1);
   connect(fSpriteBox, &QSpinBox::valueChanged, this, [this](int aValue) { SelectSprite(aValue); });
-  addRow(QT_TR_NOOP("&Sprite:"), fSpriteBox);
+  addRow(QT_TR_NOOP("Sp&rite:"), fSpriteBox);
   fZoomBox = new QSpinBox(panel);
   fZoomBox->setRange(int(MinZoom * 100), int(MaxZoom * 100));
   fZoomBox->setSingleStep(25);
@@ -413,12 +414,13 @@ void TfrmVtView::UpdateDetails() {
   const TComparison* comparison = CompareScene().Comparison;
   if (comparison) {
     const vt::TSpriteDifference* difference = comparison->Difference(fState.Sprite);
-    fDetails->setText(tr("Sprite %1\nA: %2 sprites\nB: %3 sprites\n%4 differ\nThis one: %5")
-                          .arg(fState.Sprite)
-                          .arg(comparison->Result.CountA)
-                          .arg(comparison->Result.CountB)
-                          .arg(comparison->Result.Sprites.size())
-                          .arg(difference ? Text(vt::DifferenceText(*difference)) : tr("the same")));
+    // One text for each count, so that each takes its own plural form.
+    fDetails->setText(QStringList{tr("Sprite %1").arg(fState.Sprite),
+                                  tr("A: %n sprite(s)", nullptr, comparison->Result.CountA),
+                                  tr("B: %n sprite(s)", nullptr, comparison->Result.CountB),
+                                  tr("%n differ(s)", nullptr, int(comparison->Result.Sprites.size())),
+                                  tr("This one: %1").arg(difference ? ShownDifference(*difference) : tr("the same"))}
+                          .join('\n'));
     return;
   }
   if (pack == nullptr || pack->Count == 0) {

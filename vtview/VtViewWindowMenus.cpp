@@ -125,7 +125,7 @@ void TfrmVtView::BuildGoMenu() {
       {QT_TR_NOOP("&Next sprite"), QKeySequence(Qt::Key_Right), TGridMove::Right},
       {QT_TR_NOOP("Row &up"), QKeySequence(Qt::Key_Up), TGridMove::Up},
       {QT_TR_NOOP("Row &down"), QKeySequence(Qt::Key_Down), TGridMove::Down},
-      {QT_TR_NOOP("Page u&p"), QKeySequence(Qt::Key_PageUp), TGridMove::PageUp},
+      {QT_TR_NOOP("Pa&ge up"), QKeySequence(Qt::Key_PageUp), TGridMove::PageUp},
       {QT_TR_NOOP("Page do&wn"), QKeySequence(Qt::Key_PageDown), TGridMove::PageDown},
       {QT_TR_NOOP("&First sprite"), QKeySequence(Qt::Key_Home), TGridMove::Home},
       {QT_TR_NOOP("&Last sprite"), QKeySequence(Qt::Key_End), TGridMove::End},
@@ -145,14 +145,14 @@ void TfrmVtView::BuildGoMenu() {
                                  if (!GoToDifference(true))
                                    fCaption->setText(tr("No difference after sprite %1").arg(fState.Sprite));
                                }),
-                 QT_TR_NOOP("Next &difference"));
+                 QT_TR_NOOP("Ne&xt difference"));
   fPreviousDifferenceAction =
       Translated(go->addAction(QString(), QKeySequence(Qt::SHIFT | Qt::Key_F8), this,
                                [this] {
                                  if (!GoToDifference(false))
                                    fCaption->setText(tr("No difference before sprite %1").arg(fState.Sprite));
                                }),
-                 QT_TR_NOOP("Previous di&fference"));
+                 QT_TR_NOOP("Pre&vious difference"));
 }
 
 void TfrmVtView::BuildSpriteMenu() {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "FoundGame.h"
 #include "Language.h"
 #include "Settings.h"
 #include "VT_CommonUtils.h"
@@ -59,7 +60,10 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
                       "(Ctrl+S). An opened archive or folder is watched and what changes is read\n"
                       "again (F5 reads it all). The menus list every key: arrows, Page Up/Down,\n"
                       "Home and End move the selection, Enter and Escape switch between grid and\n"
-                      "sprite, + and - zoom, F8 and Shift+F8 walk the differences."));
+                      "sprite, + and - zoom, F8 and Shift+F8 walk the differences.\n"
+                      "\n"
+                      "Without a source or --game it opens the game where it is installed: Steam's\n"
+                      "libraries, Wine prefixes, ~/Games and the launchers' folders."));
   const QCommandLineOption help({"h", "help"}, CommandLine::tr("Shows this help."));
   const QCommandLineOption version({"v", "version"}, CommandLine::tr("Shows the version."));
   const QCommandLineOption game(
@@ -91,7 +95,7 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
           "A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an "
           "exchange folder as 'vtres export' writes it, with or without its manifest. It is watched: what changes on "
           "disk is read again."),
-      "[ARCHIVE|FOLDER]");
+      "[SOURCE]");
   auto usageError = [](const QString& aText) {
     std::fprintf(stderr, "vtview: %s\n", qPrintable(aText));
     return 2;
@@ -210,6 +214,7 @@ int main(int argc, char* argv[]) {
       },
       Qt::SingleShotConnection);
   window.show();
+  std::unique_ptr<vt::TGameSearch> search;  // goes before the window
   if (!commandLine.Archive.isEmpty()) {
     if (!commandLine.GameFolder.isEmpty()) window.SetPaletteFolder(commandLine.GameFolder);
     if (QFileInfo(commandLine.Archive).isDir())
@@ -218,6 +223,8 @@ int main(int argc, char* argv[]) {
       window.OpenArchive(commandLine.Archive, commandLine.Kind);
   } else if (!commandLine.GameFolder.isEmpty()) {
     window.OpenGameFolder(commandLine.GameFolder, commandLine.Kind);
+  } else {
+    search = vtview::OpenFoundGame(window);
   }
   const int exitCode = QApplication::exec();
   vt::SetMessageHandler({});

@@ -19,6 +19,7 @@
 
 #include "GameFolderBuilder.h"
 #include "StockwiseUnit.h"
+#include "WindowFont.h"
 
 extern char** environ;
 
@@ -41,6 +42,7 @@ private:
 };
 
 int RunWindow(int argc, char** argv, bool aStockwise) {
+  if (aStockwise) vt::WarmUpFonts();  // as the calculator's main() does
   QApplication app(argc, argv);
   std::unique_ptr<QWidget> window;
   if (aStockwise) {
@@ -95,6 +97,26 @@ void BM_StartupVsBareWindow(benchmark::State& state) {
   state.counters["ratio"] = stockwise / bare;
 }
 BENCHMARK(BM_StartupVsBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same in a home whose ~/Games holds 2,000 games' folders of 10 folders
+// each and no game: the search for the game must not slow the start.
+void BM_StartupVsBareWindowLargeGames(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path home = fs::temp_directory_path() / ("vt_startup_home_" + std::to_string(getpid()));
+  for (int game = 0; game < 2000; game++)
+    for (int part = 0; part < 10; part++)
+      fs::create_directories(home / "Games" / ("Game " + std::to_string(game)) / ("part" + std::to_string(part)));
+  const char* oldHome = std::getenv("HOME");
+  const std::string kept = oldHome ? oldHome : "";
+  setenv("HOME", home.c_str(), 1);
+  BM_StartupVsBareWindow(state);
+  if (oldHome)
+    setenv("HOME", kept.c_str(), 1);
+  else
+    unsetenv("HOME");
+  fs::remove_all(home);
+}
+BENCHMARK(BM_StartupVsBareWindowLargeGames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Start-up with a game folder holding a full-size GUI.rxx (700 generated
 // sprites) against start-up without one. The program looks for the folder

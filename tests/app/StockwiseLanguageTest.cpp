@@ -16,6 +16,7 @@
 #include "Language.h"
 #include "RunProcess.h"
 #include "ScratchFolder.h"
+#include "ShortcutLetters.h"
 #include "SpinEdit.h"
 #include "StockwiseUnit.h"
 
@@ -171,9 +172,91 @@ private slots:
     std::ofstream(file) << R"({"format":"stockwise-plan","version":1,"houses":)" << houses << "]}";
     QVERIFY(!form->OpenPlan(file));
     QCOMPARE(errors, QStringList{"Der Plan " + QString::fromStdString(file.string()) +
-                                 " kann nicht geöffnet werden: „houses“ Anzahl 1 ist \"%2\", keine ganze Zahl von 0 "
+                                 " kann nicht geöffnet werden: „houses“: Zahl Nr. 1 ist \"%2\", keine ganze Zahl von 0 "
                                  "bis 100."});
     errors.clear();
+  }
+
+  // A plan with the wrong number of counts, in each language: the count
+  // takes the plural form it needs, as a native speaker writes it.
+  void planCountsTakeTheirPluralForm_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("reason");
+    const std::pair<const char*, std::array<const char*, 4>> rows[] = {
+        {"en",
+         {"\"units\" holds 1 count instead of 28", "\"units\" holds 2 counts instead of 28",
+          "\"units\" holds 5 counts instead of 28", "\"units\" holds 22 counts instead of 28"}},
+        {"de",
+         {"„units“ enthält 1 Zahl statt 28", "„units“ enthält 2 Zahlen statt 28", "„units“ enthält 5 Zahlen statt 28",
+          "„units“ enthält 22 Zahlen statt 28"}},
+        {"pl",
+         {"„units” zawiera 1 liczbę zamiast 28", "„units” zawiera 2 liczby zamiast 28",
+          "„units” zawiera 5 liczb zamiast 28", "„units” zawiera 22 liczby zamiast 28"}},
+        {"ru",
+         {"«units» содержит 1 число вместо 28", "«units» содержит 2 числа вместо 28",
+          "«units» содержит 5 чисел вместо 28", "«units» содержит 22 числа вместо 28"}},
+        {"cs",
+         {"„units“ obsahuje 1 číslo místo 28", "„units“ obsahuje 2 čísla místo 28", "„units“ obsahuje 5 čísel místo 28",
+          "„units“ obsahuje 22 čísel místo 28"}},
+        {"fr",
+         {"«\u00a0units\u00a0» contient 1 quantité au lieu de 28",
+          "«\u00a0units\u00a0» contient 2 quantités au lieu de 28",
+          "«\u00a0units\u00a0» contient 5 quantités au lieu de 28",
+          "«\u00a0units\u00a0» contient 22 quantités au lieu de 28"}},
+        {"nl",
+         {"‘units’ bevat 1 getal in plaats van 28", "‘units’ bevat 2 getallen in plaats van 28",
+          "‘units’ bevat 5 getallen in plaats van 28", "‘units’ bevat 22 getallen in plaats van 28"}},
+    };
+    for (const auto& [language, reasons] : rows)
+      for (size_t i = 0; i < reasons.size(); i++) {
+        const int count = std::array{1, 2, 5, 22}[i];
+        QTest::addRow("%s %d", language, count) << language << count << QString::fromUtf8(reasons[i]);
+      }
+  }
+  void planCountsTakeTheirPluralForm() {
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, reason);
+    QVERIFY(UseLanguage("stockwise", language));
+    auto zeros = [](int aCount) {
+      std::string list = "[0";
+      for (int i = 1; i < aCount; i++) list += ",0";
+      return list + "]";
+    };
+    const EPlanError error = [&] {
+      try {
+        PlanFromJson(R"({"format":"stockwise-plan","version":1,"houses":)" + zeros(HouseCellCount) + R"(,"units":)" +
+                     zeros(count) + "}");
+      } catch (const EPlanError& e) {
+        return e;
+      }
+      return EPlanError("no error");
+    }();
+    QCOMPARE(TfrmStockwise::PlanErrorText(error), reason);
+    StartAsMainDoes();
+  }
+
+  // Alt+letter reaches one entry of the context menu and its submenus, in
+  // every language.
+  void noTwoShortcutsShareALetterInAnyLanguage() {
+    for (const TLanguage& language : Languages) {
+      QVERIFY(UseLanguage("stockwise", language.Code));
+      QCoreApplication::processEvents();
+      QList<QStringList> scopes{{form->PageControl1->tabText(HousePage), form->PageControl1->tabText(UnitPage),
+                                 form->grbStorehouse->title()}};
+      QStringList menu;
+      for (const QAction* action : form->actions())
+        if (!action->isSeparator()) menu << action->text();
+      scopes << menu;
+      fixtures::CollectMenuScopes(form->actions(), scopes);
+      QCOMPARE(scopes.size(), 3);
+      for (const QStringList& scope : scopes)
+        QVERIFY2(fixtures::ShortcutClashes(scope).isEmpty(),
+                 qPrintable(QString(language.Code) + ": " + fixtures::ShortcutClashes(scope).join("; ")));
+    }
+    StartAsMainDoes();
+    QCoreApplication::processEvents();
   }
 
   void helpFollowsTheLocale() {

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "CellImage.h"
+#include "Language.h"
 #include "ScratchFolder.h"
 #include "SpinEdit.h"
 #include "StockwiseUnit.h"
@@ -80,6 +81,8 @@ class StockwiseUnitTest : public QObject {
   QStringList errors;
 
 private slots:
+  // English as main() installs it: the plural forms of texts with a count.
+  void initTestCase() { QVERIFY(UseLanguage("stockwise", "en")); }
   void init() {
     errors.clear();
     form = std::make_unique<TfrmStockwise>([this](const QString& aText) { errors << aText; });

@@ -22,7 +22,8 @@ problems = []
 
 with tempfile.TemporaryDirectory() as copy:
     for program in programs:
-        for lang in languages:
+        # English holds the plural forms of the texts with a count.
+        for lang in ["en"] + languages:
             name = f"{program}_{lang}.ts"
             original = os.path.join(source_dir, "translations", name)
             if not os.path.exists(original):

@@ -3,13 +3,18 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "FoundGame.h"
 #include "Language.h"
 #include "ScratchFolder.h"
+#include "ShortcutLetters.h"
+#include "SpriteArchiveBuilder.h"
 #include "VT_Render.h"
 #include "VT_ResTexts.h"
 #include "ViewerLanguage.h"
@@ -50,6 +55,30 @@ TEST_F(VtViewWindow, GamePhaseCompletesWithItsCaptionsInOrder) {
     for (int32_t n = 1; n <= PackSpriteCount; ++n)
       EXPECT_EQ(source->Entry(vt::TRXType(t), n).Tex.ID != 0, n != EmptySlot) << "sprite " << n;
   }
+}
+
+// Started without a source, the viewer opens the game a launcher installed
+// in the home; a source the user opened first stays.
+TEST_F(VtViewWindow, OpensTheGameFoundInTheHomeUnlessASourceCameFirst) {
+  ScratchFolder dir;
+  const auto game = dir / "home/.wine/drive_c/Program Files (x86)/Firefly/Citadel";
+  WriteTestGame(game);
+  const vt::TSearchEnvironment home{dir / "home", {}, {}};
+  std::unique_ptr<vt::TGameSearch> search;
+  ASSERT_TRUE(Open([&] { search = OpenFoundGame(*Window, home); })) << Errors.join("\n").toStdString();
+  ASSERT_NE(Window->Source(), nullptr);
+  EXPECT_EQ(std::filesystem::path(Window->Source()->GameFolder), game);
+  search.reset();
+
+  WriteTestGame(dir / "other");
+  Window.reset();
+  SetUp();
+  ASSERT_TRUE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "other").string())); }));
+  search = OpenFoundGame(*Window, home);
+  QSignalSpy opened(Window.get(), &TfrmVtView::OpenFinished);
+  EXPECT_FALSE(opened.wait(1500)) << "the found game replaced the source opened";
+  EXPECT_EQ(std::filesystem::path(Window->Source()->GameFolder), dir / "other");
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
 }
 
 TEST_F(VtViewWindow, TintColoursOnlyTheTeamColourArea) {
@@ -168,7 +197,86 @@ TEST_F(VtViewWindow, SwitchingLanguageKeepsTheSourceShown) {
   EXPECT_EQ(captions, (QStringList{"Lese GUI ...", "Lese GUIMain ...", "Lese Tileset ...", "Lade Bäume ...",
                                    "Lade Gebäude ...", "Lade Einheiten ...", "Lese Custom ..."}));
   ASSERT_FALSE(Open([&] { Window->OpenGameFolder(QString::fromStdString((dir / "none").string())); }));
-  EXPECT_EQ(Errors, QStringList{"Kein solcher Ordner: " + QString::fromStdString((dir / "none").string())});
+  EXPECT_EQ(Errors, QStringList{"Ordner nicht gefunden: " + QString::fromStdString((dir / "none").string())});
+}
+
+// English again when a test that switched the language ends.
+struct EnglishAtTheEnd {
+  ~EnglishAtTheEnd() {
+    vt::UseLanguage("vtview", "en");
+    QCoreApplication::processEvents();
+  }
+};
+
+// Alt+letter reaches one item: the menu bar and the panel's labels share the
+// letters, and so do each menu's entries; in every language.
+TEST_F(VtViewWindow, NoTwoShortcutsShareALetterInAnyLanguage) {
+  const EnglishAtTheEnd englishAtTheEnd;
+  for (const vt::TLanguage& language : vt::Languages) {
+    SCOPED_TRACE(language.Code);
+    ASSERT_TRUE(vt::UseLanguage("vtview", language.Code));
+    QCoreApplication::processEvents();
+    QStringList top;
+    for (const QAction* menu : Window->menuBar()->actions()) top << menu->text();
+    for (const QLabel* label : Window->findChildren<QLabel*>())
+      if (label->buddy()) top << label->text();
+    for (const QAbstractButton* button : Window->findChildren<QAbstractButton*>()) top << button->text();
+    EXPECT_GE(std::count_if(top.begin(), top.end(),
+                            [](const QString& t) { return !vt::fixtures::ShortcutLetter(t).isNull(); }),
+              10)
+        << top.join(" | ").toStdString();
+    QList<QStringList> scopes{top};
+    vt::fixtures::CollectMenuScopes(Window->menuBar()->actions(), scopes);
+    EXPECT_GE(scopes.size(), 6);
+    for (const QStringList& scope : scopes)
+      EXPECT_TRUE(vt::fixtures::ShortcutClashes(scope).isEmpty())
+          << vt::fixtures::ShortcutClashes(scope).join("; ").toStdString() << " in " << scope.join(" | ").toStdString();
+  }
+}
+
+// A comparison's panel in the language in use: each count with its plural
+// form, and what differs in that language's words, not the engine's English.
+TEST_F(VtViewWindow, TheComparisonPanelSpeaksTheLanguageInUse) {
+  const EnglishAtTheEnd englishAtTheEnd;
+  ScratchFolder dir;
+  auto solid = [](uint16_t aSide) {
+    sprite_fixtures::TestSprite sprite;
+    sprite.width = sprite.height = aSide;
+    sprite.rgba.assign(size_t(aSide) * aSide, 0xFF0000FF);
+    return sprite;
+  };
+  sprite_fixtures::WriteFile(dir / "a.rxx", sprite_fixtures::Deflate(sprite_fixtures::RXXContent({solid(20)})));
+  sprite_fixtures::WriteFile(dir / "b.rxx",
+                             sprite_fixtures::Deflate(sprite_fixtures::RXXContent({solid(30), solid(8)})));
+  ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString((dir / "a.rxx").string()), "gui"); }));
+  ASSERT_TRUE(Compare(QString::fromStdString((dir / "b.rxx").string()))) << Errors.join("\n").toStdString();
+  auto details = [&] {
+    for (const QLabel* label : Window->findChildren<QLabel*>())
+      if (label->text().contains('\n')) return label->text();
+    return QString();
+  };
+  const struct {
+    const char* code;
+    QString resized, added;
+  } cases[] = {
+      {"en", "Sprite 1\nA: 1 sprite\nB: 2 sprites\n2 differ\nThis one: size 20 × 20 → 30 × 30",
+       "Sprite 2\nA: 1 sprite\nB: 2 sprites\n2 differ\nThis one: added"},
+      {"de", "Sprite 1\nA: 1 Sprite\nB: 2 Sprites\n2 weichen ab\nDieses: Größe 20 × 20 → 30 × 30",
+       "Sprite 2\nA: 1 Sprite\nB: 2 Sprites\n2 weichen ab\nDieses: hinzugefügt"},
+      {"pl", "Sprite 1\nA: 1 sprite\nB: 2 sprite'y\n2 różnią się\nTen sprite: rozmiar 20 × 20 → 30 × 30",
+       "Sprite 2\nA: 1 sprite\nB: 2 sprite'y\n2 różnią się\nTen sprite: dodany"},
+      {"ru", "Спрайт 1\nA: 1 спрайт\nB: 2 спрайта\nотличаются 2\nЭтот спрайт: размер 20 × 20 → 30 × 30",
+       "Спрайт 2\nA: 1 спрайт\nB: 2 спрайта\nотличаются 2\nЭтот спрайт: добавлен"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ASSERT_TRUE(vt::UseLanguage("vtview", c.code));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Window->SelectSprite(1));
+    EXPECT_EQ(details(), c.resized);
+    ASSERT_TRUE(Window->SelectSprite(2));
+    EXPECT_EQ(details(), c.added);
+  }
 }
 
 // The engine's three steps: the chosen language, the user's next one, English.
