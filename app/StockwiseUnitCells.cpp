@@ -1,0 +1,254 @@
+// The calculator window's cells: their panels, labels, spin edits and
+// icons, the three grids, and greyed cells.
+#include "StockwiseUnit.h"
+
+#include <qdrawutil.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "BrelUtils.h"
+#include "CellImage.h"
+#include "Language.h"
+#include "SpinEdit.h"
+#include "VT_Defaults.h"
+#include "Versions.h"
+#include "WindowFont.h"
+#include "StockwiseLayout.h"
+
+namespace vt {
+
+using namespace stockwise_layout;
+
+int32_t IconSpriteNumber(TCellGrid aGrid, int aCell) {
+  switch (aGrid) {
+    case cg_Storehouse: return aCell == 28 ? 154 : 351 + aCell;  // the recruit shares unit cell 13's sprite
+    case cg_House: return 301 + aCell;
+    case cg_Unit: return aCell <= 13 ? 141 + aCell : aCell <= 23 ? 47 + aCell : 55 + aCell;
+  }
+  return 0;
+}
+
+QImage BitmapToImage(const TVTBitmap& aBitmap) {
+  QImage image(aBitmap.Width(), aBitmap.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < aBitmap.Height(); y++) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < aBitmap.Width(); x++) {
+      const uint32_t c = aBitmap.Pixel(x, y);  // red in the low byte
+      row[x] = qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    }
+  }
+  return image;
+}
+
+namespace {
+
+int CellLeft(int aPosition) { return Margin + (CellWidth + Gap) * (aPosition % 5); }
+
+// The unit grid has three groups, each starting a new row, 12 pixels apart.
+QPoint UnitCellPos(int aCell) {
+  if (aCell <= 13) return {CellLeft(aCell), 8 + 104 * (aCell / 5)};
+  if (aCell <= 23) return {CellLeft(aCell - 14), 12 + 104 * ((aCell + 1) / 5)};
+  return {CellLeft(aCell - 24), 536};
+}
+
+// The grid's content is as tall as its lowest cell plus a gap.
+void FitScrollContent(QScrollArea* aBox, const std::vector<QFrame*>& aPanels) {
+  int bottom = 0;
+  for (QFrame* p : aPanels)
+    if (p) bottom = std::max(bottom, p->geometry().bottom() + 1);
+  aBox->widget()->resize(Margin + (CellWidth + Gap) * 5, bottom + Gap);
+}
+
+void SetTextColor(QWidget* aWidget, const QColor& aColor) {
+  QPalette palette = aWidget->palette();
+  palette.setColor(QPalette::WindowText, aColor);
+  aWidget->setPalette(palette);
+}
+
+}  // namespace
+
+QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, int aHeight, int aTypeNumber) {
+  auto* panel = new QFrame(aParent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  panel->setGeometry(aLeft, aTop, CellWidth, aHeight);
+  panel->setProperty("tag", aTypeNumber);
+  panel->show();
+  return panel;
+}
+
+void TfrmStockwise::PlaceCellParts(QFrame* aPanel, QWidget* aTop, QWidget* aPicture, QWidget* aBottom) {
+  // Where a vertical box without spacing, a pixel inside the frame, puts
+  // them: the texts at their natural heights, the picture between. The cells
+  // never change size, and laying out 86 boxes took 8 % of start-up.
+  // Every cell's texts have the window's font, so the first cell's heights
+  // stand for all.
+  auto height = [](QWidget* aWidget, int& aCached) {
+    if (aCached == 0) {
+      aWidget->ensurePolished();
+      aCached = aWidget->sizeHint().height();
+    }
+    return aCached;
+  };
+  const int bottomHeight =
+      qobject_cast<QLabel*>(aBottom) ? height(aBottom, fLabelHeight) : height(aBottom, fCountHeight);
+  const QRect inside = aPanel->contentsRect().adjusted(1, 1, -1, -1);
+  const int topHeight = height(aTop, fLabelHeight);
+  aTop->setGeometry(inside.left(), inside.top(), inside.width(), topHeight);
+  aPicture->setGeometry(inside.left(), inside.top() + topHeight, inside.width(),
+                        inside.height() - topHeight - bottomHeight);
+  aBottom->setGeometry(inside.left(), inside.bottom() + 1 - bottomHeight, inside.width(), bottomHeight);
+}
+
+QLabel* TfrmStockwise::CreateCellLabel(QFrame* aPanel, const QString& aCaption, int aTypeNumber) {
+  auto* label = new QLabel(aCaption, aPanel);
+  label->setAlignment(Qt::AlignCenter);
+  label->setProperty("tag", aTypeNumber);
+  return label;
+}
+
+TSpinEdit* TfrmStockwise::CreateCellSpinEdit(QFrame* aPanel, int aTypeNumber) {
+  auto* edit = new TSpinEdit(aPanel);
+  edit->setAlignment(Qt::AlignCenter);
+  // The font before the text, which is then laid out once.
+  QFont font = edit->font();
+  font.setPointSize(8);
+  edit->setFont(font);
+  // Value first, limits and handler after: building the grid computes nothing.
+  edit->SetValue(0);
+  edit->SetMinValue(0);
+  edit->SetMaxValue(100);
+  edit->setProperty("tag", aTypeNumber);
+  return edit;
+}
+
+TCellImage* TfrmStockwise::CreateCellImage(QFrame* aPanel, int aTypeNumber) {
+  auto* image = new TCellImage(aPanel);
+  image->SetTransparent(true);
+  image->setProperty("tag", aTypeNumber);
+  return image;
+}
+
+void TfrmStockwise::DrawCellIcon(TCellGrid aGrid, int aCell, TCellImage& aImage) {
+  // An icon that cannot be drawn leaves its cell without a picture; the
+  // first such error is reported once every cell is drawn.
+  try {
+    if (fPaintIcon)
+      fPaintIcon(aGrid, aCell, aImage);
+    else
+      DrawGameIcon(aGrid, aCell, aImage);
+  } catch (const std::exception& e) {
+    aImage.SetPicture({});
+    if (fIconError.isEmpty()) fIconError = QString::fromUtf8(e.what());
+  }
+}
+
+void TfrmStockwise::DrawGameIcon(TCellGrid aGrid, int aCell, TCellImage& aImage) {
+  const int32_t sprite = IconSpriteNumber(aGrid, aCell);
+  // A sprite the pack does not hold (no GUI.rxx, or a short one) draws an
+  // empty picture, so that no cell shows another cell's icon; an empty slot
+  // (flag 0) leaves the bitmap as it was and repeats the previous icon.
+  if (sprite <= fSprites->RXData().Count) fSprites->GetImageToBitmap(sprite, *TempBitmap, nullptr);
+  else TempBitmap->SetSize(0, 0);
+  aImage.SetPicture(BitmapToImage(*TempBitmap));
+}
+
+void TfrmStockwise::CreateStorehouseGrid() {
+  pnlStorehouseResource.assign(StorehouseCellCount, nullptr);
+  lblTypeStorehouseResource.assign(StorehouseCellCount, nullptr);
+  lblCountStorehouseResource.assign(StorehouseCellCount, nullptr);
+  imgStorehouseResource.assign(StorehouseCellCount, nullptr);
+  for (int i = 0; i < StorehouseCellCount; i++) {
+    const int n = StorehouseTypeNumber(i);
+    StorehouseCounts[i] = 0;
+    QFrame* panel = CreateCellPanel(grbStorehouse, CellLeft(i), 28 + 72 * (i / 5), 64, n);
+    // Its own background, so that the greying colour shows.
+    panel->setAutoFillBackground(true);
+    pnlStorehouseResource[i] = panel;
+    lblTypeStorehouseResource[i] = CreateCellLabel(panel, tr("Type: %1").arg(n), n);
+    lblCountStorehouseResource[i] = CreateCellLabel(panel, "0", n);
+    imgStorehouseResource[i] = CreateCellImage(panel, n);
+    imgStorehouseResource[i]->setToolTip(DisplayName("Wares", WareNames[i]));
+    PlaceCellParts(panel, lblTypeStorehouseResource[i], imgStorehouseResource[i], lblCountStorehouseResource[i]);
+    DrawCellIcon(cg_Storehouse, i, *imgStorehouseResource[i]);
+  }
+}
+
+void TfrmStockwise::CreateHouseGrid() {
+  pnlHouse.assign(HouseCellCount, nullptr);
+  lblTypeHouse.assign(HouseCellCount, nullptr);
+  speCountHouse.assign(HouseCellCount, nullptr);
+  imgHouse.assign(HouseCellCount, nullptr);
+  for (int i = 0; i < HouseCellCount; i++) {
+    CreateCountCell(scrlbHouse, QPoint(CellLeft(i), 8 + 104 * (i / 5)), HouseTypeNumber(i), pnlHouse[i],
+                    lblTypeHouse[i], speCountHouse[i], imgHouse[i]);
+    pnlHouse[i]->setToolTip(DisplayName("Houses", HouseCellName(i)));
+    connect(speCountHouse[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountHouseChange);
+    FitScrollContent(scrlbHouse, pnlHouse);
+    DrawCellIcon(cg_House, i, *imgHouse[i]);
+  }
+}
+
+void TfrmStockwise::CreateUnitGrid() {
+  pnlUnit_1.assign(UnitCellCount, nullptr);
+  lblTypeUnit_1.assign(UnitCellCount, nullptr);
+  speCountUnit_1.assign(UnitCellCount, nullptr);
+  imgUnit_1.assign(UnitCellCount, nullptr);
+  for (int i = 0; i < UnitCellCount; i++) {
+    CreateCountCell(scrlbUnit, UnitCellPos(i), UnitTypeNumber(i), pnlUnit_1[i], lblTypeUnit_1[i],
+                    speCountUnit_1[i], imgUnit_1[i]);
+    pnlUnit_1[i]->setToolTip(DisplayName("Units", UnitCellName(i)));
+    connect(speCountUnit_1[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountUnitChange);
+    FitScrollContent(scrlbUnit, pnlUnit_1);
+    DrawCellIcon(cg_Unit, i, *imgUnit_1[i]);
+  }
+}
+
+void TfrmStockwise::CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNumber, QFrame*& aPanel,
+                                    QLabel*& aLabel, TSpinEdit*& aCount, TCellImage*& aImage) {
+  aPanel = CreateCellPanel(aBox->widget(), aPos.x(), aPos.y(), 96, aTypeNumber);
+  aLabel = CreateCellLabel(aPanel, tr("Type: %1").arg(aTypeNumber), aTypeNumber);
+  aCount = CreateCellSpinEdit(aPanel, aTypeNumber);
+  aImage = CreateCellImage(aPanel, aTypeNumber);
+  aImage->SetProportional(true);
+  PlaceCellParts(aPanel, aLabel, aImage, aCount);
+}
+
+void TfrmStockwise::SetCellGreyed(int aCell, bool aGreyed) {
+  QFrame* panel = pnlStorehouseResource[aCell];
+  if (!panel) return;
+  // A normal cell takes the window's colours as they are now.
+  const QColor cellColor = aGreyed ? QColor::fromRgb(DisabledCellColor) : palette().color(QPalette::Window);
+  const QColor textColor = aGreyed ? QColor::fromRgb(DisabledTextColor) : palette().color(QPalette::WindowText);
+  panel->setEnabled(!aGreyed);
+  QPalette p = panel->palette();
+  p.setColor(QPalette::Window, cellColor);
+  panel->setPalette(p);
+  SetTextColor(lblTypeStorehouseResource[aCell], textColor);
+  SetTextColor(lblCountStorehouseResource[aCell], textColor);
+}
+
+}  // namespace vt
