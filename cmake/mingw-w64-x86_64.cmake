@@ -29,6 +29,3 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 set(ENV{PKG_CONFIG_PATH} "")
 # The runtime (libgcc, libstdc++, winpthreads) is linked in, not shipped.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-# Header-only packages Debian installs for every architecture.
-set(CLI11_DIR /usr/share/cmake/CLI11)
-set(nlohmann_json_DIR /usr/share/cmake/nlohmann_json)

@@ -14,6 +14,7 @@
 
 #include "BrelUtils.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -243,7 +244,7 @@ void WriteGreyPngFile(uint16_t aWidth, uint16_t aHeight, std::span<const uint8_t
 
 void ReadPngFile(const std::filesystem::path& aFile, uint16_t& aWidth, uint16_t& aHeight,
                  std::vector<uint32_t>& aPixels, const TVTPngSizeCheck& aCheckSize) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(aFile.c_str(), "rb"), &std::fclose);
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(OpenFile(aFile, "rb"), &std::fclose);
   if (!file) throw EVTFileError("Cannot open file", aFile);
   if (!TransparencyKnown(file.get())) throw EVTStreamError("'" + aFile.string() + "': Unknown PNG transparency mode");
 

@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +7,7 @@
 #include "BrelUtils.h"
 #include "VT_Errors.h"
 #include "VT_ExchangeFolder.h"
+#include "VT_Platform.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -137,7 +137,7 @@ namespace {
 Progress* gShownProgress = nullptr;
 }  // namespace
 
-Progress::Progress() : fShown(isatty(STDERR_FILENO) == 1) {
+Progress::Progress() : fShown(vt::ErrorIsTerminal()) {
   if (fShown) gShownProgress = this;
 }
 
@@ -148,7 +148,7 @@ Progress::~Progress() {
 
 void Progress::Clear() {
   if (!fShown || !fStarted) return;
-  std::cerr << "\r\033[K" << std::flush;
+  std::cerr << vt::ClearLineSequence() << std::flush;
   fStarted = false;
 }
 
@@ -168,11 +168,11 @@ void Progress::Show(const std::string& aWhat, int64_t aDone, int64_t aTotal) {
   fLastText = std::move(key);
   fStarted = true;
   if (aTotal <= 0) {
-    std::cerr << "\r\033[K" << aWhat << "\u2026" << std::flush;
+    std::cerr << vt::ClearLineSequence() << aWhat << "\u2026" << std::flush;
     return;
   }
   const int64_t filled = Width * done / aTotal;
-  std::cerr << "\r\033[K[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] "
+  std::cerr << vt::ClearLineSequence() << "[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] "
             << aWhat << " " << done << "/" << aTotal << std::flush;
 }
 
