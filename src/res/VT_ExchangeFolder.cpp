@@ -14,6 +14,7 @@
 #include "BrelUtils.h"
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 #include "VT_PNG.h"
 
 namespace vt {
@@ -512,7 +513,7 @@ int32_t RemoveEarlierExport(const std::filesystem::path& aFolder, TRXType aRT) {
     const std::string lower = LowerCase(entry.Name);
     if (lower != manifest && lower != countFile && !ParseExchangeFileName(entry.Name, aRT)) continue;
     // A link goes, not what it points to.
-    const std::filesystem::path file = aFolder / entry.Name;
+    const std::filesystem::path file = aFolder / PathOf(entry.Name);
     if (!std::filesystem::remove(file, ec) && ec)
       throw EVTFileError("Cannot remove the earlier export's file (" + ec.message() + ")", file);
     ++removed;

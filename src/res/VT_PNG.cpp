@@ -96,8 +96,18 @@ private:
 
 thread_local TVTBlockCache gBlockCache;
 
-png_voidp CachedMalloc(png_structp, png_alloc_size_t aSize) { return gBlockCache.Allocate(aSize); }
-void CachedFree(png_structp, png_voidp aPointer) { gBlockCache.Free(aPointer); }
+png_voidp CachedMalloc(png_structp, png_alloc_size_t aSize) {
+  if constexpr (ThreadLocalDestructorsWork)
+    return gBlockCache.Allocate(aSize);
+  else
+    return aSize > TVTBlockCache::MaxBlock ? nullptr : std::malloc(aSize);
+}
+void CachedFree(png_structp, png_voidp aPointer) {
+  if constexpr (ThreadLocalDestructorsWork)
+    gBlockCache.Free(aPointer);
+  else
+    std::free(aPointer);
+}
 
 void OnError(png_structp aPng, png_const_charp aMessage) {
   auto* session = static_cast<PngSession*>(png_get_error_ptr(aPng));

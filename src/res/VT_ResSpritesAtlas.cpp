@@ -12,6 +12,7 @@
 
 #include "BrelUtils.h"
 #include "VT_Defaults.h"
+#include "VT_Platform.h"
 #include "VT_Errors.h"
 #include "VT_Log.h"
 #include "VT_CommonUtils.h"
@@ -268,7 +269,7 @@ void TVTSpritePack::SaveAtlasToPNG(uint16_t aWidth, uint16_t aHeight, const TVTC
   if (!ExportGenTextures) return;
   const std::filesystem::path folder = EngineRootPath / "Export" / "GenTextures";
   std::filesystem::create_directories(folder);
-  WritePngFile(aWidth, aHeight, aPixels, (folder / (aName + ".png")).string());
+  WritePngFile(aWidth, aHeight, aPixels, folder / PathOf(aName + ".png"));
 }
 
 void TVTSpritePack::DeleteSpriteTexture(int32_t aIndex) {

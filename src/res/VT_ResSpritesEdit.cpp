@@ -8,6 +8,7 @@
 
 #include "BrelUtils.h"
 #include "VT_CommonClasses.h"
+#include "VT_Platform.h"
 #include "VT_CommonUtils.h"
 #include "VT_Deflate.h"
 #include "VT_Errors.h"
@@ -112,7 +113,7 @@ TVTPal SpritePalette(TRXType aRT, int32_t aIndex) {
 }
 
 void TVTSpritePackEdit::LoadFromRXFile(const std::string& aFileName) {
-  const std::optional<std::filesystem::path> found = FindDataFile({}, aFileName);
+  const std::optional<std::filesystem::path> found = FindDataFile({}, PathOf(aFileName));
   if (!found) {
     ShowEngineMessage("File not found: " + aFileName);
     return;
@@ -209,9 +210,9 @@ int32_t ReadCountFile(const std::filesystem::path& aFile, const TVTReadLimits& a
 
 void TVTSpritePackEdit::LoadFromFolder(const std::string& aFolder) {
   std::error_code error;
-  if (!std::filesystem::is_directory(aFolder, error)) return;
+  if (!std::filesystem::is_directory(PathOf(aFolder), error)) return;
   const std::optional<std::filesystem::path> found =
-      FindDataFile({}, aFolder + CountFileName(fRT));
+      FindDataFile({}, PathOf(aFolder + CountFileName(fRT)));
   if (!found) return;
   SetSpriteCount(ReadCountFile(*found, Limits()));
   OverloadFromFolder(aFolder);
@@ -236,7 +237,7 @@ std::optional<int32_t> TVTSpritePackEdit::LoadPictureFolder(const std::filesyste
 }
 
 void TVTSpritePackEdit::SaveToRXXFile(const std::string& aFileName) {
-  const std::filesystem::path target(aFileName);
+  const std::filesystem::path target = PathOf(aFileName);
   // Laid out in one piece, sized exactly first: the compressor takes it whole.
   size_t size = sizeof(int32_t) + size_t(fRXData.Count);
   for (int32_t i = 1; i <= fRXData.Count; ++i) {

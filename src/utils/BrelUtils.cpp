@@ -194,12 +194,12 @@ std::optional<std::filesystem::path> TFolderListing::Find(std::string_view aName
     const auto exact = std::lower_bound(fEntries.begin(), fEntries.end(), aName,
                                         [](const TEntry& aEntry, std::string_view aKey) { return aEntry.Name < aKey; });
     if (exact != fEntries.end() && exact->Name == aName) {
-      path = fFolder / exact->Name;
+      path = fFolder / PathOf(exact->Name);
       type = exact->Type;
     }
   } else {
     // The name as written, looked at alone; only a miss needs the listing.
-    path = fFolder / aName;
+    path = fFolder / PathOf(aName);
     std::error_code ec;
     type = std::filesystem::symlink_status(path, ec).type();
   }
@@ -207,7 +207,7 @@ std::optional<std::filesystem::path> TFolderListing::Find(std::string_view aName
     List();
     const auto found = fByLowerName.find(LowerCase(std::string(aName)));
     if (found == fByLowerName.end()) return std::nullopt;
-    path = fFolder / fEntries[found->second].Name;
+    path = fFolder / PathOf(fEntries[found->second].Name);
     type = fEntries[found->second].Type;
   }
   if (type == file_type::symlink)

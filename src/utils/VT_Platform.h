@@ -18,6 +18,15 @@
 
 namespace vt {
 
+// MinGW's emulated thread-local storage can free a thread_local object's
+// storage before running its destructor at thread exit: on Windows such
+// objects are left out.
+#ifdef _WIN32
+inline constexpr bool ThreadLocalDestructorsWork = false;
+#else
+inline constexpr bool ThreadLocalDestructorsWork = true;
+#endif
+
 // The path named by aName in UTF-8.
 std::filesystem::path PathOf(std::string_view aName);
 

@@ -66,7 +66,8 @@ HANDLE Inheritable(const std::filesystem::path& aPath) {
 }
 }  // namespace
 
-ProcessResult RunProcess(const std::string& aProgram, const std::vector<std::string>& aArgs) {
+// aOutput, when given, is the program's standard output instead of a file.
+ProcessResult Run(const std::string& aProgram, const std::vector<std::string>& aArgs, HANDLE aOutput) {
   const auto tmp = std::filesystem::temp_directory_path();
   const std::string stem = "vt_run_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(std::rand());
   const auto outPath = tmp / (stem + ".out");
@@ -78,7 +79,7 @@ ProcessResult RunProcess(const std::string& aProgram, const std::vector<std::str
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = Inheritable(outPath);
+  startup.hStdOutput = aOutput ? aOutput : Inheritable(outPath);
   startup.hStdError = Inheritable(errPath);
   PROCESS_INFORMATION process{};
   ProcessResult result;
@@ -89,10 +90,27 @@ ProcessResult RunProcess(const std::string& aProgram, const std::vector<std::str
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
   }
-  CloseHandle(startup.hStdOutput);
+  if (!aOutput) CloseHandle(startup.hStdOutput);
   CloseHandle(startup.hStdError);
-  result.out = ReadAndRemove(outPath);
+  if (!aOutput) result.out = ReadAndRemove(outPath);
   result.err = ReadAndRemove(errPath);
+  return result;
+}
+
+ProcessResult RunProcess(const std::string& aProgram, const std::vector<std::string>& aArgs) {
+  return Run(aProgram, aArgs, nullptr);
+}
+
+ProcessResult RunWithUnwritableOutput(const std::string& aProgram, const std::vector<std::string>& aArgs) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("vt_run_" + std::to_string(GetCurrentProcessId()) + "_readonly_" + std::to_string(std::rand()));
+  std::ofstream(path).close();
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  const HANDLE readOnly = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ProcessResult result = Run(aProgram, aArgs, readOnly);
+  CloseHandle(readOnly);
+  std::filesystem::remove(path);
   return result;
 }
 
@@ -128,6 +146,14 @@ ProcessResult RunProcess(const std::string& aProgram, const std::vector<std::str
   return result;
 }
 
+#endif
+
+#ifndef _WIN32
+ProcessResult RunWithUnwritableOutput(const std::string& aProgram, const std::vector<std::string>& aArgs) {
+  std::vector<std::string> args = {"-c", "exec \"$0\" \"$@\" >/dev/full", aProgram};
+  args.insert(args.end(), aArgs.begin(), aArgs.end());
+  return RunProcess("/bin/sh", args);
+}
 #endif
 
 ProcessResult RunVtres(const std::vector<std::string>& aArgs) { return RunProcess(VTRES_PATH, aArgs); }

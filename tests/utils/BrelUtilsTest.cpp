@@ -124,7 +124,13 @@ TEST(BrelUtils, ResolvePathNoCase) {
   const auto root = dir.Path();
   std::filesystem::create_directories(root / "Data" / "Sprites");
   std::ofstream(root / "Data" / "Sprites" / "GUI.RXX") << "x";
+#ifdef _WIN32
+  // The file system itself finds the file in any case.
+  EXPECT_TRUE(std::filesystem::equivalent(ResolvePathNoCase(root, "data/sprites/gui.rxx"),
+                                          root / "Data" / "Sprites" / "GUI.RXX"));
+#else
   EXPECT_EQ(ResolvePathNoCase(root, "data/sprites/gui.rxx"), root / "Data" / "Sprites" / "GUI.RXX");
+#endif
   EXPECT_EQ(ResolvePathNoCase(root, "Data/Sprites/GUI.RXX"), root / "Data" / "Sprites" / "GUI.RXX");
   EXPECT_EQ(ResolvePathNoCase(root, "data/sprites/missing.rxx"), root / "data/sprites/missing.rxx");
 }
@@ -157,16 +163,21 @@ TEST(BrelUtils, WriteFileAtomicallyKeepsTheModeAndTheName) {
   vt::fixtures::ScratchFolder dir;
   const std::filesystem::path target = dir / "private.rxx";
   WriteFileAtomically(target, "old", 3);
+#ifndef _WIN32  // Windows files have no Unix rights to keep
   std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   WriteFileAtomically(target, "new", 3);
   EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+#endif
   const std::filesystem::path longest = dir / (std::string(251, 'n') + ".rxx");
   WriteFileAtomically(longest, "x", 1);
   EXPECT_EQ(vt::fixtures::ReadWholeFile(longest), "x");
 }
 
 TEST(BrelUtils, FolderListingLooksNamesUpWithoutReadingTheFolderAgain) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs two names that differ only in case in one folder, and a symbolic link";
+#endif
   vt::fixtures::ScratchFolder dir;
   for (const char* name : {"3_0001.PNG", "3_0001.png", "Other.TXT"}) std::ofstream(dir / name) << name;
   std::filesystem::create_directory(dir / "3_0002.png");

@@ -2,6 +2,7 @@
 # The program imports only DLLs that come with Windows: the C and C++
 # runtimes, zlib, libpng and the rest are linked in, so vtres.exe can be
 # handed on alone.
+cmake_policy(SET CMP0057 NEW)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers ERROR_VARIABLE error RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed: ${error}")

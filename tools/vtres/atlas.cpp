@@ -6,6 +6,7 @@
 #include "BrelUtils.h"
 #include "VT_PNG.h"
 #include "vtres.h"
+#include "VT_Platform.h"
 
 namespace vtres {
 
@@ -64,7 +65,7 @@ public:
         if (atlas.SpriteInfo.Sprites.empty()) continue;  // an atlas the builder skipped
         const std::string name = vt::AtlasFileName(kind, atlasKind, i + 1) + ".png";
         vt::WritePngFile(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
-                         std::filesystem::path(fOutDir) / name);
+                         vt::PathOf(fOutDir) / name);
         nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
         for (const auto& s : atlas.SpriteInfo.Sprites) sprites.push_back({{"id", s.SpriteID}, {"x", s.PosX}, {"y", s.PosY}});
         list.push_back({{"kind", vt::AtlasKindNames[atlasKind]},
@@ -81,7 +82,7 @@ public:
                                                 {"allTilesInOneAtlas", vt::TVTResSprites::AllTilesInOneAtlas()},
                                                 {"atlases", std::move(list)}};
     const std::string text = JsonText(description) + "\n";
-    vt::WriteFileAtomically(std::filesystem::path(fOutDir) / "atlas.json", text.data(), text.size());
+    vt::WriteFileAtomically(vt::PathOf(fOutDir) / "atlas.json", text.data(), text.size());
     vt::TVTResSprites::ClearGameResGenTemp();
     progress.Clear();
     std::cout << "atlases " << written[vt::atlBase] << " base, " << written[vt::atlMask] << " mask\n";

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BrelUtils.h"
+#include "VT_Platform.h"
 #include "VT_SpriteDiff.h"
 #include "vtres.h"
 
@@ -87,8 +88,8 @@ public:
     bool needsKind = false;
     for (const std::string& source : {fA, fB}) {
       std::error_code ec;
-      if (std::filesystem::is_directory(source, ec)) {
-        folders.push_back(source);
+      if (std::filesystem::is_directory(vt::PathOf(source), ec)) {
+        folders.push_back(vt::PathOf(source));
         needsKind = true;
       } else if (ArchiveKind(source).empty()) {
         throw UsageError("cannot tell the format of '" + source + "': give a folder, an .rxx or an .rx archive");

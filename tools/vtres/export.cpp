@@ -5,6 +5,7 @@
 #include "VT_CommonClasses.h"
 #include "VT_ExchangeFolder.h"
 #include "vtres.h"
+#include "VT_Platform.h"
 
 namespace vtres {
 
@@ -80,7 +81,7 @@ private:
     vt::TVTMemoryStream count;
     const std::string countLine = std::to_string(d.Count) + "\r\n";
     count.WriteBuffer(countLine.data(), countLine.size());
-    count.SaveToFile(std::filesystem::path(fOutDir) / vt::CountFileName(aPack.RT()));
+    count.SaveToFile(vt::PathOf(fOutDir) / vt::CountFileName(aPack.RT()));
     int32_t written = 0;
     for (int32_t i = 1; i <= d.Count; ++i) written += d.Flag[i] == 1 && d.Size[i].X > 0 && d.Size[i].Y > 0;
     return written;

@@ -18,7 +18,7 @@ std::string Files(size_t aCount) { return std::to_string(aCount) + (aCount == 1 
 
 // The count file accounts for the pictures numbered up to its count.
 void WarnOfUnaccountedFiles(const std::string& aFolder, vt::TRXType aKind, int32_t aCount) {
-  const vt::TUnaccountedFiles files = vt::UnaccountedFiles(aFolder, aKind, aCount);
+  const vt::TUnaccountedFiles files = vt::UnaccountedFiles(vt::PathOf(aFolder), aKind, aCount);
   if (!files.AboveCount.empty())
     ReportWarning(Files(files.AboveCount.size()) + " in '" + aFolder + "' numbered above the count in " +
                   vt::CountFileName(aKind) + " (" + std::to_string(aCount) +
@@ -50,7 +50,7 @@ vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::fi
 
 void RequireInputs(const std::string& aKindOption, const std::vector<std::string>& aArchives) {
   if (!aKindOption.empty()) ChooseKind(aKindOption, {});
-  for (const std::string& archive : aArchives) vt::RequireDataFile({}, archive);
+  for (const std::string& archive : aArchives) vt::RequireDataFile({}, vt::PathOf(archive));
 }
 
 std::string AsFolder(const std::string& aFolder) {
@@ -60,9 +60,10 @@ std::string AsFolder(const std::string& aFolder) {
 void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder) {
   if (aFolder.empty()) return aPalettes.UseGreyRamps();
   std::error_code ec;
-  if (!std::filesystem::is_directory(aFolder, ec)) throw vt::EVTFileError("No such folder", aFolder);
+  const std::filesystem::path folder = vt::PathOf(aFolder);
+  if (!std::filesystem::is_directory(folder, ec)) throw vt::EVTFileError("No such folder", folder);
   // The game's folder, as the calculator and the viewer take it, or its palette folder.
-  const std::filesystem::path gfx = vt::ResolvePathNoCase(aFolder, std::filesystem::path("data") / "gfx");
+  const std::filesystem::path gfx = vt::ResolvePathNoCase(folder, std::filesystem::path("data") / "gfx");
   aPalettes.LoadPalettes(AsFolder(std::filesystem::is_directory(gfx, ec) ? gfx.string() : aFolder));
 }
 
@@ -78,21 +79,22 @@ SourceInfo LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource, 
     return aOptions.progress ? aOptions.progress->Reporter(aWhat) : vt::TProgressEvent{};
   };
   std::error_code ec;
-  if (std::filesystem::is_directory(aSource, ec)) {
-    if (vt::HasExchangeManifest(aSource, aPack.RT())) {
+  const std::filesystem::path source = vt::PathOf(aSource);
+  if (std::filesystem::is_directory(source, ec)) {
+    if (vt::HasExchangeManifest(source, aPack.RT())) {
       info.manifest = true;
-      vt::LoadExchangeFolder(aPack, aSource, {aOptions.softenShadows, report("reading " + aSource), ReportWarning});
+      vt::LoadExchangeFolder(aPack, source, {aOptions.softenShadows, report("reading " + aSource), ReportWarning});
     } else {
       aPack.SetOnProgress(report("reading " + aSource));
-      const std::optional<int32_t> counted = aPack.LoadPictureFolder(aSource);
+      const std::optional<int32_t> counted = aPack.LoadPictureFolder(source);
       aPack.SetOnProgress({});
       WarnOfUnaccountedFiles(aSource, aPack.RT(), counted.value_or(aPack.RXData().Count));
     }
     info.lastWholeSprite = aPack.RXData().Count;
     return info;
   }
-  const std::filesystem::path found = vt::RequireDataFile({}, aSource);
-  if (ArchiveKind(aSource) == ".rxx") {
+  const std::filesystem::path found = vt::RequireDataFile({}, source);
+  if (ArchiveKind(source) == ".rxx") {
     aPack.SetOnProgress(report("loading " + aSource));
     try {
       aPack.LoadFromRXXFile(found, 1);
