@@ -303,7 +303,7 @@ void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
     const std::optional<TExchangeFile> file = ImportedFile(entry.Name, fRT);
     if (!file || !seen.insert({file->Number, file->Role}).second) continue;
     if (file->Number > fLimits.MaxSpriteCount)
-      throw EVTStreamError("'" + Printable((aFolder / entry.Name).string()) + "' is numbered beyond " +
+      throw EVTStreamError("'" + Printable((aFolder / PathOf(entry.Name)).string()) + "' is numbered beyond " +
                            std::to_string(fLimits.MaxSpriteCount) + ", the most sprites a pack takes");
     if (file->Role == efPicture) jobs.emplace_back(entry.Name, file->Number);
     if (file->Role == efMarker) markers.push_back(file->Number);

@@ -40,8 +40,8 @@ public:
     if (ArchiveKind(fArchive) != ".rxx")
       throw UsageError("'" + fArchive + "' is not an .rxx archive (convert an .rx one with 'vtres build')");
     RequireInputs(fKind, {});
-    const std::filesystem::path found = vt::RequireDataFile({}, fArchive);
-    const vt::TRXType kind = ChooseKind(fKind, {fArchive});
+    const std::filesystem::path found = vt::RequireDataFile({}, vt::PathOf(fArchive));
+    const vt::TRXType kind = ChooseKind(fKind, {vt::PathOf(fArchive)});
     vt::TVTResSprites::SetMaxAtlasSize(fMaxSize.empty() ? 2048 : AtlasSizeOption(fMaxSize));
 
     Progress progress;
@@ -55,7 +55,7 @@ public:
 
     const size_t atlasCount = vt::gPendingAtlases[vt::atlBase].size() + vt::gPendingAtlases[vt::atlMask].size();
     size_t done = 0;
-    std::filesystem::create_directories(fOutDir);
+    std::filesystem::create_directories(vt::PathOf(fOutDir));
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     int written[vt::AtlasKindCount] = {};
     for (const vt::TAtlasKind atlasKind : {vt::atlBase, vt::atlMask}) {

@@ -94,7 +94,7 @@ public:
       } else if (ArchiveKind(source).empty()) {
         throw UsageError("cannot tell the format of '" + source + "': give a folder, an .rxx or an .rx archive");
       } else {
-        names.push_back(source);
+        names.push_back(vt::PathOf(source));
         needsKind |= ArchiveKind(source) == ".rx";
       }
     }
@@ -103,7 +103,7 @@ public:
     RequireInputs(fKind, archives);
     // Two .rxx archives compare the same whatever their kind.
     const vt::TRXType kind =
-        needsKind || !fKind.empty() ? ChooseKind(fKind, names, folders) : vt::RXTypeOfArchive(fA).value_or(vt::rxCustom);
+        needsKind || !fKind.empty() ? ChooseKind(fKind, names, folders) : vt::RXTypeOfArchive(vt::PathOf(fA)).value_or(vt::rxCustom);
 
     Progress progress;
     vt::TVTResPalettes palettes;

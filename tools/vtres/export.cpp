@@ -42,7 +42,7 @@ public:
     if (ArchiveKind(fArchive).empty())
       throw UsageError("cannot tell the format of '" + fArchive + "': the name must end in .rxx or .rx");
     RequireInputs(fKind, {fArchive});
-    const vt::TRXType kind = ChooseKind(fKind, {fArchive});
+    const vt::TRXType kind = ChooseKind(fKind, {vt::PathOf(fArchive)});
     Progress progress;
     vt::TVTResPalettes palettes;
     LoadPalettes(palettes, fPalettes);
@@ -56,14 +56,14 @@ public:
     const int32_t last = source.lastWholeSprite;
     // One export never mixes into another: what an earlier one left would
     // decide what a build reads.
-    if (const int32_t removed = vt::RemoveEarlierExport(fOutDir, kind); removed > 0)
+    if (const int32_t removed = vt::RemoveEarlierExport(vt::PathOf(fOutDir), kind); removed > 0)
       std::cout << "removed " << removed << (removed == 1 ? " file" : " files") << " of an earlier export\n";
     int32_t written = 0;
     if (fPainted) {
       WarnOfWhatPaintedLoses(d, last);
       written = ExportPainted(pack, last, progress);
     } else {
-      written = vt::ExportExchangeFolder(pack, fOutDir, last, progress.Reporter("exporting into " + fOutDir));
+      written = vt::ExportExchangeFolder(pack, vt::PathOf(fOutDir), last, progress.Reporter("exporting into " + fOutDir));
     }
     progress.Clear();
     std::cout << "exported " << written << " sprites\n";
