@@ -207,6 +207,8 @@ bool WantsHelp(const std::vector<std::string>& aArgs) {
 // argument is the one named.
 void Parse(CLI::App& aApp, Command& aCommand, const std::vector<std::string>& aArgs) {
   aApp.set_help_flag();
+  // The options are Linux's on Windows too: "/games/x.rxx" is a path there.
+  aApp.allow_windows_style_options(false);
   aApp.allow_extras();
   aApp.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   aCommand.Declare(aApp);
