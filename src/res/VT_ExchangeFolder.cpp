@@ -14,8 +14,8 @@
 #include "BrelUtils.h"
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
-#include "VT_Platform.h"
 #include "VT_PNG.h"
+#include "VT_Platform.h"
 
 namespace vt {
 

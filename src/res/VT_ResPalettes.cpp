@@ -2,8 +2,8 @@
 
 #include "BrelUtils.h"
 #include "VT_CommonClasses.h"
-#include "VT_Platform.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 

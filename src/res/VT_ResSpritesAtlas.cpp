@@ -11,12 +11,12 @@
 #include <string>
 
 #include "BrelUtils.h"
+#include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
-#include "VT_Platform.h"
 #include "VT_Errors.h"
 #include "VT_Log.h"
-#include "VT_CommonUtils.h"
 #include "VT_PNG.h"
+#include "VT_Platform.h"
 
 namespace vt {
 

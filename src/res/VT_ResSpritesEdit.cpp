@@ -8,10 +8,10 @@
 
 #include "BrelUtils.h"
 #include "VT_CommonClasses.h"
-#include "VT_Platform.h"
 #include "VT_CommonUtils.h"
 #include "VT_Deflate.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -211,8 +211,7 @@ int32_t ReadCountFile(const std::filesystem::path& aFile, const TVTReadLimits& a
 void TVTSpritePackEdit::LoadFromFolder(const std::string& aFolder) {
   std::error_code error;
   if (!std::filesystem::is_directory(PathOf(aFolder), error)) return;
-  const std::optional<std::filesystem::path> found =
-      FindDataFile({}, PathOf(aFolder + CountFileName(fRT)));
+  const std::optional<std::filesystem::path> found = FindDataFile({}, PathOf(aFolder + CountFileName(fRT)));
   if (!found) return;
   SetSpriteCount(ReadCountFile(*found, Limits()));
   OverloadFromFolder(aFolder);

@@ -19,11 +19,11 @@
 #include <system_error>
 
 #include "BrelUtils.h"
-#include "VT_Defaults.h"
-#include "VT_Platform.h"
-#include "VT_Errors.h"
 #include "VT_CommonUtils.h"
+#include "VT_Defaults.h"
+#include "VT_Errors.h"
 #include "VT_PNG.h"
+#include "VT_Platform.h"
 
 namespace vt {
 

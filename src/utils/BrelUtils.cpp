@@ -263,7 +263,8 @@ void WriteFileAtomically(const std::filesystem::path& aFileName, const std::func
       folder / (".vt" + std::to_string(ProcessId()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp");
   std::string reason;
   std::FILE* file = CreateNewFile(temporary, reason);
-  if (!file) throw EVTFileError(reason.empty() ? "Cannot create file" : "Cannot create file (" + reason + ")", aFileName);
+  if (!file)
+    throw EVTFileError(reason.empty() ? "Cannot create file" : "Cannot create file (" + reason + ")", aFileName);
   CopyAccessRights(file, aFileName);
   try {
     aWrite(file);

@@ -44,9 +44,9 @@ std::string Utf8(std::wstring_view aText) {
 // The system's words for aCode, in UTF-8, without the closing full stop.
 std::string SystemMessage(DWORD aCode) {
   wchar_t* buffer = nullptr;
-  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                     FORMAT_MESSAGE_IGNORE_INSERTS,
-                                 nullptr, aCode, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  const DWORD n =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, aCode, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::string text = n ? Utf8(std::wstring_view(buffer, n)) : "error " + std::to_string(aCode);
   if (buffer) LocalFree(buffer);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
@@ -120,8 +120,8 @@ void PrepareConsole() {
   const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
   DWORD mode = 0;
   if (GetConsoleMode(error, &mode))
-    gConsoleClears = (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) ||
-                     SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    gConsoleClears =
+        (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) || SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
 }
 
 bool ErrorIsTerminal() {
@@ -131,7 +131,8 @@ bool ErrorIsTerminal() {
 
 const char* ClearLineSequence() {
   // Older consoles print control sequences as text: spaces over the bar.
-  return gConsoleClears ? "\r\033[K" : "\r                                                                             \r";
+  return gConsoleClears ? "\r\033[K"
+                        : "\r                                                                             \r";
 }
 
 void* MapPages(size_t aLength, size_t) {
@@ -146,8 +147,8 @@ void UnmapPages(void* aPages, size_t) { VirtualFree(aPages, 0, MEM_RELEASE); }
 void DiscardPages(void* aPages, size_t aLength) { VirtualAlloc(aPages, aLength, MEM_RESET, PAGE_READWRITE); }
 
 std::FILE* CreateNewFile(const std::filesystem::path& aPath, std::string& aError) {
-  const HANDLE handle = CreateFileW(aPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle =
+      CreateFileW(aPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     aError = SystemMessage(GetLastError());
     return nullptr;

@@ -301,7 +301,8 @@ TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
        },
        "manifest version 9 is newer"},
       {"manifest of another kind", [&] { std::filesystem::rename(out / "4.json", out / "3.json"); }, "No manifest"},
-      {"manifest too large", [&] { std::filesystem::resize_file(out / "4.json", TVTReadLimits{}.MaxManifestBytes + 1); },
+      {"manifest too large",
+       [&] { std::filesystem::resize_file(out / "4.json", TVTReadLimits{}.MaxManifestBytes + 1); },
        "is too large for a manifest"},
   };
   for (const Case& c : cases) {

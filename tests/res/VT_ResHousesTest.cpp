@@ -393,7 +393,8 @@ TEST_F(ResHouses, FileNamesMayDifferInCase) {
   fixtures::WriteWholeFile(fRoot / "Data" / "DEFINES" / "Houses.dat", bytes);
 #ifdef _WIN32
   // The file system itself finds the file in any case.
-  EXPECT_TRUE(std::filesystem::equivalent(TVTResHouses::HousesFilePath(fRootPath), fRoot / "Data" / "DEFINES" / "Houses.dat"));
+  EXPECT_TRUE(
+      std::filesystem::equivalent(TVTResHouses::HousesFilePath(fRootPath), fRoot / "Data" / "DEFINES" / "Houses.dat"));
 #else
   EXPECT_EQ(TVTResHouses::HousesFilePath(fRootPath), fRoot / "Data" / "DEFINES" / "Houses.dat");
 #endif

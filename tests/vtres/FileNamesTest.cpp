@@ -15,10 +15,10 @@
 #include "SpriteArchiveBuilder.h"
 
 using namespace sprite_fixtures;
+using ::testing::HasSubstr;
 using vt::fixtures::ReadWholeFile;
 using vt::fixtures::ScratchFolder;
 using vttest::RunVtres;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -27,7 +27,8 @@ std::string S(const std::filesystem::path& aPath) { return aPath.string(); }
 // A pack of three sprites, one with a mask, one slot empty.
 void WriteGui(const std::filesystem::path& aArchive) {
   std::filesystem::create_directories(aArchive.parent_path());
-  WriteFile(aArchive, Deflate(RXXContent({CountingSprite(3, 2, 1, true), EmptySlot(), CountingSprite(2, 5, 7, false)})));
+  WriteFile(aArchive,
+            Deflate(RXXContent({CountingSprite(3, 2, 1, true), EmptySlot(), CountingSprite(2, 5, 7, false)})));
 }
 
 // Files beside aArchive left over from writing it.

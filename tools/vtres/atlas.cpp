@@ -5,8 +5,8 @@
 
 #include "BrelUtils.h"
 #include "VT_PNG.h"
-#include "vtres.h"
 #include "VT_Platform.h"
+#include "vtres.h"
 
 namespace vtres {
 
@@ -64,8 +64,7 @@ public:
         const vt::TPendingAtlas& atlas = atlases[i];
         if (atlas.SpriteInfo.Sprites.empty()) continue;  // an atlas the builder skipped
         const std::string name = vt::AtlasFileName(kind, atlasKind, i + 1) + ".png";
-        vt::WritePngFile(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
-                         vt::PathOf(fOutDir) / name);
+        vt::WritePngFile(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data, vt::PathOf(fOutDir) / name);
         nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
         for (const auto& s : atlas.SpriteInfo.Sprites) sprites.push_back({{"id", s.SpriteID}, {"x", s.PosX}, {"y", s.PosY}});
         list.push_back({{"kind", vt::AtlasKindNames[atlasKind]},

@@ -7,8 +7,8 @@
 #include "BrelUtils.h"
 #include "VT_Errors.h"
 #include "VT_ExchangeFolder.h"
-#include "vtres.h"
 #include "VT_Platform.h"
+#include "vtres.h"
 
 namespace vtres {
 
@@ -67,8 +67,10 @@ public:
       throw UsageError("cannot tell the format of '" + fSource + "': give a folder, an .rxx or an .rx archive");
     RequireInputs(fKind, sourceIsFolder ? std::vector<std::string>{} : std::vector<std::string>{fSource});
     std::vector<std::filesystem::path> names = {vt::PathOf(fOut)}, folders;
-    if (sourceIsFolder) folders.push_back(vt::PathOf(fSource));
-    else names.insert(names.begin(), vt::PathOf(fSource));
+    if (sourceIsFolder)
+      folders.push_back(vt::PathOf(fSource));
+    else
+      names.insert(names.begin(), vt::PathOf(fSource));
     const vt::TRXType kind = ChooseKind(fKind, names, folders);
     const std::filesystem::path overload = vt::PathOf(fOverload);
     if (!fOverload.empty() && !std::filesystem::is_directory(overload, ec))

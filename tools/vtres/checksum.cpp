@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "BrelUtils.h"
-#include "vtres.h"
 #include "VT_Platform.h"
+#include "vtres.h"
 
 namespace vtres {
 

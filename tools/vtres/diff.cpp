@@ -102,8 +102,8 @@ public:
     for (const std::filesystem::path& name : names) archives.push_back(name.string());
     RequireInputs(fKind, archives);
     // Two .rxx archives compare the same whatever their kind.
-    const vt::TRXType kind =
-        needsKind || !fKind.empty() ? ChooseKind(fKind, names, folders) : vt::RXTypeOfArchive(vt::PathOf(fA)).value_or(vt::rxCustom);
+    const vt::TRXType kind = needsKind || !fKind.empty() ? ChooseKind(fKind, names, folders)
+                                                         : vt::RXTypeOfArchive(vt::PathOf(fA)).value_or(vt::rxCustom);
 
     Progress progress;
     vt::TVTResPalettes palettes;

@@ -4,8 +4,8 @@
 #include "BrelUtils.h"
 #include "VT_CommonClasses.h"
 #include "VT_ExchangeFolder.h"
-#include "vtres.h"
 #include "VT_Platform.h"
+#include "vtres.h"
 
 namespace vtres {
 
@@ -63,7 +63,8 @@ public:
       WarnOfWhatPaintedLoses(d, last);
       written = ExportPainted(pack, last, progress);
     } else {
-      written = vt::ExportExchangeFolder(pack, vt::PathOf(fOutDir), last, progress.Reporter("exporting into " + fOutDir));
+      written =
+          vt::ExportExchangeFolder(pack, vt::PathOf(fOutDir), last, progress.Reporter("exporting into " + fOutDir));
     }
     progress.Clear();
     std::cout << "exported " << written << " sprites\n";

@@ -174,8 +174,8 @@ void Progress::Show(const std::string& aWhat, int64_t aDone, int64_t aTotal) {
     return;
   }
   const int64_t filled = Width * done / aTotal;
-  std::cerr << vt::ClearLineSequence() << "[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] "
-            << aWhat << " " << done << "/" << aTotal << std::flush;
+  std::cerr << vt::ClearLineSequence() << "[" << std::string(size_t(filled), '#')
+            << std::string(size_t(Width - filled), ' ') << "] " << aWhat << " " << done << "/" << aTotal << std::flush;
 }
 
 vt::TProgressEvent Progress::Reporter(const std::string& aWhat) {
