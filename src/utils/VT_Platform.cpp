@@ -54,8 +54,6 @@ std::string SystemMessage(DWORD aCode) {
   return text;
 }
 
-// Whether the console took the control sequences that clear a line.
-bool gConsoleClears = false;
 UINT gOutputCodePage = 0;
 
 void RestoreCodePage() {
@@ -117,11 +115,6 @@ void PrepareConsole() {
     gOutputCodePage = codePage;
     std::atexit(RestoreCodePage);
   }
-  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-  DWORD mode = 0;
-  if (GetConsoleMode(error, &mode))
-    gConsoleClears =
-        (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) || SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
 }
 
 bool ErrorIsTerminal() {
@@ -129,10 +122,18 @@ bool ErrorIsTerminal() {
   return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
 }
 
-const char* ClearLineSequence() {
-  // Older consoles print control sequences as text: spaces over the bar.
-  return gConsoleClears ? "\r\033[K"
-                        : "\r                                                                             \r";
+void ClearErrorLine() {
+  std::fflush(stderr);
+  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO screen;
+  if (!GetConsoleScreenBufferInfo(error, &screen)) {
+    std::fputs("\r", stderr);
+    return;
+  }
+  const COORD start = {0, screen.dwCursorPosition.Y};
+  DWORD written = 0;
+  FillConsoleOutputCharacterW(error, L' ', DWORD(screen.dwSize.X), start, &written);
+  SetConsoleCursorPosition(error, start);
 }
 
 void* MapPages(size_t aLength, size_t) {
@@ -213,7 +214,7 @@ void PrepareConsole() {}
 
 bool ErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 
-const char* ClearLineSequence() { return "\r\033[K"; }
+void ClearErrorLine() { std::fputs("\r\033[K", stderr); }
 
 void* MapPages(size_t aLength, size_t aAlignment) {
   void* mapped = mmap(nullptr, aLength + aAlignment, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

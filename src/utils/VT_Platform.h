@@ -49,16 +49,17 @@ uint64_t ProcessId();
 // The command line's arguments in UTF-8, whatever the system's code page.
 std::vector<std::string> CommandLineArguments(int aArgc, char** aArgv);
 
-// Sets the console up for UTF-8 text and for the progress bar's control
-// sequences, as far as the console allows; a no-op on Linux.
+// Sets the console up for UTF-8 text; a no-op on Linux.
 void PrepareConsole();
 
 // Whether standard error is a terminal (a console window on Windows), and
 // not a file or a pipe.
 bool ErrorIsTerminal();
 
-// What returns to the start of the terminal's line and clears it.
-const char* ClearLineSequence();
+// Returns to the start of standard error's terminal line and clears it:
+// with a control sequence on Linux, through the console on Windows, whose
+// consoles do not all take the sequence.
+void ClearErrorLine();
 
 // Fresh zeroed pages of aLength bytes (a multiple of aAlignment, a power of
 // two), starting on an aAlignment boundary where the system allows it.

@@ -1,4 +1,3 @@
-
 #include <algorithm>
 #include <cctype>
 #include <iostream>
@@ -150,7 +149,7 @@ Progress::~Progress() {
 
 void Progress::Clear() {
   if (!fShown || !fStarted) return;
-  std::cerr << vt::ClearLineSequence() << std::flush;
+  vt::ClearErrorLine();
   fStarted = false;
 }
 
@@ -170,12 +169,14 @@ void Progress::Show(const std::string& aWhat, int64_t aDone, int64_t aTotal) {
   fLastText = std::move(key);
   fStarted = true;
   if (aTotal <= 0) {
-    std::cerr << vt::ClearLineSequence() << aWhat << "\u2026" << std::flush;
+    vt::ClearErrorLine();
+    std::cerr << aWhat << "\u2026" << std::flush;
     return;
   }
   const int64_t filled = Width * done / aTotal;
-  std::cerr << vt::ClearLineSequence() << "[" << std::string(size_t(filled), '#')
-            << std::string(size_t(Width - filled), ' ') << "] " << aWhat << " " << done << "/" << aTotal << std::flush;
+  vt::ClearErrorLine();
+  std::cerr << "[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] " << aWhat << " "
+            << done << "/" << aTotal << std::flush;
 }
 
 vt::TProgressEvent Progress::Reporter(const std::string& aWhat) {
