@@ -66,8 +66,6 @@ std::filesystem::path PathOf(std::string_view aName) {
   return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(aName.data()), aName.size()));
 }
 
-std::string NameOf(const std::filesystem::path& aPath) { return Utf8(aPath.native()); }
-
 std::FILE* OpenFile(const std::filesystem::path& aPath, const char* aMode) {
   return _wfopen(aPath.c_str(), Wide(aMode).c_str());
 }
@@ -187,8 +185,6 @@ std::string MoveIntoPlace(const std::filesystem::path& aFrom, const std::filesys
 #else
 
 std::filesystem::path PathOf(std::string_view aName) { return std::filesystem::path(aName); }
-
-std::string NameOf(const std::filesystem::path& aPath) { return aPath.string(); }
 
 std::FILE* OpenFile(const std::filesystem::path& aPath, const char* aMode) { return std::fopen(aPath.c_str(), aMode); }
 

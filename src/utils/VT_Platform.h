@@ -30,9 +30,6 @@ inline constexpr bool ThreadLocalDestructorsWork = true;
 // The path named by aName in UTF-8.
 std::filesystem::path PathOf(std::string_view aName);
 
-// aPath's name in UTF-8, as PathOf takes it.
-std::string NameOf(const std::filesystem::path& aPath);
-
 // std::fopen for a path of any name.
 std::FILE* OpenFile(const std::filesystem::path& aPath, const char* aMode);
 

@@ -9,6 +9,7 @@
 #include "ScratchFolder.h"
 #include "VT_CommonClasses.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 using namespace vt;
 
@@ -172,6 +173,21 @@ TEST(BrelUtils, WriteFileAtomicallyKeepsTheModeAndTheName) {
   const std::filesystem::path longest = dir / (std::string(251, 'n') + ".rxx");
   WriteFileAtomically(longest, "x", 1);
   EXPECT_EQ(vt::fixtures::ReadWholeFile(longest), "x");
+}
+
+// A name in UTF-8 names the same file when written, listed, found in other
+// case and read; on Windows the C runtime would read it as Latin-1.
+TEST(BrelUtils, NamesInAnyScriptKeepTheirLetters) {
+  vt::fixtures::ScratchFolder dir;
+  const std::string name = "Zażółć Příliš Привет.rxx";
+  WriteFileAtomically(dir.Path() / PathOf(name), "abc", 3);
+  const TFolderListing listing(dir.Path());
+  ASSERT_EQ(listing.Entries().size(), 1u);
+  EXPECT_EQ(listing.Entries()[0].Name, name);
+  const auto found = listing.Find("ZAżółć Příliš Привет.RXX");
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(FileChecksum(*found), 19333709u);
+  EXPECT_TRUE(std::filesystem::equivalent(*found, dir.Path() / std::filesystem::path(u8"Zażółć Příliš Привет.rxx")));
 }
 
 TEST(BrelUtils, FolderListingLooksNamesUpWithoutReadingTheFolderAgain) {

@@ -175,8 +175,8 @@ void Progress::Show(const std::string& aWhat, int64_t aDone, int64_t aTotal) {
   }
   const int64_t filled = Width * done / aTotal;
   vt::ClearErrorLine();
-  std::cerr << "[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] " << aWhat << " "
-            << done << "/" << aTotal << std::flush;
+  std::cerr << "[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] " << aWhat
+            << " " << done << "/" << aTotal << std::flush;
 }
 
 vt::TProgressEvent Progress::Reporter(const std::string& aWhat) {
