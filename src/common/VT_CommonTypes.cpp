@@ -1,12 +1,12 @@
 #include "VT_CommonTypes.h"
 
-#include <sys/mman.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -49,18 +49,7 @@ void* TakeRetained(size_t aLength) {
   return nullptr;
 }
 
-void* MapFresh(size_t aLength) {
-  void* mapped = mmap(nullptr, aLength + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) throw std::bad_alloc();
-  const auto begin = reinterpret_cast<uintptr_t>(mapped);
-  const uintptr_t aligned = (begin + HugePage - 1) & ~uintptr_t(HugePage - 1);
-  if (aligned > begin) munmap(mapped, aligned - begin);
-  munmap(reinterpret_cast<void*>(aligned + aLength), begin + HugePage - aligned);
-  // Fresh pages are zero already; a hint only: faulting tens of megabytes
-  // in 4 KiB at a time costs more than writing them.
-  madvise(reinterpret_cast<void*>(aligned), aLength, MADV_HUGEPAGE);
-  return reinterpret_cast<void*>(aligned);
-}
+void* MapFresh(size_t aLength) { return MapPages(aLength, HugePage); }
 
 }  // namespace
 
@@ -90,7 +79,7 @@ void TVTCardinalArray::TFree::operator()(uint32_t* aValues) const {
   }
   // Marked before it is kept: once kept, another thread may take it and
   // write, and marking then would let the kernel drop what it wrote.
-  madvise(aValues, MappedBytes, MADV_FREE);
+  DiscardPages(aValues, MappedBytes);
   TRetainedMappings& r = Retained();
   {
     const std::lock_guard lock(r.Lock);
@@ -100,7 +89,7 @@ void TVTCardinalArray::TFree::operator()(uint32_t* aValues) const {
       return;
     }
   }
-  munmap(aValues, MappedBytes);
+  UnmapPages(aValues, MappedBytes);
 }
 
 void TVTCardinalArray::ReleaseRetainedMemory() {
@@ -111,7 +100,7 @@ void TVTCardinalArray::ReleaseRetainedMemory() {
     mappings.swap(r.Mappings);
     r.Bytes = 0;
   }
-  for (const auto& [mapping, length] : mappings) munmap(mapping, length);
+  for (const auto& [mapping, length] : mappings) UnmapPages(mapping, length);
 }
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -123,7 +124,7 @@ TVTInflateStream::TVTInflateStream(const std::filesystem::path& aFileName, TVTIn
   const uintmax_t fileSize = std::filesystem::file_size(aFileName, ec);
   fInputSize = ec ? InputBufferSize : size_t(std::clamp<uintmax_t>(fileSize, 1, InputBufferSize));
   fInput.reset(new uint8_t[fInputSize]);
-  fFile = std::fopen(aFileName.c_str(), "rb");
+  fFile = OpenFile(aFileName, "rb");
   if (!fFile) throw EVTFileError(std::string("Cannot open file: ") + std::strerror(errno), aFileName);
 }
 

@@ -1,6 +1,5 @@
 #include "VT_Log.h"
 
-#include <langinfo.h>
 #include <locale.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -106,8 +106,8 @@ void AppendLines(const std::filesystem::path& aPath, const std::string& aLines, 
 
 TVTLogSeparators TVTLogSeparators::FromLocale() {
   TVTLogSeparators s;
-  s.Date = SeparatorIn(nl_langinfo(D_FMT), "/");
-  s.Time = SeparatorIn(nl_langinfo(T_FMT), ":");
+  s.Date = SeparatorIn(LocaleDateFormat().c_str(), "/");
+  s.Time = SeparatorIn(LocaleTimeFormat().c_str(), ":");
   const lconv* conv = localeconv();
   if (conv && conv->decimal_point && *conv->decimal_point) s.Decimal = conv->decimal_point;
   return s;
@@ -117,7 +117,7 @@ TDateTime NowAsDateTime() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
-  localtime_r(&t, &local);
+  LocalTime(t, local);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   const int64_t days =
       DaysFromCivil(local.tm_year + 1900, unsigned(local.tm_mon + 1), unsigned(local.tm_mday)) + DateTimeEpochOffset;

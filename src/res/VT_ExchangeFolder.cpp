@@ -11,6 +11,7 @@
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
 #include "VT_PNG.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -39,7 +40,7 @@ TReadSprite ReadListedSprite(const TFolderListing& aFolder, const TExchangeEntry
   const std::optional<std::filesystem::path> picture = aFolder.Find(aEntry.Picture);
   if (!picture)
     throw EVTFileError("Sprite " + std::to_string(aEntry.ID) + ": the picture named in the manifest is missing",
-                       aFolder.Folder() / aEntry.Picture);
+                       aFolder.Folder() / PathOf(aEntry.Picture));
   aReader.ReadPicture(*picture, sprite.Size.X, sprite.Size.Y, sprite.RGBA);
   const size_t pixels = sprite.RGBA.size();
   sprite.Mask.assign(pixels, 0);
@@ -49,7 +50,7 @@ TReadSprite ReadListedSprite(const TFolderListing& aFolder, const TExchangeEntry
     const std::optional<std::filesystem::path> mask = aFolder.Find(aEntry.Mask);
     std::vector<uint32_t> intensities;
     if (!mask) {
-      sprite.Warnings.push_back(Quoted(aFolder.Folder() / aEntry.Mask) + " has gone: sprite " +
+      sprite.Warnings.push_back(Quoted(aFolder.Folder() / PathOf(aEntry.Mask)) + " has gone: sprite " +
                                 std::to_string(aEntry.ID) + " has no team colour");
     } else if (aReader.ReadCompanion(*mask, sprite.Size.X, sprite.Size.Y, intensities)) {
       for (size_t p = 0; p < pixels; ++p) sprite.Mask[p] = uint8_t(intensities[p] & 0xFF);
@@ -169,7 +170,7 @@ int32_t RemoveEarlierExport(const std::filesystem::path& aFolder, TRXType aRT) {
     const std::string lower = LowerCase(entry.Name);
     if (lower != manifest && lower != countFile && !ParseExchangeFileName(entry.Name, aRT)) continue;
     // A link goes, not what it points to.
-    const std::filesystem::path file = aFolder / entry.Name;
+    const std::filesystem::path file = aFolder / PathOf(entry.Name);
     if (!std::filesystem::remove(file, ec) && ec)
       throw EVTFileError("Cannot remove the earlier export's file (" + ec.message() + ")", file);
     ++removed;

@@ -14,6 +14,7 @@
 
 #include "BrelUtils.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -97,8 +98,18 @@ private:
 // reads, and libpng's allocator callbacks reach no state of the read but this.
 thread_local TVTBlockCache gBlockCache;
 
-png_voidp CachedMalloc(png_structp, png_alloc_size_t aSize) { return gBlockCache.Allocate(aSize); }
-void CachedFree(png_structp, png_voidp aPointer) { gBlockCache.Free(aPointer); }
+png_voidp CachedMalloc(png_structp, png_alloc_size_t aSize) {
+  if constexpr (ThreadLocalDestructorsWork)
+    return gBlockCache.Allocate(aSize);
+  else
+    return aSize > TVTBlockCache::MaxBlock ? nullptr : std::malloc(aSize);
+}
+void CachedFree(png_structp, png_voidp aPointer) {
+  if constexpr (ThreadLocalDestructorsWork)
+    gBlockCache.Free(aPointer);
+  else
+    std::free(aPointer);
+}
 
 void OnError(png_structp aPng, png_const_charp aMessage) {
   auto* session = static_cast<PngSession*>(png_get_error_ptr(aPng));
@@ -245,7 +256,7 @@ void WriteGreyPngFile(uint16_t aWidth, uint16_t aHeight, std::span<const uint8_t
 
 void ReadPngFile(const std::filesystem::path& aFile, uint16_t& aWidth, uint16_t& aHeight,
                  std::vector<uint32_t>& aPixels, const TVTPngSizeCheck& aCheckSize) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(aFile.c_str(), "rb"), &std::fclose);
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(OpenFile(aFile, "rb"), &std::fclose);
   if (!file) throw EVTFileError("Cannot open file", aFile);
   if (!TransparencyKnown(file.get())) throw EVTStreamError("'" + aFile.string() + "': Unknown PNG transparency mode");
 

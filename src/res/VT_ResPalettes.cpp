@@ -3,6 +3,7 @@
 #include "BrelUtils.h"
 #include "VT_CommonClasses.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -42,7 +43,7 @@ void TVTResPalettes::LoadPalettes(const std::string& aPath) {
     switch (kind) {
       case pal_bw: fPalettes[i]->FillBlackWhite(); break;
       case pal_lin: fPalettes[i]->FillGreyRamp(); break;
-      default: fPalettes[i]->LoadFromFile(aPath + PaletteFileNames[i]);
+      default: fPalettes[i]->LoadFromFile(PathOf(aPath + PaletteFileNames[i]));
     }
   }
 }
@@ -55,7 +56,7 @@ void TVTResPalettes::UseGreyRamps() {
 }
 
 void TVTResPalettes::LoadDefaultPalette(const std::string& aPath) {
-  fPalettes[pal_0]->LoadFromFile(aPath + PaletteFileNames[pal_0]);
+  fPalettes[pal_0]->LoadFromFile(PathOf(aPath + PaletteFileNames[pal_0]));
 }
 
 }  // namespace vt

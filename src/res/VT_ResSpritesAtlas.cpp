@@ -11,11 +11,12 @@
 #include <string>
 
 #include "BrelUtils.h"
+#include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
 #include "VT_Log.h"
-#include "VT_CommonUtils.h"
 #include "VT_PNG.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -274,7 +275,7 @@ void TVTSpritePack::SaveAtlasToPNG(uint16_t aWidth, uint16_t aHeight, const TVTC
   if (!ExportGenTextures) return;
   const std::filesystem::path folder = EngineRootPath / "Export" / "GenTextures";
   std::filesystem::create_directories(folder);
-  WritePngFile(aWidth, aHeight, aPixels, (folder / (aName + ".png")).string());
+  WritePngFile(aWidth, aHeight, aPixels, folder / PathOf(aName + ".png"));
 }
 
 void TVTSpritePack::DeleteSpriteTexture(int32_t aIndex) {

@@ -7,6 +7,7 @@
 
 #include "BrelUtils.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -53,9 +54,8 @@ int32_t ReadCountFile(const std::filesystem::path& aFile, const TVTReadLimits& a
 
 void TVTSpritePackEdit::LoadFromFolder(const std::string& aFolder) {
   std::error_code error;
-  if (!std::filesystem::is_directory(aFolder, error)) return;
-  const std::optional<std::filesystem::path> found =
-      FindDataFile({}, aFolder + CountFileName(fRT));
+  if (!std::filesystem::is_directory(PathOf(aFolder), error)) return;
+  const std::optional<std::filesystem::path> found = FindDataFile({}, PathOf(aFolder + CountFileName(fRT)));
   if (!found) return;
   SetSpriteCount(ReadCountFile(*found, Limits()));
   OverloadFromFolder(aFolder);

@@ -10,6 +10,7 @@
 #include "VT_CommonClasses.h"
 #include "VT_CommonUtils.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -65,7 +66,7 @@ TVTPal SpritePalette(TRXType aRT, int32_t aIndex) {
 }
 
 void TVTSpritePackEdit::LoadFromRXFile(const std::string& aFileName) {
-  const std::optional<std::filesystem::path> found = FindDataFile({}, aFileName);
+  const std::optional<std::filesystem::path> found = FindDataFile({}, PathOf(aFileName));
   if (!found) {
     ShowEngineMessage("File not found: " + aFileName);
     return;

@@ -7,11 +7,12 @@
 #include "BrelUtils.h"
 #include "VT_Deflate.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
 void TVTSpritePackEdit::SaveToRXXFile(const std::string& aFileName) {
-  const std::filesystem::path target(aFileName);
+  const std::filesystem::path target = PathOf(aFileName);
   // Laid out in one piece, sized exactly first: the compressor takes it whole.
   size_t size = sizeof(int32_t) + size_t(fRXData.Count);
   for (int32_t i = 1; i <= fRXData.Count; ++i) {

@@ -19,10 +19,11 @@
 #include <system_error>
 
 #include "BrelUtils.h"
+#include "VT_CommonUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
-#include "VT_CommonUtils.h"
 #include "VT_PNG.h"
+#include "VT_Platform.h"
 
 namespace vt {
 
@@ -223,7 +224,7 @@ TVTStagedImage StageImage(const std::string& aFolder, const std::string& aFilena
 
   TVTStagedImage image;
   image.index = aIndex;
-  aReader.ReadPicture(aFind(aFilename).value_or(aFolder + aFilename), image.width, image.height, image.pixels);
+  aReader.ReadPicture(aFind(aFilename).value_or(PathOf(aFolder + aFilename)), image.width, image.height, image.pixels);
   const size_t count = image.pixels.size();
 
   const std::optional<std::filesystem::path> intensity = aFind(ReplaceAllNoCase(aFilename, ".png", "m.png"));
@@ -261,7 +262,7 @@ void TVTSpritePack::AddImage(const std::string& aFolder, const std::string& aFil
   TVTPictureReader reader(fLimits, TVTPictureReader::psImport);
   TVTStagedImage image = StageImage(
       aFolder, aFilename, aIndex,
-      [&](const std::string& aName) { return FindDataFile(std::filesystem::path(aFolder), aName); }, reader);
+      [&](const std::string& aName) { return FindDataFile(PathOf(aFolder), PathOf(aName)); }, reader);
   CommitImage(image);
 }
 
@@ -282,7 +283,7 @@ void TVTSpritePack::CommitImage(TVTStagedImage& aImage) {
 
 void TVTSpritePack::OverloadFromFolder(const std::string& aFolder) {
   if (SkipSpriteLoading) return;
-  const std::filesystem::path folder(aFolder);
+  const std::filesystem::path folder = PathOf(aFolder);
   ScanFolder(folder);
   ScanFolder(folder / std::to_string(KindNumber(fRT)));
 }
@@ -302,7 +303,7 @@ void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {
     const std::optional<TExchangeFile> file = ImportedFile(entry.Name, fRT);
     if (!file || !seen.insert({file->Number, file->Role}).second) continue;
     if (file->Number > fLimits.MaxSpriteCount)
-      throw EVTStreamError("'" + Printable((aFolder / entry.Name).string()) + "' is numbered beyond " +
+      throw EVTStreamError("'" + Printable((aFolder / PathOf(entry.Name)).string()) + "' is numbered beyond " +
                            std::to_string(fLimits.MaxSpriteCount) + ", the most sprites a pack takes");
     if (file->Role == efPicture) jobs.emplace_back(entry.Name, file->Number);
     if (file->Role == efMarker) markers.push_back(file->Number);
@@ -383,8 +384,8 @@ std::vector<std::pair<int32_t, std::string>> TVTSpritePack::ReloadImages(const s
 
 void TVTSpritePack::ExportAll(const std::string& aFolder) {
   std::error_code ec;
-  std::filesystem::create_directories(aFolder, ec);
-  if (ec) throw EVTFileError("Cannot create the folder (" + ec.message() + ")", aFolder);
+  std::filesystem::create_directories(PathOf(aFolder), ec);
+  if (ec) throw EVTFileError("Cannot create the folder (" + ec.message() + ")", PathOf(aFolder));
 
   // Sprites are independent; the first error stops the others and goes on
   // to the caller.
@@ -407,7 +408,7 @@ void TVTSpritePack::ExportFullImageData(const std::string& aFolder, int32_t aInd
   list.push_back(std::to_string(fRXData.Pivot[aIndex].Y));
   std::string text;
   for (const std::string& line : list) text += line + "\r\n";
-  WriteFileAtomically(aFolder + ExchangeFileName(fRT, aIndex, ".txt"), text.data(), text.size());
+  WriteFileAtomically(PathOf(aFolder + ExchangeFileName(fRT, aIndex, ".txt")), text.data(), text.size());
 }
 
 void TVTSpritePack::ExportImage(const std::string& aFile, int32_t aIndex) {
@@ -416,7 +417,7 @@ void TVTSpritePack::ExportImage(const std::string& aFile, int32_t aIndex) {
   const std::vector<uint32_t>& rgba = fRXData.RGBA[aIndex];
   VT_ASSERT(rgba.size() == size_t(size.X) * size.Y, "Sprite " + std::to_string(aIndex) + " holds no pixels to export");
   if (!fRXData.HasMask[aIndex] || KeepsOwnTeamColors(fRT, aIndex)) {
-    WritePngFile(size.X, size.Y, rgba, aFile);
+    WritePngFile(size.X, size.Y, rgba, PathOf(aFile));
     return;
   }
   const std::vector<uint8_t>& mask = fRXData.Mask[aIndex];
@@ -435,7 +436,7 @@ void TVTSpritePack::ExportImage(const std::string& aFile, int32_t aIndex) {
     else
       painted[p] = (c & 0xFF000000) | (255 - m) << 16 | (255 - m) << 8 | 0xFF;
   }
-  WritePngFile(size.X, size.Y, painted, aFile);
+  WritePngFile(size.X, size.Y, painted, PathOf(aFile));
 }
 
 void TVTSpritePack::ExportMask(const std::string& aFile, int32_t aIndex) {
@@ -446,7 +447,7 @@ void TVTSpritePack::ExportMask(const std::string& aFile, int32_t aIndex) {
   VT_ASSERT(mask.size() == size_t(size.X) * size.Y, "Sprite " + std::to_string(aIndex) + " holds no mask to export");
   std::vector<uint32_t> area(mask.size());
   for (size_t p = 0; p < mask.size(); ++p) area[p] = mask[p] > 0 ? 0xFFFFFFFF : 0xFF000000;
-  WritePngFile(size.X, size.Y, area, aFile);
+  WritePngFile(size.X, size.Y, area, PathOf(aFile));
 }
 
 }  // namespace vt

@@ -1,9 +1,5 @@
 #include "BrelUtils.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -16,6 +12,7 @@
 
 #include "VT_CommonClasses.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -145,7 +142,7 @@ uint32_t FileChecksum(const std::filesystem::path& aFileName) {
   if (!std::filesystem::exists(aFileName, ec) && !ec) return 0;
   // A folder opens as a stream on some systems.
   if (!ec && !std::filesystem::is_regular_file(aFileName, ec)) throw EVTFileError("Not a file", aFileName);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(aFileName.c_str(), "rb"), &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(aFileName, "rb"), &std::fclose);
   if (!file) throw EVTFileError("Cannot open file", aFileName);
   // Unbuffered: the reads go straight into the piece below.
   std::setvbuf(file.get(), nullptr, _IONBF, 0);
@@ -197,12 +194,12 @@ std::optional<std::filesystem::path> TFolderListing::Find(std::string_view aName
     const auto exact = std::lower_bound(fEntries.begin(), fEntries.end(), aName,
                                         [](const TEntry& aEntry, std::string_view aKey) { return aEntry.Name < aKey; });
     if (exact != fEntries.end() && exact->Name == aName) {
-      path = fFolder / exact->Name;
+      path = fFolder / PathOf(exact->Name);
       type = exact->Type;
     }
   } else {
     // The name as written, looked at alone; only a miss needs the listing.
-    path = fFolder / aName;
+    path = fFolder / PathOf(aName);
     std::error_code ec;
     type = std::filesystem::symlink_status(path, ec).type();
   }
@@ -210,7 +207,7 @@ std::optional<std::filesystem::path> TFolderListing::Find(std::string_view aName
     List();
     const auto found = fByLowerName.find(LowerCase(std::string(aName)));
     if (found == fByLowerName.end()) return std::nullopt;
-    path = fFolder / fEntries[found->second].Name;
+    path = fFolder / PathOf(fEntries[found->second].Name);
     type = fEntries[found->second].Type;
   }
   if (type == file_type::symlink)
@@ -262,34 +259,31 @@ void WriteFileAtomically(const std::filesystem::path& aFileName, const std::func
   // wherever the file's name fits, and O_EXCL never takes over another file.
   static std::atomic<uint64_t> counter{0};
   const std::filesystem::path folder = aFileName.has_parent_path() ? aFileName.parent_path() : ".";
-  const std::string temporary =
-      (folder / (".vt" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp")).string();
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) throw EVTFileError(std::string("Cannot create file (") + std::strerror(errno) + ")", aFileName);
-  // A file replaced keeps its rights; a new one takes the usual ones (umask).
-  struct stat old {};
-  if (stat(aFileName.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
-  std::FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    close(fd);
-    std::remove(temporary.c_str());
-    throw EVTFileError("Cannot create file", aFileName);
-  }
+  const std::filesystem::path temporary =
+      folder / (".vt" + std::to_string(ProcessId()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp");
+  std::string reason;
+  std::FILE* file = CreateNewFile(temporary, reason);
+  if (!file)
+    throw EVTFileError(reason.empty() ? "Cannot create file" : "Cannot create file (" + reason + ")", aFileName);
+  CopyAccessRights(file, aFileName);
   try {
     aWrite(file);
   } catch (...) {
     std::fclose(file);
-    std::remove(temporary.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
     throw;
   }
   // The reason of the first failure: a later call may change errno.
   int error = 0;
   if (std::fflush(file) != 0 || std::ferror(file)) error = errno ? errno : EIO;
   if (std::fclose(file) != 0 && error == 0) error = errno ? errno : EIO;
-  if (error == 0 && std::rename(temporary.c_str(), aFileName.c_str()) != 0) error = errno;
-  if (error != 0) {
-    std::remove(temporary.c_str());
-    throw EVTFileError(std::string("Cannot write file (") + std::strerror(error) + ")", aFileName);
+  if (error != 0) reason = std::strerror(error);
+  if (reason.empty()) reason = MoveIntoPlace(temporary, aFileName);
+  if (!reason.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw EVTFileError("Cannot write file (" + reason + ")", aFileName);
   }
 }
 

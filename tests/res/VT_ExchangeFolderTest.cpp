@@ -194,12 +194,14 @@ TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
       {"picture damaged", [&] { WriteText(out / "4_0002.png", "not a png"); }, "not a readable PNG"},
       {"picture too large", [&] { WriteFile(out / "4_0002.png", PngClaiming(4097, 4096)); },
        "4097 x 4096 pixels; a picture takes at most 2048 a side"},
+#ifndef _WIN32  // symbolic links need rights that Windows users lack
       {"picture a link",
        [&] {
          std::filesystem::rename(out / "4_0002.png", dir / "elsewhere.png");
          std::filesystem::create_symlink(dir / "elsewhere.png", out / "4_0002.png");
        },
        "A link, not a plain file"},
+#endif
       {"pivot damaged", [&] { WriteText(out / "4_0002.txt", "x\r\n"); }, "the pivot is not two integers"},
       {"manifest of a newer version",
        [&] {
@@ -209,7 +211,8 @@ TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
        },
        "manifest version 9 is newer"},
       {"manifest of another kind", [&] { std::filesystem::rename(out / "4.json", out / "3.json"); }, "No manifest"},
-      {"manifest too large", [&] { std::filesystem::resize_file(out / "4.json", TVTReadLimits{}.MaxManifestBytes + 1); },
+      {"manifest too large",
+       [&] { std::filesystem::resize_file(out / "4.json", TVTReadLimits{}.MaxManifestBytes + 1); },
        "is too large for a manifest"},
   };
   for (const Case& c : cases) {
@@ -333,7 +336,9 @@ TEST(ExchangeFolder, ReloadingSomePicturesAppliesAllOrNone) {
   const TRXData before = pack->RXData();
 
   WritePngFile(4, 3, std::vector<uint32_t>(12, 0xFF00FF00u), out / "4_0001.PNG");  // another case
+#ifndef _WIN32  // on Windows both names are the one file just written
   std::filesystem::remove(out / "4_0001.png");
+#endif
   WriteFile(out / "4_0002.png", {0x89, 'P', 'N', 'G'});  // half written
   WriteText(out / "4_0003.txt", "7\r\n8\r\n");
   WriteText(out / "4_0004", "");  // deletion marker
@@ -437,9 +442,12 @@ TEST(ExchangeFolder, PicturesAndPacksBeyondTheLimitsAreRefused) {
   TVTReadLimits limits;
   limits.MaxPackPixels = 40;
   counted.SetLimits(limits);
-  // Pictures are read on all cores: whichever comes third passes the limit.
+  // Pictures are read on all cores: whichever is counted third, any of the
+  // three, passes the limit.
   EXPECT_THAT(StreamErrorOf([&] { counted.OverloadFromFolder((out / "").string()); }),
-              ::testing::MatchesRegex(".*4_000[23]\\.png' takes the pack beyond 40 pixels in all"));
+              ::testing::AnyOf(::testing::EndsWith("4_0001.png' takes the pack beyond 40 pixels in all"),
+                               ::testing::EndsWith("4_0002.png' takes the pack beyond 40 pixels in all"),
+                               ::testing::EndsWith("4_0003.png' takes the pack beyond 40 pixels in all")));
   // A sparse picture that claims gigabytes is refused by its size alone.
   std::filesystem::resize_file(out / "4_0002.png", uint64_t(2) << 30);
   TVTSpritePack sparse(rxGui);
@@ -459,12 +467,17 @@ TEST(ExchangeFolder, AnExportRemovesWhatAnEarlierOneOfItsKindLeft) {
   WriteText(out / "4_0007", "");
   WriteText(out / "4_12345.png", "");
   for (const char* kept : {"notes.txt", "3_0001.png", "4_0001.png.bak", "4_01.png"}) WriteText(out / kept, "mine");
+#ifdef _WIN32
+  const int links = 0;  // symbolic links need rights that Windows users lack
+#else
+  const int links = 1;
   std::filesystem::create_symlink(dir / "elsewhere.png", out / "4_0004.png");
+#endif
   WriteText(dir / "elsewhere.png", "theirs");
 
   // The manifest, the count file, 3 pictures, 2 masks, 3 pivots, the area,
   // the marker, the five-digit picture and the link.
-  EXPECT_EQ(RemoveEarlierExport(out, rxGui), 14);
+  EXPECT_EQ(RemoveEarlierExport(out, rxGui), 13 + links);
   std::set<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(out)) left.insert(entry.path().filename().string());
   EXPECT_EQ(left, (std::set<std::string>{"notes.txt", "3_0001.png", "4_0001.png.bak", "4_01.png"}));

@@ -391,7 +391,13 @@ TEST_F(ResHouses, FolderInPlaceOfTheFileIsAFileError) {
 TEST_F(ResHouses, FileNamesMayDifferInCase) {
   const std::vector<uint8_t> bytes = NumberedFile().Bytes();
   fixtures::WriteWholeFile(fRoot / "Data" / "DEFINES" / "Houses.dat", bytes);
+#ifdef _WIN32
+  // The file system itself finds the file in any case.
+  EXPECT_TRUE(
+      std::filesystem::equivalent(TVTResHouses::HousesFilePath(fRootPath), fRoot / "Data" / "DEFINES" / "Houses.dat"));
+#else
   EXPECT_EQ(TVTResHouses::HousesFilePath(fRootPath), fRoot / "Data" / "DEFINES" / "Houses.dat");
+#endif
   const TVTResHouses houses(fRootPath);
   EXPECT_EQ(houses.HouseDat(ht_Sawmill).StonePic(), 1001);
 }

@@ -421,6 +421,9 @@ TEST(SpriteColors, AveragesRoundHalvesToEvenAndCountEveryPixel) {
 // A folder from someone else leads nowhere outside itself: a picture or
 // pivot file that is a link is refused, naming it, as through a manifest.
 TEST(SpriteOverload, LinksAreRefused) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need rights that Windows users lack";
+#endif
   ScratchFolder elsewhere;
   WritePng(elsewhere / "secret.png", 1, 1, {Rgba(6, 6, 6)});
   WriteText(elsewhere / "secret.txt", "5\r\n5\r\n");

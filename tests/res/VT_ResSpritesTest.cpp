@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 #include <zlib.h>
 
 #include <cstring>
@@ -317,6 +319,9 @@ TEST_P(RXXLoad, SpriteBeyondTheTrustedSizeThatEndsEarlyRaises) {
 // Loads in a child process and reports the growth of its peak resident size,
 // so that an archive claiming a huge sprite cannot take the test run down.
 TEST_P(RXXLoad, HugeClaimsInAShortArchiveDoNotReserveMemory) {
+#ifdef _WIN32
+  GTEST_SKIP() << "measures the peak memory of a forked child; Windows has no fork, and the engine code is the same";
+#else
   TestSprite huge;
   huge.width = 60000;
   huge.height = 60000;  // 14.4 GB of pixels claimed, 100 bytes delivered
@@ -368,6 +373,7 @@ TEST_P(RXXLoad, HugeClaimsInAShortArchiveDoNotReserveMemory) {
   waitpid(child, &status, 0);
   ASSERT_GE(grownKiB, 0) << "the child failed (" << grownKiB << ")";
   EXPECT_LT(grownKiB, 64 * 1024) << "KiB of peak memory for 100 delivered bytes";
+#endif
 }
 
 TEST(SpritePack, ClearTempFreesPixelsOnly) {

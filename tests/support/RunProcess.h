@@ -17,4 +17,9 @@ ProcessResult RunProcess(const std::string& aProgram, const std::vector<std::str
 // The built vtres.
 ProcessResult RunVtres(const std::vector<std::string>& aArgs);
 
+// Runs aProgram with a standard output that takes no byte: /dev/full on
+// Linux, a handle opened for reading only on Windows. Its error output is
+// captured.
+ProcessResult RunWithUnwritableOutput(const std::string& aProgram, const std::vector<std::string>& aArgs);
+
 }  // namespace vttest

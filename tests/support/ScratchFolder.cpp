@@ -3,15 +3,26 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace vt::fixtures {
 
 ScratchFolder::ScratchFolder() {
+#ifdef _WIN32
+  // No mkdtemp: a random name, taken only if nobody has it.
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && fPath.empty(); ++attempt) {
+    const auto path = std::filesystem::temp_directory_path() / ("vt_tests_" + std::to_string(random()));
+    if (std::filesystem::create_directory(path)) fPath = path;
+  }
+  if (fPath.empty()) throw std::runtime_error("cannot create a scratch folder");
+#else
   std::string pattern = (std::filesystem::temp_directory_path() / "vt_tests_XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder");
   fPath = pattern;
+#endif
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -9,6 +9,7 @@
 #include "ScratchFolder.h"
 #include "VT_CommonClasses.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 
 using namespace vt;
 
@@ -124,7 +125,13 @@ TEST(BrelUtils, ResolvePathNoCase) {
   const auto root = dir.Path();
   std::filesystem::create_directories(root / "Data" / "Sprites");
   std::ofstream(root / "Data" / "Sprites" / "GUI.RXX") << "x";
+#ifdef _WIN32
+  // The file system itself finds the file in any case.
+  EXPECT_TRUE(std::filesystem::equivalent(ResolvePathNoCase(root, "data/sprites/gui.rxx"),
+                                          root / "Data" / "Sprites" / "GUI.RXX"));
+#else
   EXPECT_EQ(ResolvePathNoCase(root, "data/sprites/gui.rxx"), root / "Data" / "Sprites" / "GUI.RXX");
+#endif
   EXPECT_EQ(ResolvePathNoCase(root, "Data/Sprites/GUI.RXX"), root / "Data" / "Sprites" / "GUI.RXX");
   EXPECT_EQ(ResolvePathNoCase(root, "data/sprites/missing.rxx"), root / "data/sprites/missing.rxx");
 }
@@ -157,16 +164,36 @@ TEST(BrelUtils, WriteFileAtomicallyKeepsTheModeAndTheName) {
   vt::fixtures::ScratchFolder dir;
   const std::filesystem::path target = dir / "private.rxx";
   WriteFileAtomically(target, "old", 3);
+#ifndef _WIN32  // Windows files have no Unix rights to keep
   std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   WriteFileAtomically(target, "new", 3);
   EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+#endif
   const std::filesystem::path longest = dir / (std::string(251, 'n') + ".rxx");
   WriteFileAtomically(longest, "x", 1);
   EXPECT_EQ(vt::fixtures::ReadWholeFile(longest), "x");
 }
 
+// A name in UTF-8 names the same file when written, listed, found in other
+// case and read; on Windows the C runtime would read it as Latin-1.
+TEST(BrelUtils, NamesInAnyScriptKeepTheirLetters) {
+  vt::fixtures::ScratchFolder dir;
+  const std::string name = "Zażółć Příliš Привет.rxx";
+  WriteFileAtomically(dir.Path() / PathOf(name), "abc", 3);
+  const TFolderListing listing(dir.Path());
+  ASSERT_EQ(listing.Entries().size(), 1u);
+  EXPECT_EQ(listing.Entries()[0].Name, name);
+  const auto found = listing.Find("ZAżółć Příliš Привет.RXX");
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(FileChecksum(*found), 19333709u);
+  EXPECT_TRUE(std::filesystem::equivalent(*found, dir.Path() / std::filesystem::path(u8"Zażółć Příliš Привет.rxx")));
+}
+
 TEST(BrelUtils, FolderListingLooksNamesUpWithoutReadingTheFolderAgain) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs two names that differ only in case in one folder, and a symbolic link";
+#endif
   vt::fixtures::ScratchFolder dir;
   for (const char* name : {"3_0001.PNG", "3_0001.png", "Other.TXT"}) std::ofstream(dir / name) << name;
   std::filesystem::create_directory(dir / "3_0002.png");

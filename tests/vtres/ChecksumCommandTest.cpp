@@ -41,6 +41,9 @@ TEST_F(ChecksumCommand, MatchesAnIndependentComputation) {
   std::string data(300000, '\0');
   for (auto& c : data) c = char(rng());
   const std::string path = WriteFile("random.bin", data);
+#ifdef _WIN32
+  GTEST_SKIP() << "the independent reader is Python on Linux";
+#endif
   const auto expected = RunProcess("/usr/bin/python3",
                                    {"-c",
                                     "import sys,zlib\n"
@@ -61,6 +64,9 @@ TEST_F(ChecksumCommand, AFileWhoseSumWrapsMatchesAnIndependentComputation) {
   std::mt19937 rng(9);
   for (int i = 0; i < (1 << 20) + 12345; ++i) data += char(rng());
   const std::string path = WriteFile("wraps.bin", data);
+#ifdef _WIN32
+  GTEST_SKIP() << "the independent reader is Python on Linux";
+#endif
   const auto expected = RunProcess("/usr/bin/python3", {"-c", R"(
 import sys, zlib
 d = open(sys.argv[1], 'rb').read()
@@ -96,7 +102,7 @@ TEST_F(ChecksumCommand, UnreadableFilesAreReportedAndTheRestPrinted) {
 
 TEST_F(ChecksumCommand, OutputThatCannotBeWrittenIsAFailure) {
   const std::string abc = WriteFile("abc.txt", "abc");
-  const auto r = RunProcess("/bin/sh", {"-c", "exec \"$0\" checksum \"$1\" >/dev/full", VTRES_PATH, abc});
+  const auto r = vttest::RunWithUnwritableOutput(VTRES_PATH, {"checksum", abc});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err.rfind("vtres: ", 0), 0u);
 }

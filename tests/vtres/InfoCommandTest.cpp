@@ -163,6 +163,9 @@ TEST(InfoCommand, RXXMatchesAnIndependentReader) {
     sprites.push_back(k % 5 == 3 ? EmptySlot(uint8_t(k % 2 * 2)) : CountingSprite(uint16_t(k + 1), uint16_t(13 - k), k * 977u, k % 2 == 0));
   const std::string path = (dir / "mixed.rxx").string();
   WriteFile(path, Deflate(RXXContent(sprites)));
+#ifdef _WIN32
+  GTEST_SKIP() << "the independent reader is Python on Linux";
+#endif
   const auto expected = vttest::RunProcess("/usr/bin/python3", {"-c", R"(
 import json, struct, sys, zlib
 d = zlib.decompress(open(sys.argv[1], 'rb').read())

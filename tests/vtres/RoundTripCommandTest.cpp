@@ -218,8 +218,7 @@ TEST(RoundTripCommands, DiffExitCodes) {
     EXPECT_THAT(r.err, ::testing::StartsWith(c.err));
   }
   // Output that cannot be written is trouble, not a difference.
-  const auto full = vttest::RunProcess("/bin/sh", {"-c", "exec \"$0\" diff \"$1\" \"$1\" >/dev/full", VTRES_PATH,
-                                                   S(dir / "a.rxx")});
+  const auto full = vttest::RunWithUnwritableOutput(VTRES_PATH, {"diff", S(dir / "a.rxx"), S(dir / "a.rxx")});
   EXPECT_EQ(full.exitCode, 2);
   EXPECT_THAT(full.err, ::testing::StartsWith("vtres: "));
 }

@@ -271,6 +271,9 @@ TEST(SpritePackCommands, AMissingArchiveIsNamedBeforeItsKind) {
 // On a terminal the bar's line is cleared before the result on stdout and
 // before any warning, so that neither shares a line with it.
 TEST(SpritePackCommands, TheProgressBarLeavesNoSpoiledLine) {
+#ifdef _WIN32
+  GTEST_SKIP() << "runs vtres under a pseudo-terminal of script(1)";
+#endif
   ScratchFolder dir;
   WriteFile(dir / "GUI.rxx", Deflate(RXXContent({Opaque(8, 8, 1), Opaque(4, 4, 2)})));
   const std::string vtres = VTRES_PATH;

@@ -41,7 +41,8 @@ void ExpectOneErrorLineNaming(const vttest::ProcessResult& aRun, const std::stri
   EXPECT_EQ(aRun.exitCode, 1);
   EXPECT_EQ(aRun.out, "");
   EXPECT_TRUE(aRun.err.starts_with("vtres: ")) << aRun.err;
-  EXPECT_NE(aRun.err.find(aName), std::string::npos) << aRun.err;
+  // In the system's own separators, as the message names it.
+  EXPECT_NE(aRun.err.find(std::filesystem::path(aName).make_preferred().string()), std::string::npos) << aRun.err;
   EXPECT_EQ(aRun.err.find('\n'), aRun.err.size() - 1) << aRun.err;
 }
 

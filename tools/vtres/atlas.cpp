@@ -5,6 +5,7 @@
 
 #include "BrelUtils.h"
 #include "VT_PNG.h"
+#include "VT_Platform.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -39,8 +40,8 @@ public:
     if (vt::ArchiveForm(fArchive) != vt::TSpriteSourceForm::RXXArchive)
       throw UsageError("'" + fArchive + "' is not an .rxx archive (convert an .rx one with 'vtres build')");
     RequireInputs(fKind, {});
-    const std::filesystem::path found = vt::RequireDataFile({}, fArchive);
-    const vt::TRXType kind = ChooseKind(fKind, {fArchive});
+    const std::filesystem::path found = vt::RequireDataFile({}, vt::PathOf(fArchive));
+    const vt::TRXType kind = ChooseKind(fKind, {vt::PathOf(fArchive)});
     vt::TVTResSprites::SetMaxAtlasSize(fMaxSize.empty() ? 2048 : AtlasSizeOption(fMaxSize));
 
     Progress progress;
@@ -53,7 +54,7 @@ public:
 
     const size_t atlasCount = vt::gPendingAtlases[vt::atlBase].size() + vt::gPendingAtlases[vt::atlMask].size();
     size_t done = 0;
-    std::filesystem::create_directories(fOutDir);
+    std::filesystem::create_directories(vt::PathOf(fOutDir));
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     int written[vt::AtlasKindCount] = {};
     for (const vt::TAtlasKind atlasKind : {vt::atlBase, vt::atlMask}) {
@@ -62,8 +63,7 @@ public:
         const vt::TPendingAtlas& atlas = atlases[i];
         if (atlas.SpriteInfo.Sprites.empty()) continue;  // an atlas the builder skipped
         const std::string name = vt::AtlasFileName(kind, atlasKind, i + 1) + ".png";
-        vt::WritePngFile(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data,
-                         std::filesystem::path(fOutDir) / name);
+        vt::WritePngFile(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data, vt::PathOf(fOutDir) / name);
         nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
         for (const auto& s : atlas.SpriteInfo.Sprites) sprites.push_back({{"id", s.SpriteID}, {"x", s.PosX}, {"y", s.PosY}});
         list.push_back({{"kind", vt::AtlasKindNames[atlasKind]},
@@ -80,7 +80,7 @@ public:
                                                 {"allTilesInOneAtlas", vt::TVTResSprites::AllTilesInOneAtlas()},
                                                 {"atlases", std::move(list)}};
     const std::string text = JsonText(description) + "\n";
-    vt::WriteFileAtomically(std::filesystem::path(fOutDir) / "atlas.json", text.data(), text.size());
+    vt::WriteFileAtomically(vt::PathOf(fOutDir) / "atlas.json", text.data(), text.size());
     vt::TVTResSprites::ClearGameResGenTemp();
     progress.Clear();
     std::cout << "atlases " << written[vt::atlBase] << " base, " << written[vt::atlMask] << " mask\n";

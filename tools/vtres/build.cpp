@@ -7,6 +7,7 @@
 #include "BrelUtils.h"
 #include "VT_Errors.h"
 #include "VT_ExchangeFolder.h"
+#include "VT_Platform.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -61,16 +62,19 @@ public:
     const std::vector<int32_t> deletions = NumberList(fDelete);
     if (fDeleteOption->count() > 0 && deletions.empty()) throw UsageError("--delete needs a LIST");
     std::error_code ec;
-    const bool sourceIsFolder = std::filesystem::is_directory(fSource, ec);
-    if (!sourceIsFolder && !vt::ArchiveForm(fSource))
+    const bool sourceIsFolder = std::filesystem::is_directory(vt::PathOf(fSource), ec);
+    if (!sourceIsFolder && !vt::ArchiveForm(vt::PathOf(fSource)))
       throw UsageError("cannot tell the format of '" + fSource + "': give a folder, an .rxx or an .rx archive");
     RequireInputs(fKind, sourceIsFolder ? std::vector<std::string>{} : std::vector<std::string>{fSource});
-    std::vector<std::filesystem::path> names = {fOut}, folders;
-    if (sourceIsFolder) folders.push_back(fSource);
-    else names.insert(names.begin(), fSource);
+    std::vector<std::filesystem::path> names = {vt::PathOf(fOut)}, folders;
+    if (sourceIsFolder)
+      folders.push_back(vt::PathOf(fSource));
+    else
+      names.insert(names.begin(), vt::PathOf(fSource));
     const vt::TRXType kind = ChooseKind(fKind, names, folders);
-    if (!fOverload.empty() && !std::filesystem::is_directory(fOverload, ec))
-      throw vt::EVTFileError("No such folder", fOverload);
+    const std::filesystem::path overload = vt::PathOf(fOverload);
+    if (!fOverload.empty() && !std::filesystem::is_directory(overload, ec))
+      throw vt::EVTFileError("No such folder", overload);
 
     Progress progress;
     vt::TVTResPalettes palettes;
@@ -95,8 +99,8 @@ public:
       ReportWarning(vt::CheckFailureText(fSource, source.CheckFailure) + "; its sprites are taken as they read");
     }
     if (!fOverload.empty()) {
-      if (vt::HasExchangeManifest(fOverload, kind)) {
-        vt::OverloadFromExchangeFolder(pack, fOverload,
+      if (vt::HasExchangeManifest(overload, kind)) {
+        vt::OverloadFromExchangeFolder(pack, overload,
                                        {fSoften, progress.Reporter("overloading from " + fOverload), ReportWarning});
       } else {
         pack.SetOnProgress(progress.Reporter("overloading from " + fOverload));

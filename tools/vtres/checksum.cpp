@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "BrelUtils.h"
+#include "VT_Platform.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -19,7 +20,7 @@ public:
     for (const std::string& path : fFiles) {
       try {
         // FileChecksum treats a missing file as 0; here it is an error the user should see.
-        std::cout << vt::FileChecksum(vt::RequireDataFile({}, path)) << "  " << path << "\n";
+        std::cout << vt::FileChecksum(vt::RequireDataFile({}, vt::PathOf(path))) << "  " << path << "\n";
       } catch (const std::exception& e) {
         ReportError(e.what());
         result = ExitDataError;

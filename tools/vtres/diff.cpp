@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BrelUtils.h"
+#include "VT_Platform.h"
 #include "VT_SpriteDiff.h"
 #include "vtres.h"
 
@@ -87,22 +88,22 @@ public:
     bool needsKind = false;
     for (const std::string& source : {fA, fB}) {
       std::error_code ec;
-      if (std::filesystem::is_directory(source, ec)) {
-        folders.push_back(source);
+      if (std::filesystem::is_directory(vt::PathOf(source), ec)) {
+        folders.push_back(vt::PathOf(source));
         needsKind = true;
       } else if (!vt::ArchiveForm(source)) {
         throw UsageError("cannot tell the format of '" + source + "': give a folder, an .rxx or an .rx archive");
       } else {
-        names.push_back(source);
-        needsKind |= vt::ArchiveForm(source) == vt::TSpriteSourceForm::RXArchive;
+        names.push_back(vt::PathOf(source));
+        needsKind |= vt::ArchiveForm(vt::PathOf(source)) == vt::TSpriteSourceForm::RXArchive;
       }
     }
     std::vector<std::string> archives;
     for (const std::filesystem::path& name : names) archives.push_back(name.string());
     RequireInputs(fKind, archives);
     // Two .rxx archives compare the same whatever their kind.
-    const vt::TRXType kind =
-        needsKind || !fKind.empty() ? ChooseKind(fKind, names, folders) : vt::RXTypeOfArchive(fA).value_or(vt::rxCustom);
+    const vt::TRXType kind = needsKind || !fKind.empty() ? ChooseKind(fKind, names, folders)
+                                                         : vt::RXTypeOfArchive(vt::PathOf(fA)).value_or(vt::rxCustom);
 
     Progress progress;
     vt::TVTResPalettes palettes;

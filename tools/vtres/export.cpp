@@ -4,6 +4,7 @@
 #include "BrelUtils.h"
 #include "VT_CommonClasses.h"
 #include "VT_ExchangeFolder.h"
+#include "VT_Platform.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -41,7 +42,7 @@ public:
     if (!vt::ArchiveForm(fArchive))
       throw UsageError("cannot tell the format of '" + fArchive + "': the name must end in .rxx or .rx");
     RequireInputs(fKind, {fArchive});
-    const vt::TRXType kind = ChooseKind(fKind, {fArchive});
+    const vt::TRXType kind = ChooseKind(fKind, {vt::PathOf(fArchive)});
     Progress progress;
     vt::TVTResPalettes palettes;
     LoadPalettes(palettes, fPalettes);
@@ -55,14 +56,15 @@ public:
     const int32_t last = source.LastWholeSprite;
     // One export never mixes into another: what an earlier one left would
     // decide what a build reads.
-    if (const int32_t removed = vt::RemoveEarlierExport(fOutDir, kind); removed > 0)
+    if (const int32_t removed = vt::RemoveEarlierExport(vt::PathOf(fOutDir), kind); removed > 0)
       std::cout << "removed " << removed << (removed == 1 ? " file" : " files") << " of an earlier export\n";
     int32_t written = 0;
     if (fPainted) {
       WarnOfWhatPaintedLoses(d, last);
       written = ExportPainted(pack, last, progress);
     } else {
-      written = vt::ExportExchangeFolder(pack, fOutDir, last, progress.Reporter("exporting into " + fOutDir));
+      written =
+          vt::ExportExchangeFolder(pack, vt::PathOf(fOutDir), last, progress.Reporter("exporting into " + fOutDir));
     }
     progress.Clear();
     std::cout << "exported " << written << " sprites\n";
@@ -80,7 +82,7 @@ private:
     vt::TVTMemoryStream count;
     const std::string countLine = std::to_string(d.Count) + "\r\n";
     count.WriteBuffer(countLine.data(), countLine.size());
-    count.SaveToFile(std::filesystem::path(fOutDir) / vt::CountFileName(aPack.RT()));
+    count.SaveToFile(vt::PathOf(fOutDir) / vt::CountFileName(aPack.RT()));
     int32_t written = 0;
     for (int32_t i = 1; i <= d.Count; ++i) written += d.Flag[i] == 1 && d.Size[i].X > 0 && d.Size[i].Y > 0;
     return written;

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "BrelUtils.h"
+#include "VT_Platform.h"
 #include "VT_ResHouses.h"
 #include "vtres.h"
 
@@ -20,9 +21,9 @@ public:
     if (fCsv.empty()) throw UsageError("houses needs --csv OUT");
     if (fRootOption->count() > 0 && fRoot.empty()) throw UsageError("--root needs a folder");
     // The engine asserts the file is there; here its absence is the user's to hear about.
-    vt::RequireDataFile({}, vt::TVTResHouses::HousesFilePath(fRoot));
-    const vt::TVTResHouses houses(fRoot);
-    houses.ExportCSV(fCsv);
+    vt::RequireDataFile({}, vt::TVTResHouses::HousesFilePath(vt::PathOf(fRoot)));
+    const vt::TVTResHouses houses(vt::PathOf(fRoot));
+    houses.ExportCSV(vt::PathOf(fCsv));
     std::cout << "CRC " << houses.CRC() << "\n";
     return ExitOk;
   }

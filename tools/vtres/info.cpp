@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BrelUtils.h"
+#include "VT_Platform.h"
 #include "VT_ResSprites.h"
 #include "VT_ResSpritesEdit.h"
 #include "vtres.h"
@@ -102,11 +103,11 @@ public:
   int Run() override {
     if (fPaths.size() != 1) throw UsageError("info needs exactly one ARCHIVE");
     const std::string& path = fPaths[0];
-    const std::optional<vt::TSpriteSourceForm> form = vt::ArchiveForm(path);
+    const std::optional<vt::TSpriteSourceForm> form = vt::ArchiveForm(vt::PathOf(path));
     if (!form)
       throw UsageError("cannot tell the kind of '" + path + "': the name must end in .rxx or .rx");
     // The engine skips a missing archive silently; here the user asked for it.
-    const std::filesystem::path found = vt::RequireDataFile({}, path);
+    const std::filesystem::path found = vt::RequireDataFile({}, vt::PathOf(path));
     // Everything is read before anything is printed: a damaged archive prints nothing.
     const Listing listing = form == vt::TSpriteSourceForm::RXXArchive ? ReadRXX(found) : ReadRX(found);
     if (listing.endedEarly) ReportWarning("'" + path + "' ends early; sprites that did not arrive are listed as empty");

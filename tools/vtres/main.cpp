@@ -9,6 +9,7 @@
 
 #include "BrelUtils.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 #include "VT_ResSprites.h"
 #include "vtres.h"
 
@@ -206,6 +207,8 @@ bool WantsHelp(const std::vector<std::string>& aArgs) {
 // argument is the one named.
 void Parse(CLI::App& aApp, Command& aCommand, const std::vector<std::string>& aArgs) {
   aApp.set_help_flag();
+  // The options are Linux's on Windows too: "/games/x.rxx" is a path there.
+  aApp.allow_windows_style_options(false);
   aApp.allow_extras();
   aApp.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   aCommand.Declare(aApp);
@@ -332,29 +335,32 @@ void ReportError(const std::string& aText) {
 
 int main(int argc, char** argv) {
   using namespace vtres;
-  if (argc < 2) {
+  vt::PrepareConsole();
+  // In UTF-8 on every system, as the engine takes file names.
+  const std::vector<std::string> args = vt::CommandLineArguments(argc, argv);
+  if (args.size() < 2) {
     PrintOverview(std::cerr);
     return ExitUsage;
   }
-  const std::string name = argv[1];
+  const std::string& name = args[1];
   if (name == "--help" || name == "-h" || name == "help") {
     // "vtres help export" is "vtres export --help".
-    if (name == "help" && argc > 2)
+    if (name == "help" && args.size() > 2)
       for (const CommandEntry& c : Commands)
-        if (argv[2] == std::string_view(c.name)) return Run(c, {"--help"});
+        if (args[2] == c.name) return Run(c, {"--help"});
     PrintOverview(std::cout);
     return ExitOk;
   }
   if (name == "--completion") {
     // To stdout, or written whole into FILE for the build.
-    if (argc < 3) {
+    if (args.size() < 3) {
       PrintCompletion(std::cout);
       return ExitOk;
     }
     std::ostringstream text;
     PrintCompletion(text);
     try {
-      vt::WriteFileAtomically(argv[2], text.str().data(), text.str().size());
+      vt::WriteFileAtomically(vt::PathOf(args[2]), text.str().data(), text.str().size());
     } catch (const std::exception& e) {
       ReportError(e.what());
       return ExitDataError;
@@ -366,7 +372,7 @@ int main(int argc, char** argv) {
     return ExitOk;
   }
   for (const CommandEntry& c : Commands)
-    if (name == c.name) return Run(c, std::vector<std::string>(argv + 2, argv + argc));
+    if (name == c.name) return Run(c, std::vector<std::string>(args.begin() + 2, args.end()));
   ReportError("unknown command '" + name + "'");
   PrintOverview(std::cerr);
   return ExitUsage;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "BrelUtils.h"
+#include "VT_Platform.h"
 #include "VT_ResPalettes.h"
 #include "vtres.h"
 
@@ -18,7 +19,7 @@ public:
     if (fFiles.size() != 1) throw UsageError("palette needs exactly one FILE");
     // The engine turns a missing file into the grey ramp; here the user asked for this file.
     vt::TVTPaletteInfo palette;
-    palette.LoadFromFile(vt::RequireDataFile({}, fFiles[0]));
+    palette.LoadFromFile(vt::RequireDataFile({}, vt::PathOf(fFiles[0])));
     std::ostringstream out;
     const auto& d = palette.Data();
     for (int i = 0; i < 256; ++i)

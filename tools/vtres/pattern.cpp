@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "BrelUtils.h"
+#include "VT_Platform.h"
 #include "VT_ResTileset.h"
 #include "vtres.h"
 
@@ -22,8 +23,8 @@ public:
     if (fCsv.empty()) throw UsageError("pattern needs --csv OUT");
     // The engine reads a missing pattern file as empty tables; here it is an
     // error the user should see.
-    const vt::TVTResTileset tileset(vt::RequireDataFile({}, fFile));
-    tileset.ExportPatternDat(fCsv);
+    const vt::TVTResTileset tileset(vt::RequireDataFile({}, vt::PathOf(fFile)));
+    tileset.ExportPatternDat(vt::PathOf(fCsv));
     std::cout << "CRC " << tileset.CRC() << "\n";
     return ExitOk;
   }

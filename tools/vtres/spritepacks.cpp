@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <iostream>
@@ -7,6 +5,7 @@
 
 #include "BrelUtils.h"
 #include "VT_Errors.h"
+#include "VT_Platform.h"
 #include "vtres.h"
 
 namespace vtres {
@@ -31,7 +30,7 @@ vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::fi
 
 void RequireInputs(const std::string& aKindOption, const std::vector<std::string>& aArchives) {
   if (!aKindOption.empty()) ChooseKind(aKindOption, {});
-  for (const std::string& archive : aArchives) vt::RequireDataFile({}, archive);
+  for (const std::string& archive : aArchives) vt::RequireDataFile({}, vt::PathOf(archive));
 }
 
 std::string AsFolder(const std::string& aFolder) {
@@ -41,23 +40,25 @@ std::string AsFolder(const std::string& aFolder) {
 void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder) {
   if (aFolder.empty()) return aPalettes.UseGreyRamps();
   std::error_code ec;
-  if (!std::filesystem::is_directory(aFolder, ec)) throw vt::EVTFileError("No such folder", aFolder);
+  const std::filesystem::path folder = vt::PathOf(aFolder);
+  if (!std::filesystem::is_directory(folder, ec)) throw vt::EVTFileError("No such folder", folder);
   // The game's folder, as the calculator and the viewer take it, or its palette folder.
-  const std::filesystem::path gfx = vt::ResolvePathNoCase(aFolder, std::filesystem::path("data") / "gfx");
+  const std::filesystem::path gfx = vt::ResolvePathNoCase(folder, std::filesystem::path("data") / "gfx");
   aPalettes.LoadPalettes(AsFolder(std::filesystem::is_directory(gfx, ec) ? gfx.string() : aFolder));
 }
 
 vt::TSpriteSourceReport LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource,
                                    const SourceOptions& aOptions) {
   std::error_code ec;
-  const bool folder = std::filesystem::is_directory(aSource, ec);
+  const std::filesystem::path source = vt::PathOf(aSource);
+  const bool folder = std::filesystem::is_directory(source, ec);
   const vt::TProgressEvent progress = aOptions.progress
                                           ? aOptions.progress->Reporter((folder ? "reading " : "loading ") + aSource)
                                           : vt::TProgressEvent{};
-  if (!folder && aOptions.greyPalettes && vt::ArchiveForm(aSource) == vt::TSpriteSourceForm::RXArchive)
+  if (!folder && aOptions.greyPalettes && vt::ArchiveForm(source) == vt::TSpriteSourceForm::RXArchive)
     ReportWarning("'" + aSource + "' holds palette indices and is expanded with grey ramps: give --palettes with "
                   "the game's folder for its colours");
-  return vt::ReadSpriteSource(aPack, aSource, {aOptions.softenShadows, {}, progress, ReportWarning});
+  return vt::ReadSpriteSource(aPack, source, {aOptions.softenShadows, {}, progress, ReportWarning});
 }
 
 void ReportWarning(const std::string& aText) { ReportError("warning: " + aText); }
@@ -67,7 +68,7 @@ namespace {
 Progress* gShownProgress = nullptr;
 }  // namespace
 
-Progress::Progress() : fShown(isatty(STDERR_FILENO) == 1) {
+Progress::Progress() : fShown(vt::ErrorIsTerminal()) {
   if (fShown) gShownProgress = this;
 }
 
@@ -78,7 +79,7 @@ Progress::~Progress() {
 
 void Progress::Clear() {
   if (!fShown || !fStarted) return;
-  std::cerr << "\r\033[K" << std::flush;
+  vt::ClearErrorLine();
   fStarted = false;
 }
 
@@ -98,12 +99,14 @@ void Progress::Show(const std::string& aWhat, int64_t aDone, int64_t aTotal) {
   fLastText = std::move(key);
   fStarted = true;
   if (aTotal <= 0) {
-    std::cerr << "\r\033[K" << aWhat << "\u2026" << std::flush;
+    vt::ClearErrorLine();
+    std::cerr << aWhat << "\u2026" << std::flush;
     return;
   }
   const int64_t filled = Width * done / aTotal;
-  std::cerr << "\r\033[K[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] "
-            << aWhat << " " << done << "/" << aTotal << std::flush;
+  vt::ClearErrorLine();
+  std::cerr << "[" << std::string(size_t(filled), '#') << std::string(size_t(Width - filled), ' ') << "] " << aWhat
+            << " " << done << "/" << aTotal << std::flush;
 }
 
 vt::TProgressEvent Progress::Reporter(const std::string& aWhat) {

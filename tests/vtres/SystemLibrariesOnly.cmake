@@ -1,0 +1,27 @@
+# cmake -DPROGRAM=vtres.exe -DOBJDUMP=x86_64-w64-mingw32-objdump -P SystemLibrariesOnly.cmake
+# The program imports only DLLs that come with Windows: the C and C++
+# runtimes, zlib, libpng and the rest are linked in, so vtres.exe can be
+# handed on alone.
+cmake_policy(SET CMP0057 NEW)
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers ERROR_VARIABLE error RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed: ${error}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+if(NOT imports)
+  message(FATAL_ERROR "${PROGRAM}: no imports found in objdump's output")
+endif()
+set(system kernel32.dll msvcrt.dll user32.dll advapi32.dll shell32.dll)
+set(foreign "")
+foreach(line IN LISTS imports)
+  string(REGEX REPLACE "DLL Name: " "" dll "${line}")
+  string(STRIP "${dll}" dll)
+  string(TOLOWER "${dll}" dll)
+  if(NOT dll IN_LIST system)
+    list(APPEND foreign ${dll})
+  endif()
+endforeach()
+if(foreign)
+  message(FATAL_ERROR "${PROGRAM} needs DLLs that Windows does not have: ${foreign}")
+endif()
+message(STATUS "${PROGRAM} imports: ${imports}")
