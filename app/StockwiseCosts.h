@@ -73,11 +73,13 @@ struct THouseCost {
 };
 
 // Indexed by house cell (not by the type number shown in the cell).
+// clang-format off
 inline constexpr std::array<THouseCost, HouseCellCount> HouseCosts = {{
   {3, 4}, {3, 4}, {3, 4}, {2, 3}, {2, 3}, {2, 3}, {3, 4}, {3, 4}, {3, 4}, {2, 3},  //  0 -  9
   {3, 4}, {5, 6}, {5, 6}, {5, 6}, {2, 3}, {3, 4}, {3, 4}, {2, 3}, {5, 6}, {3, 4},  // 10 - 19
   {3, 4}, {6, 6}, {3, 4}, {0, 0}, {3, 4}, {3, 4}, {6, 5}, {5, 6}, {3, 4},          // 20 - 28
 }};
+// clang-format on
 
 struct TWareAmount {
   TStorehouseCell Cell;

@@ -27,13 +27,16 @@ extern bool DrawSpriteBorders;
 extern bool ExportGenTextures;
 
 // The 19 house animations.
+// clang-format off
 enum THouseActionType : uint8_t {
   ha_Work1, ha_Work2, ha_Work3, ha_Work4, ha_Work5, ha_Smoke, ha_Flagpole, ha_Idle,
   ha_Flag1, ha_Flag2, ha_Flag3,
   ha_Fire1, ha_Fire2, ha_Fire3, ha_Fire4, ha_Fire5, ha_Fire6, ha_Fire7, ha_Fire8
 };
+// clang-format on
 inline constexpr int HouseActionCount = 19;
 
+// clang-format off
 enum TUnitType : uint8_t {
   ut_None, ut_Any,
   ut_Serf, ut_Woodcutter, ut_Miner, ut_AnimalBreeder, ut_Farmer, ut_Lamberjack, ut_Baker,
@@ -43,5 +46,6 @@ enum TUnitType : uint8_t {
   ut_MetalBarbarian, ut_Horseman,
   ut_Wolf, ut_Fish, ut_Watersnake, ut_Seastar, ut_Crab, ut_Waterflower, ut_Waterleaf, ut_Duck
 };
+// clang-format on
 
 }  // namespace vt

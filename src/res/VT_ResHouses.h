@@ -152,6 +152,7 @@ constexpr THouseRes Res(TWareType a = wt_None, TWareType b = wt_None, TWareType 
 inline constexpr std::array<THouseInfo, HouseCount> HouseInfoTable = [] {
   using houses_detail::Area;
   using houses_detail::Res;
+// clang-format off
   return std::array<THouseInfo, HouseCount>{{
       // BuildArea                       Orders  GUI  Tablet ResInput                                      ResOutput                                  ReleasedBy         SnowPic
       {Area("0000 0110 1111 1211"), true,  311, 261, Res(wt_Coal, wt_Steel),                      Res(wt_MetalShield, wt_MetalArmor),       ht_IronSmithy,     -1},    // ArmorSmithy
@@ -184,6 +185,7 @@ inline constexpr std::array<THouseInfo, HouseCount> HouseInfoTable = [] {
       {Area("0000 0000 0111 0112"), false, 329, 279, Res(),                                       Res(wt_Wine),                             ht_Sawmill,        2065},  // Wineyard
       {Area("0000 0000 1110 1120"), false, 310, 260, Res(),                                       Res(wt_Trunk),                            ht_School,         2057},  // Woodcutters
   }};
+// clang-format on
 }();
 
 // Name text number (the record position in houses.dat minus 1; the

@@ -44,6 +44,7 @@ struct TRXInfo {
   uint16_t LoadingTextID;  // text shown while it loads; 0 = none
 };
 
+// clang-format off
 inline constexpr std::array<TRXInfo, RXTypeCount> RXInfoTable = {{
     //  FileName    TeamColors  Usage     LoadingTextID
     {"Trees",    false, ruGame,   635},  // rxTrees
@@ -54,6 +55,7 @@ inline constexpr std::array<TRXInfo, RXTypeCount> RXInfoTable = {{
     {"Custom",   false, ruCustom, 0},    // rxCustom
     {"Tileset",  false, ruMenu,   637},  // rxTiles
 }};
+// clang-format on
 
 // The kinds' names in modders' tools (--kind), in TRXType order.
 inline constexpr std::array<const char*, RXTypeCount> RXKindNames = {"trees", "houses", "units", "gui",

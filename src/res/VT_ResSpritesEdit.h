@@ -55,13 +55,16 @@ TRXArchive ReadRXArchive(std::span<const uint8_t> aBytes, const std::string& aNa
 TRXArchive ReadRXArchive(const std::filesystem::path& aFileName);
 
 // rxHouses sprites drawn with the grey ramp pal_lin instead of the default palette.
+// clang-format off
 inline constexpr std::array<int32_t, 56> LinearHouseSprites = {
     3,   4,   25,  43,  44,  116, 118, 119, 120, 121, 123, 126, 127,  136,  137,  140,  141,  144, 145,
     148, 149, 213, 214, 237, 238, 241, 242, 243, 246, 247, 252, 253,  257,  258,  275,  276,  336, 338,
     360, 361, 365, 366, 370, 371, 380, 381, 399, 400, 665, 666, 670,  671,  1658, 1660, 1682, 1684};
+// clang-format on
 
 // The palettes of rxGuiMain sprites 1 to 40 (entry 0 is sprite 1); later
 // sprites use the default palette.
+// clang-format off
 inline constexpr std::array<TVTPal, 40> GuiMainPalettes = {
     pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal_set2, pal_set2,
     pal_set2,     pal_map,      pal_map,      pal_map,      pal_map,      pal_map,      pal_map,  pal_map,
@@ -69,6 +72,7 @@ inline constexpr std::array<TVTPal, 40> GuiMainPalettes = {
     pal2_mapgold, pal2_setup,   pal_map,      pal_map,      pal_map,      pal_map,      pal_map,  pal2_setup,
     pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal2_setup,   pal_lin,  pal_lin,
     pal_lin};
+// clang-format on
 
 // The palette that expands sprite aIndex of a pack of kind aRT.
 TVTPal SpritePalette(TRXType aRT, int32_t aIndex);
@@ -80,10 +84,12 @@ struct TTeamColorPixel {
   uint8_t Mask;
 };
 inline constexpr uint8_t FirstTeamColorIndex = 24;
+// clang-format off
 inline constexpr std::array<TTeamColorPixel, 7> TeamColorPixels = {{
     {0xFF101010, 96}, {0xFF101010, 144}, {0xFF101010, 192},
     {0xFFFFFFFF, 255}, {0xFFFFFFFF, 192}, {0xFFFFFFFF, 144}, {0xFFFFFFFF, 96},
 }};
+// clang-format on
 
 // The sprite count at the start of a folder's count text: blanks and line
 // ends, an optional sign, decimal digits, then a blank, a line end or the end
