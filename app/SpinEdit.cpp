@@ -16,9 +16,7 @@ TSpinEdit::TSpinEdit(QWidget* aParent) : QAbstractSpinBox(aParent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-int TSpinEdit::Value() const {
-  return CountFromText(lineEdit()->text().toStdString()).value_or(fMinValue);
-}
+int TSpinEdit::Value() const { return CountFromText(lineEdit()->text().toStdString()).value_or(fMinValue); }
 
 void TSpinEdit::SetValue(int aValue) { lineEdit()->setText(QString::number(Clamped(aValue))); }
 
@@ -41,9 +39,7 @@ bool TSpinEdit::event(QEvent* aEvent) {
   return QAbstractSpinBox::event(aEvent);
 }
 
-QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
-  return StepUpEnabled | StepDownEnabled;
-}
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
 QValidator::State TSpinEdit::validate(QString& aInput, int&) const {
   // Digits and signs only, as a number field takes them; whether they form
@@ -56,8 +52,10 @@ QValidator::State TSpinEdit::validate(QString& aInput, int&) const {
 void TSpinEdit::wheelEvent(QWheelEvent* aEvent) {
   // A count changes only where the user is typing; a wheel turned while
   // scrolling the grid goes on to the scroll box.
-  if (hasFocus()) QAbstractSpinBox::wheelEvent(aEvent);
-  else aEvent->ignore();
+  if (hasFocus())
+    QAbstractSpinBox::wheelEvent(aEvent);
+  else
+    aEvent->ignore();
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* aEvent) {

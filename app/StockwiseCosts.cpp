@@ -123,8 +123,7 @@ void ComputeHouseTotals(std::span<const int32_t, HouseCellCount> aHouseCounts, T
 void ComputeUnitTotals(std::span<const int32_t, UnitCellCount> aUnitCounts, TStorehouseCounts& aTotals) {
   for (int cell : UnitTotalCells) aTotals[cell] = 0;
   for (int i = 0; i < UnitCellCount; i++)
-    for (const TWareAmount& add : UnitCosts[i])
-      aTotals[add.Cell] += int64_t{aUnitCounts[i]} * add.Amount;
+    for (const TWareAmount& add : UnitCosts[i]) aTotals[add.Cell] += int64_t{aUnitCounts[i]} * add.Amount;
 }
 
 bool IsCellGreyed(int aPage, int aCell) {
@@ -133,11 +132,10 @@ bool IsCellGreyed(int aPage, int aCell) {
 }
 
 std::string StorehouseTotalsText(int aPage, const TStorehouseCounts& aTotals) {
-  std::span<const int> cells = aPage == HousePage ? std::span<const int>(HouseTotalCells)
-                                                  : std::span<const int>(UnitTotalCells);
+  std::span<const int> cells =
+      aPage == HousePage ? std::span<const int>(HouseTotalCells) : std::span<const int>(UnitTotalCells);
   std::string text;
-  for (int cell : cells)
-    text += std::string(WareNames[cell]) + '\t' + std::to_string(aTotals[cell]) + '\n';
+  for (int cell : cells) text += std::string(WareNames[cell]) + '\t' + std::to_string(aTotals[cell]) + '\n';
   return text;
 }
 

@@ -20,9 +20,22 @@ inline constexpr int UnitPage = 1;
 
 // Storehouse cells named in the cost tables.
 enum TStorehouseCell : int {
-  sc_Stone = 1, sc_Timber = 2, sc_Gold = 7, sc_WoodenShield = 16, sc_LongShield = 17,
-  sc_LeatherArmor = 18, sc_IronArmament = 19, sc_Handaxe = 20, sc_Longsword = 21, sc_Lance = 22,
-  sc_Pike = 23, sc_Longbow = 24, sc_Crossbow = 25, sc_Horse = 26, sc_Fish = 27, sc_Recruit = 28
+  sc_Stone = 1,
+  sc_Timber = 2,
+  sc_Gold = 7,
+  sc_WoodenShield = 16,
+  sc_LongShield = 17,
+  sc_LeatherArmor = 18,
+  sc_IronArmament = 19,
+  sc_Handaxe = 20,
+  sc_Longsword = 21,
+  sc_Lance = 22,
+  sc_Pike = 23,
+  sc_Longbow = 24,
+  sc_Crossbow = 25,
+  sc_Horse = 26,
+  sc_Fish = 27,
+  sc_Recruit = 28
 };
 
 // Marks an English name for translation where it is shown (lupdate reads it as
@@ -91,8 +104,7 @@ using TUnitCost = std::array<TWareAmount, 6>;
 
 inline constexpr std::array<TUnitCost, UnitCellCount> UnitCosts = [] {
   std::array<TUnitCost, UnitCellCount> t{};
-  for (int i = 0; i <= 13; i++)
-    t[i] = {{{sc_Gold, 1}}};
+  for (int i = 0; i <= 13; i++) t[i] = {{{sc_Gold, 1}}};
   t[14] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Handaxe, 1}}};
   t[15] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Handaxe, 1}, {sc_WoodenShield, 1}, {sc_LeatherArmor, 1}}};
   t[16] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Longsword, 1}, {sc_LongShield, 1}, {sc_IronArmament, 1}}};
@@ -100,10 +112,8 @@ inline constexpr std::array<TUnitCost, UnitCellCount> UnitCosts = [] {
   t[18] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Crossbow, 1}, {sc_IronArmament, 1}}};
   t[19] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Lance, 1}, {sc_LeatherArmor, 1}}};
   t[20] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Pike, 1}, {sc_IronArmament, 1}}};
-  t[21] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Horse, 1}, {sc_Handaxe, 1}, {sc_WoodenShield, 1},
-            {sc_LeatherArmor, 1}}};
-  t[22] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Horse, 1}, {sc_Longsword, 1}, {sc_LongShield, 1},
-            {sc_IronArmament, 1}}};
+  t[21] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Horse, 1}, {sc_Handaxe, 1}, {sc_WoodenShield, 1}, {sc_LeatherArmor, 1}}};
+  t[22] = {{{sc_Recruit, 1}, {sc_Gold, 1}, {sc_Horse, 1}, {sc_Longsword, 1}, {sc_LongShield, 1}, {sc_IronArmament, 1}}};
   t[23] = {{{sc_Gold, 6}}};
   t[24] = {{{sc_Gold, 2}}};
   t[25] = {{{sc_Gold, 2}}};
@@ -114,8 +124,7 @@ inline constexpr std::array<TUnitCost, UnitCellCount> UnitCosts = [] {
 
 // The storehouse cells each tab computes, in cell order.
 inline constexpr std::array<int, 2> HouseTotalCells = {sc_Stone, sc_Timber};
-inline constexpr std::array<int, 13> UnitTotalCells = {
-  sc_Gold, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, sc_Recruit};
+inline constexpr std::array<int, 13> UnitTotalCells = {sc_Gold, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, sc_Recruit};
 
 // Totals are 64-bit: a count typed far beyond 100 is used as typed until the
 // field is left, and its product with a cost must not wrap.

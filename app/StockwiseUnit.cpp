@@ -31,9 +31,9 @@
 #include "CellImage.h"
 #include "Language.h"
 #include "SpinEdit.h"
+#include "StockwiseLayout.h"
 #include "VT_Defaults.h"
 #include "Versions.h"
-#include "StockwiseLayout.h"
 #include "WindowFont.h"
 
 namespace vt {
@@ -124,8 +124,8 @@ void ShowErrorBox(const QString& aText) { QMessageBox::critical(nullptr, TfrmSto
 
 }  // namespace
 
-TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIcon,
-                             std::filesystem::path aGameArgument, QWidget* aParent)
+TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIcon, std::filesystem::path aGameArgument,
+                             QWidget* aParent)
     : QWidget(aParent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fReportError(aReportError ? std::move(aReportError) : ShowErrorBox),

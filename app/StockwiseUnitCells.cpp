@@ -33,10 +33,10 @@
 #include "CellImage.h"
 #include "Language.h"
 #include "SpinEdit.h"
+#include "StockwiseLayout.h"
 #include "VT_Defaults.h"
 #include "Versions.h"
 #include "WindowFont.h"
-#include "StockwiseLayout.h"
 
 namespace vt {
 
@@ -171,8 +171,10 @@ void TfrmStockwise::DrawGameIcon(TCellGrid aGrid, int aCell, TCellImage& aImage)
   // A sprite the pack does not hold (no GUI.rxx, or a short one) draws an
   // empty picture, so that no cell shows another cell's icon; an empty slot
   // (flag 0) leaves the bitmap as it was and repeats the previous icon.
-  if (sprite <= fSprites->RXData().Count) fSprites->GetImageToBitmap(sprite, *TempBitmap, nullptr);
-  else TempBitmap->SetSize(0, 0);
+  if (sprite <= fSprites->RXData().Count)
+    fSprites->GetImageToBitmap(sprite, *TempBitmap, nullptr);
+  else
+    TempBitmap->SetSize(0, 0);
   aImage.SetPicture(BitmapToImage(*TempBitmap));
 }
 
@@ -218,8 +220,8 @@ void TfrmStockwise::CreateUnitGrid() {
   speCountUnit_1.assign(UnitCellCount, nullptr);
   imgUnit_1.assign(UnitCellCount, nullptr);
   for (int i = 0; i < UnitCellCount; i++) {
-    CreateCountCell(scrlbUnit, UnitCellPos(i), UnitTypeNumber(i), pnlUnit_1[i], lblTypeUnit_1[i],
-                    speCountUnit_1[i], imgUnit_1[i]);
+    CreateCountCell(scrlbUnit, UnitCellPos(i), UnitTypeNumber(i), pnlUnit_1[i], lblTypeUnit_1[i], speCountUnit_1[i],
+                    imgUnit_1[i]);
     pnlUnit_1[i]->setToolTip(DisplayName("Units", UnitCellName(i)));
     connect(speCountUnit_1[i], &TSpinEdit::Changed, this, &TfrmStockwise::speCountUnitChange);
     FitScrollContent(scrlbUnit, pnlUnit_1);
@@ -227,8 +229,8 @@ void TfrmStockwise::CreateUnitGrid() {
   }
 }
 
-void TfrmStockwise::CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNumber, QFrame*& aPanel,
-                                    QLabel*& aLabel, TSpinEdit*& aCount, TCellImage*& aImage) {
+void TfrmStockwise::CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNumber, QFrame*& aPanel, QLabel*& aLabel,
+                                    TSpinEdit*& aCount, TCellImage*& aImage) {
   aPanel = CreateCellPanel(aBox->widget(), aPos.x(), aPos.y(), 96, aTypeNumber);
   aLabel = CreateCellLabel(aPanel, tr("Type: %1").arg(aTypeNumber), aTypeNumber);
   aCount = CreateCellSpinEdit(aPanel, aTypeNumber);

@@ -8,9 +8,9 @@
 #include <zlib.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -173,7 +173,6 @@ uLong Compress2Level9(const std::vector<uint8_t>& aContent, std::vector<uint8_t>
   return size;
 }
 
-
 // speed_ratio: compress2 level 9's time over SaveToRXXFile's (goal >= 2),
 // which also lays the archive out and writes and flushes the file; cpu_ratio
 // the same in CPU time, which other work on the machine disturbs less.
@@ -206,7 +205,11 @@ void BM_ArchiveSaveVsCompress2(benchmark::State& state) {
   state.counters["size_ratio"] = double(std::filesystem::file_size(target)) / double(b.zlibSize);
 }
 BENCHMARK(BM_ArchiveSaveVsCompress2)
-    ->Arg(pkConvertedRX)->Arg(pkTruecolour)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+    ->Arg(pkConvertedRX)
+    ->Arg(pkTruecolour)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // Two cores: DeflateBest's pieces, each at the level its index gives.
 struct TwoCorePlan {
@@ -292,7 +295,9 @@ void BM_ArchiveCompressors(benchmark::State& state) {
 BENCHMARK(BM_ArchiveCompressors)
     ->ArgsProduct({{106, 107, 108, 109, 110, 112, 201, 202, 203, 300, 301, 302, 303, 304, 305, 306},
                    {pkConvertedRX, pkTruecolour}})
-    ->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // peak_ratio: the most heap held during SaveToRXXFile, the compressor's own
 // included, over the archive's uncompressed size (goal <= 2.1).
@@ -319,6 +324,11 @@ void BM_ArchiveSavePeakMemory(benchmark::State& state) {
   state.counters["peak_ratio"] = double(heap_counter::Peak()) / double(b.content.size());
   state.counters["sprites"] = b.pack->RXData().Count;
 }
-BENCHMARK(BM_ArchiveSavePeakMemory)->Arg(pkConvertedRX)->Arg(pkTruecolour)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ArchiveSavePeakMemory)
+    ->Arg(pkConvertedRX)
+    ->Arg(pkTruecolour)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace

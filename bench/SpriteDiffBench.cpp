@@ -48,7 +48,7 @@ std::pair<std::filesystem::path, std::filesystem::path> Archives() {
     content.insert(content.end(), records.begin(), records.end());
     const auto dir = std::filesystem::temp_directory_path();
     const std::pair<std::filesystem::path, std::filesystem::path> p = {dir / "vt_bench_diff_a.rxx",
-                                                                        dir / "vt_bench_diff_b.rxx"};
+                                                                       dir / "vt_bench_diff_b.rxx"};
     WriteCompressed(p.first, content);
     content[content.size() - 2] ^= 1;
     WriteCompressed(p.second, content);

@@ -4,9 +4,9 @@
 // BM_PngWriters compares the candidate encoders on the same sprites.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <png.h>
 #include <spng.h>
+#include <array>
 
 #include <chrono>
 #include <cstdio>
@@ -117,8 +117,8 @@ void WriteToVector(png_structp aPng, png_bytep aData, png_size_t aSize) {
 
 // libpng at its defaults, or at a zlib level; to memory when aFile is null.
 // aGrey: aPixels holds aW x aH grey bytes.
-size_t LibpngWrite(const void* aPixels, uint16_t aW, uint16_t aH, const char* aFile, int aLevel = -1,
-                   int aFilters = -1, bool aGrey = false) {
+size_t LibpngWrite(const void* aPixels, uint16_t aW, uint16_t aH, const char* aFile, int aLevel = -1, int aFilters = -1,
+                   bool aGrey = false) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   std::vector<uint8_t> memory;
@@ -258,7 +258,12 @@ void BM_OverloadVsDecodeAlone(benchmark::State& state) {
   state.SetLabel(kind == rxTiles ? "tiles, no shadows" : "units, every shadow converted");
   TimeAgainstDecoding(state, dir, kind, [&](TVTSpritePack& aPack) { aPack.OverloadFromFolder(dir.string()); });
 }
-BENCHMARK(BM_OverloadVsDecodeAlone)->Arg(rxTiles)->Arg(rxUnits)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_OverloadVsDecodeAlone)
+    ->Arg(rxTiles)
+    ->Arg(rxUnits)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // The exchange folder that vtres export writes: the sprites' own pictures and
 // grey masks on all cores, the pivot files, then the manifest. Against the
@@ -366,7 +371,8 @@ void BM_PngWriters(benchmark::State& state) {
       }
   }
   state.counters["MB"] = double(bytes) / 1e6;
-  state.counters["pictures_per_s"] = benchmark::Counter(double(pictures.size() * 2), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["pictures_per_s"] =
+      benchmark::Counter(double(pictures.size() * 2), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_PngWriters)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
@@ -383,8 +389,10 @@ void BM_LibpngSettings(benchmark::State& state) {
   state.counters["MB"] = double(bytes) / 1e6;
 }
 BENCHMARK(BM_LibpngSettings)
-    ->ArgsProduct({{1, 2, 3, 6}, {PNG_ALL_FILTERS, PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_PAETH,
-                                  PNG_FILTER_SUB | PNG_FILTER_PAETH}})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->ArgsProduct({{1, 2, 3, 6},
+                   {PNG_ALL_FILTERS, PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_PAETH,
+                    PNG_FILTER_SUB | PNG_FILTER_PAETH}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

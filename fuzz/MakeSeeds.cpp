@@ -46,10 +46,12 @@ int main(int argc, char** argv) {
       {2, 1, 8, pngRGB, false, {1, 2, 3, 1, 2, 4}, {}, {0, 1, 0, 2, 0, 3}},
       {1, 1, 16, pngGreyAlpha, false, {0x8080, 0xFFFF}, {}, {}},
   };
-  for (size_t k = 0; k < pngs.size(); ++k) WriteFile(out / "png" / ("seed" + std::to_string(k) + ".png"), BuildPng(pngs[k]));
+  for (size_t k = 0; k < pngs.size(); ++k)
+    WriteFile(out / "png" / ("seed" + std::to_string(k) + ".png"), BuildPng(pngs[k]));
   const std::vector<std::string> pivots = {"-12\r\n7\r\n", "5\n-3", "\n 5\n\n+6\n", "2147483647\r\n-2147483648\r\n"};
   for (size_t k = 0; k < pivots.size(); ++k)
-    WriteFile(out / "pivot" / ("seed" + std::to_string(k) + ".txt"), std::vector<uint8_t>(pivots[k].begin(), pivots[k].end()));
+    WriteFile(out / "pivot" / ("seed" + std::to_string(k) + ".txt"),
+              std::vector<uint8_t>(pivots[k].begin(), pivots[k].end()));
   const std::vector<std::string> counts = {"12\r\n", "  \t\n+7 sprites\n", "-3", "1048577", "4x"};
   for (size_t k = 0; k < counts.size(); ++k)
     WriteFile(out / "count" / ("seed" + std::to_string(k) + ".txt"), {counts[k].begin(), counts[k].end()});

@@ -32,8 +32,7 @@ bool SameEntries(const vt::TExchangeManifest& aA, const vt::TExchangeManifest& a
     // What the writer leaves out: the pivot of an absent sprite, and the size
     // and mask flag of a sprite with a picture.
     if (a.Flag == 1 && (a.PivotValue.X != b.PivotValue.X || a.PivotValue.Y != b.PivotValue.Y)) return false;
-    if (a.Flag == 1 && a.Picture.empty() &&
-        (a.Size.X != b.Size.X || a.Size.Y != b.Size.Y || a.HasMask != b.HasMask))
+    if (a.Flag == 1 && a.Picture.empty() && (a.Size.X != b.Size.X || a.Size.Y != b.Size.Y || a.HasMask != b.HasMask))
       return false;
   }
   return true;

@@ -18,11 +18,11 @@ class TBackgroundRead : public QObject {
 
 public:
   // Runs off the owner's thread: it must touch nothing that thread uses.
-  using TRead = std::function<std::unique_ptr<TSpriteSource>(const vt::TProgressEvent& aOnProgress,
-                                                              std::string& aWarning)>;
+  using TRead =
+      std::function<std::unique_ptr<TSpriteSource>(const vt::TProgressEvent& aOnProgress, std::string& aWarning)>;
   // On the owner's thread: the source, or none and the error's message.
-  using TDone =
-      std::function<void(std::unique_ptr<TSpriteSource> aSource, const std::string& aWarning, const std::string& aError)>;
+  using TDone = std::function<void(std::unique_ptr<TSpriteSource> aSource, const std::string& aWarning,
+                                   const std::string& aError)>;
 
   explicit TBackgroundRead(QObject* aParent = nullptr) : QObject(aParent) {}
   ~TBackgroundRead() override;

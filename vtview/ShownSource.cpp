@@ -109,7 +109,8 @@ void TShownSource::MakeAtlasesInView() {
 
 void TShownSource::FrameDrawn() {
   // After the frame, not in it: the event loop draws it first.
-  if (fState == TLoadState::InView) QMetaObject::invokeMethod(this, &TShownSource::MakeAllAtlases, Qt::QueuedConnection);
+  if (fState == TLoadState::InView)
+    QMetaObject::invokeMethod(this, &TShownSource::MakeAllAtlases, Qt::QueuedConnection);
 }
 
 void TShownSource::MakeAllAtlases() {
@@ -150,8 +151,7 @@ void TShownSource::ReadChanged(const std::vector<std::string>& aChanged) {
   emit Reloaded(report);
 }
 
-bool TShownSource::CompareWith(const std::filesystem::path& aOther, vt::TRXType aKind,
-                               const std::string& aGameFolder) {
+bool TShownSource::CompareWith(const std::filesystem::path& aOther, vt::TRXType aKind, const std::string& aGameFolder) {
   if (!fSource || Busy()) return false;
   // A game folder's packs keep no pixels: A's are read again from its archive.
   std::optional<std::filesystem::path> archiveOfA;
@@ -177,7 +177,8 @@ void TShownSource::TakeComparison(const QString& aWarning) {
     return;
   }
   EndComparison();
-  fCompare = std::make_unique<TComparison>(ComparePackSources(*fSource, fComparedKind, std::move(b), std::move(pixelsOfA)));
+  fCompare =
+      std::make_unique<TComparison>(ComparePackSources(*fSource, fComparedKind, std::move(b), std::move(pixelsOfA)));
   emit ComparisonFinished(true, aWarning);
 }
 

@@ -128,7 +128,7 @@ void TSourceLoader::ReadComparison(const std::filesystem::path& aPath, vt::TRXTy
   auto pixelsOfA = std::make_shared<std::unique_ptr<TSpriteSource>>();
   fRead.Start(
       [aPath, aKind, aPaletteFolder, aArchiveOfA, pixelsOfA](const vt::TProgressEvent& aOnProgress,
-                                                            std::string& aWarning) {
+                                                             std::string& aWarning) {
         std::unique_ptr<TSpriteSource> b = ReadPackSource(aPath, aKind, aPaletteFolder, aWarning, aOnProgress);
         std::string ignored;
         if (aArchiveOfA) *pixelsOfA = ReadPackSource(*aArchiveOfA, aKind, {}, ignored);

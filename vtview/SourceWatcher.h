@@ -61,7 +61,7 @@ private:
   QTimer fRetry;
   int fInotify = -1;
   std::error_code fInotifyError;  // why there is no queue
-  int fWatch = -1;  // the folder's watch; -1 while there is none
+  int fWatch = -1;                // the folder's watch; -1 while there is none
   std::unique_ptr<QSocketNotifier> fNotifier;
   std::string fPath;
   bool fIsFolder = false;

@@ -248,7 +248,8 @@ float SceneHeight(const TSpriteSource* aSource, const TViewState& aState, int aV
     case TViewMode::Sprite: return 0;
     case TViewMode::Atlases: {
       float bottom = 0;
-      for (const TRect& place : LayoutAtlases(aViewWidth, aState.Zoom, 0, SizesOf(AtlasesOf(data, aSource->Tex[aState.Kind]))))
+      for (const TRect& place :
+           LayoutAtlases(aViewWidth, aState.Zoom, 0, SizesOf(AtlasesOf(data, aSource->Tex[aState.Kind]))))
         bottom = std::max(bottom, place.Bottom());
       return bottom + ViewMargin;
     }

@@ -48,7 +48,8 @@ std::unique_ptr<TSpriteSource> ReadPackSource(const std::filesystem::path& aPath
   source->Path = aPath.string();
   // The form is known before the palettes are read: only an .rx archive needs them.
   const vt::TSpriteSourceForm form = vt::SpriteSourceForm(aPath, aKind);
-  source->ExchangeFolder = form == vt::TSpriteSourceForm::ManifestFolder || form == vt::TSpriteSourceForm::PictureFolder;
+  source->ExchangeFolder =
+      form == vt::TSpriteSourceForm::ManifestFolder || form == vt::TSpriteSourceForm::PictureFolder;
   source->Palettes = std::make_unique<vt::TVTResPalettes>();
   if (form == vt::TSpriteSourceForm::RXArchive && !aGame.empty()) {
     source->PaletteFolder = aGame.string();
@@ -63,7 +64,8 @@ std::unique_ptr<TSpriteSource> ReadPackSource(const std::filesystem::path& aPath
   options.OnProgress = aOnProgress;
   options.OnWarning = warn;
   const vt::TSpriteSourceReport report = vt::ReadSpriteSource(*pack, aPath, options);
-  if (report.EndedEarly) warn(vt::EndedEarlyText(aPath.string(), report.LastWholeSprite) + "; they show as empty slots");
+  if (report.EndedEarly)
+    warn(vt::EndedEarlyText(aPath.string(), report.LastWholeSprite) + "; they show as empty slots");
   if (!report.CheckFailure.empty())
     warn(vt::CheckFailureText(aPath.string(), report.CheckFailure) + "; its sprites show as they read");
   source->Damaged = report.EndedEarly || !report.CheckFailure.empty();

@@ -21,9 +21,9 @@ using TTexTable = vt::TSpriteTexTable;
 
 struct TSpriteSource {
   std::string Name;
-  std::string GameFolder;  // empty for an archive or an exchange folder
+  std::string GameFolder;     // empty for an archive or an exchange folder
   std::string PaletteFolder;  // where an .rx archive's palettes came from; empty: grey ramps
-  std::string Path;        // the archive or exchange folder; empty for a game folder
+  std::string Path;           // the archive or exchange folder; empty for a game folder
   bool ExchangeFolder = false;
   // An archive that ended early or whose check value is wrong.
   bool Damaged = false;
@@ -32,7 +32,7 @@ struct TSpriteSource {
   // Changed files of a reload that failed: a reload applies all or nothing,
   // so they are read again with the next change.
   std::set<std::string> PendingChanges;
-  TTexTable Tex;           // before the packs, which write to it until they go
+  TTexTable Tex;                                 // before the packs, which write to it until they go
   std::unique_ptr<vt::TVTResPalettes> Palettes;  // before Single, which may refer to them
   std::unique_ptr<vt::TVTResSprites> Set;        // a game folder's packs
   std::unique_ptr<vt::TVTSpritePack> Single;     // or one archive's

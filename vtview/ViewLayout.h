@@ -83,6 +83,7 @@ float FitZoom(int aViewWidth, int aViewHeight, const std::vector<TSpriteShape>& 
 
 // Atlases side by side at aZoom, wrapping to a new row where the view ends,
 // scrolled down by aScroll, each with its corner on a whole pixel.
-std::vector<TRect> LayoutAtlases(int aViewWidth, float aZoom, float aScroll, const std::vector<std::pair<int, int>>& aSizes);
+std::vector<TRect> LayoutAtlases(int aViewWidth, float aZoom, float aScroll,
+                                 const std::vector<std::pair<int, int>>& aSizes);
 
 }  // namespace vtview

@@ -360,8 +360,8 @@ void TfrmVtView::SetViewMode(TViewMode aMode) {
   if (aMode == TViewMode::Sprite && fState.Mode != TViewMode::Sprite) {
     TViewState sprite = fState;
     sprite.Mode = aMode;
-    fState.SpriteZoom = SpriteFitZoom(Source(), sprite, fRenderControl->width(), fRenderControl->height(),
-                                      CompareScene().Comparison);
+    fState.SpriteZoom =
+        SpriteFitZoom(Source(), sprite, fRenderControl->width(), fRenderControl->height(), CompareScene().Comparison);
   }
   fState.Mode = aMode;
   {
@@ -488,7 +488,8 @@ void TfrmVtView::ShowReloaded(const TReloadReport& aReport) {
   if (!aReport.Errors.empty())
     fCaption->setText(tr("Not reloaded: %1").arg(Shown(aReport.Errors.front())));
   else
-    fCaption->setText(tr("%1: %n sprite(s) reloaded", nullptr, int(aReport.Reloaded.size())).arg(Shown(Source()->Name)));
+    fCaption->setText(
+        tr("%1: %n sprite(s) reloaded", nullptr, int(aReport.Reloaded.size())).arg(Shown(Source()->Name)));
   UpdatePackList();
   ShowPack();
   emit SourceReloaded();
@@ -519,9 +520,9 @@ bool TfrmVtView::CompareWith(const QString& aOther) {
     } else if (const std::vector<vt::TRXType> kinds = PackKindsOf(other);
                !kinds.empty() && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
       // Read as the shown kind, another kind's pack would differ in every sprite.
-      fReportError(tr("%1 holds %2 sprites; the shown pack holds %3")
-                       .arg(Shown(other.string()), vt::RXKindNames[size_t(kinds.front())],
-                            vt::RXKindNames[size_t(kind)]));
+      fReportError(
+          tr("%1 holds %2 sprites; the shown pack holds %3")
+              .arg(Shown(other.string()), vt::RXKindNames[size_t(kinds.front())], vt::RXKindNames[size_t(kind)]));
       return false;
     }
   } catch (const std::exception& e) {

@@ -62,7 +62,9 @@ void TfrmVtView::RetranslateUi() {
   UpdateTitle();
 }
 
-void TfrmVtView::UpdateTitle() { setWindowTitle(Source() ? tr("%1 – vtview").arg(Shown(Source()->Name)) : tr("vtview")); }
+void TfrmVtView::UpdateTitle() {
+  setWindowTitle(Source() ? tr("%1 – vtview").arg(Shown(Source()->Name)) : tr("vtview"));
+}
 
 void TfrmVtView::UpdateActions() {
   fOpenGameAction->setEnabled(!Loading());

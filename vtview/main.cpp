@@ -189,21 +189,21 @@ int main(int argc, char* argv[]) {
   vtview::TfrmVtView window(batch ? vtview::TErrorReporter(PrintError) : vtview::TErrorReporter());
   // What the command line asks once the source, and what it is compared with, are on show.
   const auto shown = [&](bool aOpened) {
-        if (aOpened && commandLine.Sprite && !window.SelectSprite(*commandLine.Sprite)) {
-          PrintError(CommandLine::tr("No sprite %1 in the pack").arg(*commandLine.Sprite));
-          aOpened = false;
-        }
-        if (aOpened && commandLine.View) window.SetViewMode(*commandLine.View);
-        if (!batch) return;
-        if (aOpened) {
-          try {
-            window.SaveScreenshot(commandLine.Screenshot.toStdString());
-          } catch (const std::exception& e) {
-            PrintError(e.what());
-            aOpened = false;
-          }
-        }
-        QApplication::exit(aOpened ? 0 : 1);
+    if (aOpened && commandLine.Sprite && !window.SelectSprite(*commandLine.Sprite)) {
+      PrintError(CommandLine::tr("No sprite %1 in the pack").arg(*commandLine.Sprite));
+      aOpened = false;
+    }
+    if (aOpened && commandLine.View) window.SetViewMode(*commandLine.View);
+    if (!batch) return;
+    if (aOpened) {
+      try {
+        window.SaveScreenshot(commandLine.Screenshot.toStdString());
+      } catch (const std::exception& e) {
+        PrintError(e.what());
+        aOpened = false;
+      }
+    }
+    QApplication::exit(aOpened ? 0 : 1);
   };
   QObject::connect(
       &window, &vtview::TfrmVtView::OpenFinished, &window,

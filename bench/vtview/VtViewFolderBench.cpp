@@ -15,8 +15,8 @@
 
 #include "ScratchFolder.h"
 #include "VT_ExchangeFolder.h"
-#include "VT_SpriteSource.h"
 #include "VT_PNG.h"
+#include "VT_SpriteSource.h"
 #include "VtViewWindow.h"
 
 using Clock = std::chrono::steady_clock;

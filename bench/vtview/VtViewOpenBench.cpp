@@ -62,9 +62,8 @@ Clock::duration LoadWithoutWindow() {
 Clock::duration OpenInViewer(vtview::TfrmVtView& aWindow) {
   QEventLoop loop;
   bool opened = false;
-  const auto finished = QObject::connect(&aWindow, &vtview::TfrmVtView::OpenFinished, [&](bool aOpened) {
-    opened = aOpened;
-  });
+  const auto finished =
+      QObject::connect(&aWindow, &vtview::TfrmVtView::OpenFinished, [&](bool aOpened) { opened = aOpened; });
   const auto drawn = QObject::connect(&aWindow, &vtview::TfrmVtView::FrameDrawn, [&] {
     if (opened) loop.quit();
   });

@@ -68,7 +68,8 @@ void TVTMemoryStream::LoadFromFile(const std::filesystem::path& aFileName) {
 
 void TVTMemoryStream::SaveToFile(const std::filesystem::path& aFileName) const {
   WriteFileAtomically(aFileName, [&](std::FILE* aFile) {
-    if (std::fwrite(fData.data(), 1, fData.size(), aFile) != fData.size()) throw EVTFileError("Cannot write file", aFileName);
+    if (std::fwrite(fData.data(), 1, fData.size(), aFile) != fData.size())
+      throw EVTFileError("Cannot write file", aFileName);
   });
 }
 

@@ -85,9 +85,9 @@ size_t LeavePieceOpen(uint8_t* aPiece, size_t aSize) {
         finalHeaderBit = bit;  // before a block that may be the final one
     }
   }
-  VT_ASSERT(s.total_in == aSize && endBit > finalHeaderBit &&
-                (aPiece[finalHeaderBit / 8] >> (finalHeaderBit % 8) & 1) != 0,
-            "Compressed piece does not end in one final block");
+  VT_ASSERT(
+      s.total_in == aSize && endBit > finalHeaderBit && (aPiece[finalHeaderBit / 8] >> (finalHeaderBit % 8) & 1) != 0,
+      "Compressed piece does not end in one final block");
   aPiece[finalHeaderBit / 8] &= uint8_t(~(1u << (finalHeaderBit % 8)));
 
   // Stored block header (BFINAL 0, BTYPE 00) and padding to the byte, then LEN 0, NLEN 0xFFFF.

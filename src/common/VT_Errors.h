@@ -71,10 +71,10 @@ std::string UnitPathOf(const char* aSourceFile);
 
 // Raises EVTAssertionFailed with the message, or "Assertion failure" when the
 // check has none, and the calling unit's path and line.
-#define VT_ASSERT(aCondition, ...)                                                   \
-  do {                                                                               \
-    if (!(aCondition)) ::vt::RaiseAssertion(std::string{__VA_ARGS__}.empty()         \
-                                                ? std::string("Assertion failure")   \
-                                                : std::string{__VA_ARGS__},          \
-                                            __FILE__, __LINE__);                     \
+#define VT_ASSERT(aCondition, ...)                                                                                  \
+  do {                                                                                                              \
+    if (!(aCondition))                                                                                              \
+      ::vt::RaiseAssertion(                                                                                         \
+          std::string{__VA_ARGS__}.empty() ? std::string("Assertion failure") : std::string{__VA_ARGS__}, __FILE__, \
+          __LINE__);                                                                                                \
   } while (0)

@@ -59,9 +59,12 @@ public:
     fZ.next_out = aOut;
     fZ.avail_out = uInt(chunk);
     const int rc = inflate(&fZ, Z_NO_FLUSH);
-    if (rc == Z_STREAM_END) fFinished = true;
-    else if (rc == Z_NEED_DICT) aError = "zlib: the stream needs a preset dictionary";
-    else if (rc != Z_OK && rc != Z_BUF_ERROR) aError = std::string("zlib: ") + (fZ.msg ? fZ.msg : "damaged compressed data");
+    if (rc == Z_STREAM_END)
+      fFinished = true;
+    else if (rc == Z_NEED_DICT)
+      aError = "zlib: the stream needs a preset dictionary";
+    else if (rc != Z_OK && rc != Z_BUF_ERROR)
+      aError = std::string("zlib: ") + (fZ.msg ? fZ.msg : "damaged compressed data");
     return chunk - fZ.avail_out;
   }
 

@@ -60,7 +60,7 @@ private:
   TVTInflater fRunning;   // the one behind fEngine: zlib once ISA-L met damage or stalled
   std::unique_ptr<Engine> fEngine;
   uint64_t fDelivered = 0;  // since the start of the stream
-  std::string fError;  // damage met while bytes before it were still being delivered
+  std::string fError;       // damage met while bytes before it were still being delivered
   bool fStalled = false;
 };
 

@@ -49,12 +49,14 @@ private:
 };
 
 // The OpenGL 1.x entry points the engine calls, resolved through the context.
-#define VT_GL_ENTRY_POINTS(X)                                                                                        \
-  X(glBegin) X(glBindTexture) X(glBitmap) X(glBlendFunc) X(glClear) X(glClearColor) X(glClearStencil) X(glColor4f) \
-  X(glColor4ub) X(glDeleteTextures) X(glDepthFunc) X(glDisable) X(glEnable) X(glEnd) X(glEndList) X(glFinish)      \
-  X(glGenTextures) X(glGetIntegerv) X(glGetString) X(glHint) X(glLoadIdentity) X(glMatrixMode) X(glNewList)        \
-  X(glOrtho) X(glPolygonMode) X(glReadPixels) X(glShadeModel) X(glTexCoord2f) X(glTexEnvi) X(glTexImage2D) X(glTexParameteri)     \
-  X(glVertex2f) X(glViewport)
+// clang-format off
+#define VT_GL_ENTRY_POINTS(X)                                                                              \
+  X(glBegin) X(glBindTexture) X(glBitmap) X(glBlendFunc) X(glClear) X(glClearColor) X(glClearStencil)      \
+  X(glColor4f) X(glColor4ub) X(glDeleteTextures) X(glDepthFunc) X(glDisable) X(glEnable) X(glEnd)          \
+  X(glEndList) X(glFinish) X(glGenTextures) X(glGetIntegerv) X(glGetString) X(glHint) X(glLoadIdentity)    \
+  X(glMatrixMode) X(glNewList) X(glOrtho) X(glPolygonMode) X(glReadPixels) X(glShadeModel) X(glTexCoord2f) \
+  X(glTexEnvi) X(glTexImage2D) X(glTexParameteri) X(glVertex2f) X(glViewport)
+// clang-format on
 
 // The loading layer's table. The swap-interval entry points take the window
 // system's handles as plain pointers and numbers, so that no X11 or EGL

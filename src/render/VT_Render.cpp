@@ -11,9 +11,9 @@
 #include "BrelUtils.h"
 #include "VT_Defaults.h"
 #include "VT_Errors.h"
-#include "VT_ResSprites.h"
 #include "VT_Log.h"
 #include "VT_RenderControl.h"
+#include "VT_ResSprites.h"
 
 namespace vt {
 
@@ -158,9 +158,7 @@ void TRender::SetRenderMode(TRenderMode aRenderMode) {
   gGL.glMatrixMode(GL_PROJECTION);
   gGL.glLoadIdentity();
   switch (aRenderMode) {
-    case rm2D:
-      gGL.glOrtho(0, fScreenX, fScreenY, 0, -100, 100);
-      break;
+    case rm2D: gGL.glOrtho(0, fScreenX, fScreenY, 0, -100, 100); break;
     case rm3D:
       // The negative aspect mirrors the picture left to right, as the game's
       // 3-D views expect.

@@ -81,8 +81,8 @@ void WarnOfAddedPictures(const TFolderListing& aFolder, const TExchangeManifest&
     if (e.Unlisted) added.push_back(e.Picture);
   if (added.empty()) return;
   aOptions.OnWarning(std::to_string(added.size()) + (added.size() == 1 ? " picture" : " pictures") + " in " +
-                     Quoted(aFolder.Folder()) + " not named in its manifest " +
-                     (added.size() == 1 ? "was" : "were") + " added: " + SomeNames(added));
+                     Quoted(aFolder.Folder()) + " not named in its manifest " + (added.size() == 1 ? "was" : "were") +
+                     " added: " + SomeNames(added));
 }
 
 // Warns of the files of the kind's pattern in the folder that the manifest
@@ -124,8 +124,8 @@ std::vector<TReadSprite> ReadListedSprites(const TFolderListing& aFolder, const 
     std::vector<std::string> differing;
     for (size_t k = 0; k < total; ++k)
       if (sprites[k].PivotDiffers)
-        differing.push_back(std::to_string(aManifest.Sprites[k].ID) + " (" + std::to_string(sprites[k].Pivot.X) +
-                            ", " + std::to_string(sprites[k].Pivot.Y) + " against " +
+        differing.push_back(std::to_string(aManifest.Sprites[k].ID) + " (" + std::to_string(sprites[k].Pivot.X) + ", " +
+                            std::to_string(sprites[k].Pivot.Y) + " against " +
                             std::to_string(aManifest.Sprites[k].PivotValue.X) + ", " +
                             std::to_string(aManifest.Sprites[k].PivotValue.Y) + ")");
     if (!differing.empty())

@@ -56,9 +56,12 @@ public:
     }
     const TScalar& v = it->second;
     bool inRange = false;
-    if (v.Kind == TScalar::skUnsigned) inRange = v.Unsigned <= uint64_t(aHigh) && int64_t(v.Unsigned) >= aLow;
-    else if (v.Kind == TScalar::skSigned) inRange = v.Signed >= aLow && v.Signed <= aHigh;
-    else Fail(aWhere + "\"" + aKey + "\" is not a whole number");
+    if (v.Kind == TScalar::skUnsigned)
+      inRange = v.Unsigned <= uint64_t(aHigh) && int64_t(v.Unsigned) >= aLow;
+    else if (v.Kind == TScalar::skSigned)
+      inRange = v.Signed >= aLow && v.Signed <= aHigh;
+    else
+      Fail(aWhere + "\"" + aKey + "\" is not a whole number");
     if (!inRange)
       Fail(aWhere + "\"" + aKey + "\" must lie between " + std::to_string(aLow) + " and " + std::to_string(aHigh));
     return v.Kind == TScalar::skUnsigned ? int64_t(v.Unsigned) : v.Signed;
@@ -101,7 +104,8 @@ public:
     e.PivotValue.Y = int32_t(Integer(aFields, "pivotY", INT32_MIN, INT32_MAX, 0, where));
     e.HasMask = Flag(aFields, "hasMask", where);
     if (!e.Picture.empty() && e.Flag != 1) Fail(where + "only a present sprite (flag 1) has a picture");
-    if (e.Picture.empty() && (!e.Mask.empty() || !e.Pivot.empty())) Fail(where + "a mask or pivot file needs a picture");
+    if (e.Picture.empty() && (!e.Mask.empty() || !e.Pivot.empty()))
+      Fail(where + "a mask or pivot file needs a picture");
     // Without a picture there are no pixels: such a sprite must have a side of 0.
     if (e.Picture.empty() && e.Size.X != 0 && e.Size.Y != 0)
       Fail(where + "no picture, yet a size of " + std::to_string(e.Size.X) + " x " + std::to_string(e.Size.Y));
@@ -185,7 +189,8 @@ private:
     if (fDepth == 0) fRead.Fail("not a JSON object");
     if (InSpriteList()) fRead.Fail("a sprite entry is not an object");
     TFields& fields = fDepth == 1 ? Root : fEntry;
-    if (fDepth == 1 && fKey == "count" && aValue.Kind == TScalar::skUnsigned && aValue.Unsigned <= uint64_t(fRead.MaxCount))
+    if (fDepth == 1 && fKey == "count" && aValue.Kind == TScalar::skUnsigned &&
+        aValue.Unsigned <= uint64_t(fRead.MaxCount))
       fCount = int32_t(aValue.Unsigned);
     fields.insert_or_assign(fKey, std::move(aValue));
     return true;
@@ -243,7 +248,8 @@ std::optional<TRXType> ExchangeFolderKind(const std::filesystem::path& aFolder) 
   for (int t = 0; t < RXTypeCount; ++t) {
     if (listing.Find(ExchangeManifestName(TRXType(t)))) manifests.insert(TRXType(t));
     for (const TFolderListing::TEntry& entry : listing.Entries())
-      if (const std::optional<TExchangeFile> file = ImportedFile(entry.Name, TRXType(t)); file && file->Role == efPicture) {
+      if (const std::optional<TExchangeFile> file = ImportedFile(entry.Name, TRXType(t));
+          file && file->Role == efPicture) {
         pictures.insert(TRXType(t));
         break;
       }

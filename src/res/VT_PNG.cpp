@@ -3,14 +3,14 @@
 #include <png.h>
 
 #include <bit>
-#include <cstddef>
-#include <vector>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BrelUtils.h"
 #include "VT_Errors.h"
@@ -230,8 +230,8 @@ void WriteEncoded(uint16_t aWidth, uint16_t aHeight, int aColorType, const uint8
   if (aWidth == 0 || aHeight == 0) throw EVTStreamError("'" + aFile.string() + "': a PNG cannot hold an empty picture");
   PngSession session;
   session.writing = true;
-  session.png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning, nullptr,
-                                          CachedMalloc, CachedFree);
+  session.png =
+      png_create_write_struct_2(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning, nullptr, CachedMalloc, CachedFree);
   if (session.png) session.info = png_create_info_struct(session.png);
   if (!session.info) throw std::bad_alloc();
   OutBuffer out;
@@ -261,8 +261,8 @@ void ReadPngFile(const std::filesystem::path& aFile, uint16_t& aWidth, uint16_t&
   if (!TransparencyKnown(file.get())) throw EVTStreamError("'" + aFile.string() + "': Unknown PNG transparency mode");
 
   PngSession session;
-  session.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning, nullptr,
-                                         CachedMalloc, CachedFree);
+  session.png =
+      png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &session, OnError, OnWarning, nullptr, CachedMalloc, CachedFree);
   if (session.png) session.info = png_create_info_struct(session.png);
   if (!session.info) throw std::bad_alloc();
   auto damaged = [&] {

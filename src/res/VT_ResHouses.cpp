@@ -202,8 +202,8 @@ void TVTResHouses::ExportCSV(const std::filesystem::path& aPath) const {
   std::string text = "House name;WoodCost;StoneCost;ResProductionX\r\n";
   for (int t = HouseTypeFirst; t <= HouseTypeLast; ++t) {
     const TVTHouseSpec& spec = HouseDat(THouseType(t));
-    text += ToUtf8(spec.HouseName()) + ";" + std::to_string(spec.WoodCost()) + ";" +
-            std::to_string(spec.StoneCost()) + ";" + std::to_string(spec.ResProductionX()) + ";\r\n";
+    text += ToUtf8(spec.HouseName()) + ";" + std::to_string(spec.WoodCost()) + ";" + std::to_string(spec.StoneCost()) +
+            ";" + std::to_string(spec.ResProductionX()) + ";\r\n";
     for (const auto& row : spec.BuildArea()) {
       for (const uint8_t cell : row) text += std::to_string(cell) + ";";
       text += "\r\n";

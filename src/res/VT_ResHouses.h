@@ -16,11 +16,36 @@
 namespace vt {
 
 enum THouseType : uint8_t {
-  ht_None, ht_Any,
-  ht_ArmorSmithy, ht_ArmorWorkshop, ht_Bakery, ht_Barracks, ht_Butchers, ht_CoalMine, ht_Farm,
-  ht_FisherHut, ht_GoldMine, ht_Inn, ht_IronMine, ht_IronSmithy, ht_Marketplace, ht_Metallurgists,
-  ht_Mill, ht_Quary, ht_Sawmill, ht_School, ht_SiegeWorkshop, ht_Stables, ht_Store, ht_Swine,
-  ht_Tannery, ht_TownHall, ht_WatchTower, ht_WeaponSmithy, ht_WeaponWorkshop, ht_Wineyard,
+  ht_None,
+  ht_Any,
+  ht_ArmorSmithy,
+  ht_ArmorWorkshop,
+  ht_Bakery,
+  ht_Barracks,
+  ht_Butchers,
+  ht_CoalMine,
+  ht_Farm,
+  ht_FisherHut,
+  ht_GoldMine,
+  ht_Inn,
+  ht_IronMine,
+  ht_IronSmithy,
+  ht_Marketplace,
+  ht_Metallurgists,
+  ht_Mill,
+  ht_Quary,
+  ht_Sawmill,
+  ht_School,
+  ht_SiegeWorkshop,
+  ht_Stables,
+  ht_Store,
+  ht_Swine,
+  ht_Tannery,
+  ht_TownHall,
+  ht_WatchTower,
+  ht_WeaponSmithy,
+  ht_WeaponWorkshop,
+  ht_Wineyard,
   ht_Woodcutters
 };
 inline constexpr THouseType HouseTypeFirst = ht_ArmorSmithy;
@@ -152,7 +177,7 @@ constexpr THouseRes Res(TWareType a = wt_None, TWareType b = wt_None, TWareType 
 inline constexpr std::array<THouseInfo, HouseCount> HouseInfoTable = [] {
   using houses_detail::Area;
   using houses_detail::Res;
-// clang-format off
+  // clang-format off
   return std::array<THouseInfo, HouseCount>{{
       // BuildArea                       Orders  GUI  Tablet ResInput                                      ResOutput                                  ReleasedBy         SnowPic
       {Area("0000 0110 1111 1211"), true,  311, 261, Res(wt_Coal, wt_Steel),                      Res(wt_MetalShield, wt_MetalArmor),       ht_IronSmithy,     -1},    // ArmorSmithy
@@ -185,7 +210,7 @@ inline constexpr std::array<THouseInfo, HouseCount> HouseInfoTable = [] {
       {Area("0000 0000 0111 0112"), false, 329, 279, Res(),                                       Res(wt_Wine),                             ht_Sawmill,        2065},  // Wineyard
       {Area("0000 0000 1110 1120"), false, 310, 260, Res(),                                       Res(wt_Trunk),                            ht_School,         2057},  // Woodcutters
   }};
-// clang-format on
+  // clang-format on
 }();
 
 // Name text number (the record position in houses.dat minus 1; the
@@ -225,26 +250,29 @@ inline constexpr std::array<THouseTexts, HouseCount> HouseTextsTable{{
 
 // Owner numbers of houses.dat (0..40) as unit types.
 inline constexpr std::array<TUnitType, 41> UnitDatOrder{{
-    ut_Serf, ut_Woodcutter, ut_Miner, ut_AnimalBreeder, ut_Farmer, ut_Lamberjack, ut_Baker,  // 0..6
-    ut_Butcher, ut_Fisher, ut_Worker, ut_StoneCutter, ut_Smith, ut_Metallurgist, ut_Recruit,  // 7..13
-    ut_Militia, ut_AxeFighter, ut_Swordsman, ut_Bowman, ut_Arbaletman, ut_Pikeman,            // 14..19
-    ut_Hallebardman, ut_HorseScout, ut_Cavalry, ut_Barbarian, ut_Peasant, ut_Slingshot,       // 20..25
-    ut_MetalBarbarian, ut_Horseman,                                                           // 26..27
-    ut_None, ut_None,                                                                         // 28..29
-    ut_Wolf, ut_Fish, ut_Watersnake, ut_Seastar, ut_Crab, ut_Waterflower, ut_Waterleaf,       // 30..36
-    ut_Duck,                                                                                  // 37
-    ut_None, ut_None, ut_None,                                                                // 38..40
+    ut_Serf,           ut_Woodcutter, ut_Miner,      ut_AnimalBreeder, ut_Farmer,     ut_Lamberjack,
+    ut_Baker,  // 0..6
+    ut_Butcher,        ut_Fisher,     ut_Worker,     ut_StoneCutter,   ut_Smith,      ut_Metallurgist,
+    ut_Recruit,                                                                                      // 7..13
+    ut_Militia,        ut_AxeFighter, ut_Swordsman,  ut_Bowman,        ut_Arbaletman, ut_Pikeman,    // 14..19
+    ut_Hallebardman,   ut_HorseScout, ut_Cavalry,    ut_Barbarian,     ut_Peasant,    ut_Slingshot,  // 20..25
+    ut_MetalBarbarian, ut_Horseman,                                                                  // 26..27
+    ut_None,           ut_None,                                                                      // 28..29
+    ut_Wolf,           ut_Fish,       ut_Watersnake, ut_Seastar,       ut_Crab,       ut_Waterflower,
+    ut_Waterleaf,                               // 30..36
+    ut_Duck,                                    // 37
+    ut_None,           ut_None,       ut_None,  // 38..40
 }};
 
 // The house stored at each record position of houses.dat (position 1 first);
 // ht_None marks the record that is skipped.
 inline constexpr std::array<THouseType, 29> HouseDatOrder{{
-    ht_Sawmill, ht_IronSmithy, ht_WeaponSmithy, ht_CoalMine, ht_IronMine,            // 1..5
-    ht_GoldMine, ht_FisherHut, ht_Bakery, ht_Farm, ht_Woodcutters,                   // 6..10
-    ht_ArmorSmithy, ht_Store, ht_Stables, ht_School, ht_Quary,                       // 11..15
-    ht_Metallurgists, ht_Swine, ht_WatchTower, ht_TownHall, ht_WeaponWorkshop,       // 16..20
-    ht_ArmorWorkshop, ht_Barracks, ht_Mill, ht_SiegeWorkshop, ht_Butchers,           // 21..25
-    ht_Tannery, ht_None, ht_Inn, ht_Wineyard,                                        // 26..29
+    ht_Sawmill,       ht_IronSmithy, ht_WeaponSmithy, ht_CoalMine,      ht_IronMine,        // 1..5
+    ht_GoldMine,      ht_FisherHut,  ht_Bakery,       ht_Farm,          ht_Woodcutters,     // 6..10
+    ht_ArmorSmithy,   ht_Store,      ht_Stables,      ht_School,        ht_Quary,           // 11..15
+    ht_Metallurgists, ht_Swine,      ht_WatchTower,   ht_TownHall,      ht_WeaponWorkshop,  // 16..20
+    ht_ArmorWorkshop, ht_Barracks,   ht_Mill,         ht_SiegeWorkshop, ht_Butchers,        // 21..25
+    ht_Tannery,       ht_None,       ht_Inn,          ht_Wineyard,                          // 26..29
 }};
 
 class TVTPointList;

@@ -50,8 +50,10 @@ void TVTResPalettes::LoadPalettes(const std::string& aPath) {
 
 void TVTResPalettes::UseGreyRamps() {
   for (int i = 0; i < PaletteCount; ++i) {
-    if (TVTPal(i) == pal_bw) fPalettes[i]->FillBlackWhite();
-    else fPalettes[i]->FillGreyRamp();
+    if (TVTPal(i) == pal_bw)
+      fPalettes[i]->FillBlackWhite();
+    else
+      fPalettes[i]->FillGreyRamp();
   }
 }
 

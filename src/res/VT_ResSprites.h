@@ -33,13 +33,12 @@
 
 namespace vt {
 
-
 // When a pack is needed.
 enum TRXUsage : uint8_t { ruMenu, ruGame, ruCustom };
 
 struct TRXInfo {
-  const char* FileName;    // base name of the pack's archives
-  bool TeamColors;         // its sprites carry team-colour masks
+  const char* FileName;  // base name of the pack's archives
+  bool TeamColors;       // its sprites carry team-colour masks
   TRXUsage Usage;
   uint16_t LoadingTextID;  // text shown while it loads; 0 = none
 };
@@ -58,7 +57,7 @@ inline constexpr std::array<TRXInfo, RXTypeCount> RXInfoTable = {{
 // clang-format on
 
 // The kinds' names in modders' tools (--kind), in TRXType order.
-inline constexpr std::array<const char*, RXTypeCount> RXKindNames = {"trees", "houses", "units", "gui",
+inline constexpr std::array<const char*, RXTypeCount> RXKindNames = {"trees",   "houses", "units", "gui",
                                                                      "guimain", "custom", "tiles"};
 // "trees houses ... tiles", for messages and help.
 std::string RXKindList();
@@ -73,9 +72,9 @@ enum TSoftenShadowType : uint8_t { sstNone, sstOnlyShadow, sstBoth };
 // with flag 1 has exactly Size.X * Size.Y pixels (and mask entries).
 struct TRXData {
   int32_t Count = 0;
-  std::vector<uint8_t> Flag;     // 1 = present, 0 = empty slot
-  std::vector<TVTPointW> Size;   // width, height
-  std::vector<TVTPoint> Pivot;   // where the top-left pixel is drawn, relative to the anchor
+  std::vector<uint8_t> Flag;                // 1 = present, 0 = empty slot
+  std::vector<TVTPointW> Size;              // width, height
+  std::vector<TVTPoint> Pivot;              // where the top-left pixel is drawn, relative to the anchor
   std::vector<std::vector<uint8_t>> Data;   // palette indices; sized only by the edit pack
   std::vector<std::vector<uint32_t>> RGBA;  // red in bits 0-7 ... alpha in bits 24-31, rows from the top
   std::vector<std::vector<uint8_t>> Mask;   // team colour: 0 none .. 255 full
@@ -245,7 +244,7 @@ private:
     int32_t Textures = 0;
     int64_t MaskBytes = 0;
     int64_t ColorBytes = 0;
-    int32_t SpritesDone = 0;   // drawn into atlases, for the progress
+    int32_t SpritesDone = 0;  // drawn into atlases, for the progress
     int32_t SpritesTotal = 0;
   };
   // The packer's item for sprite aID of aSize; raises EVTDataError for a

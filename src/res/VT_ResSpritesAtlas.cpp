@@ -37,7 +37,6 @@ constexpr int TileSide = 32;
 
 bool IsPowerOfTwo(uint32_t aValue) { return aValue > 0 && NextPowerOfTwo(aValue) == aValue; }
 
-
 }  // namespace
 
 void TVTSpritePack::MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFillGFXData,
@@ -52,7 +51,8 @@ void TVTSpritePack::MakeGFX(bool aAlphaShadows, int32_t aStartingIndex, bool aFi
   if (LogGFXStats) {
     int64_t idealBytes = 0;
     for (int32_t i = aStartingIndex; i <= fRXData.Count; ++i)
-      if (fRXData.Flag[i] != 0) idealBytes += int64_t(fRXData.Size[i].X) * fRXData.Size[i].Y * TexFormatSize[baseFormat];
+      if (fRXData.Flag[i] != 0)
+        idealBytes += int64_t(fRXData.Size[i].X) * fRXData.Size[i].Y * TexFormatSize[baseFormat];
     LogTimed(std::to_string(counters.Textures) + " Textures created");
     LogUntimed(std::to_string(counters.ColorBytes / 1024) + "/" + std::to_string(idealBytes / 1024) +
                " Kbytes allocated/ideal for " + FileName() + " GFX when using Packing");
@@ -234,8 +234,7 @@ void TVTSpritePack::BuildAtlases(const TBinArray& aAtlases, TAtlasKind aKind, TT
       drawnOne(atlas);
       const uint32_t texture = SinkGenTexture(atlas.Width, atlas.Height, pixels.data(), aFormat);
       StoreAtlasCoords(texture, atlas, aKind, fRT, *this);
-      SaveAtlasToPNG(atlas.Width, atlas.Height, pixels,
-                     AtlasFileName(fRT, aKind, aStartingIndex + i));
+      SaveAtlasToPNG(atlas.Width, atlas.Height, pixels, AtlasFileName(fRT, aKind, aStartingIndex + i));
     } else {
       gPendingAtlases[aKind][i] = {atlas, aFormat, std::move(drawn[i])};
     }

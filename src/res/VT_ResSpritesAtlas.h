@@ -17,7 +17,7 @@
 namespace vt {
 
 struct TVTTexCoords {
-  uint32_t ID = 0;  // texture name; 0 = none
+  uint32_t ID = 0;                       // texture name; 0 = none
   float u1 = 0, v1 = 0, u2 = 0, v2 = 0;  // left, top, right, bottom as fractions of the atlas
 };
 
@@ -43,9 +43,9 @@ inline constexpr std::array<uint8_t, 3> TexFormatSize = {2, 4, 1};  // tf_RGB5A1
 
 // One atlas built on the loader thread, waiting to become a texture.
 struct TPendingAtlas {
-  TBinItem SpriteInfo;     // atlas size and sprite places
+  TBinItem SpriteInfo;  // atlas size and sprite places
   TTexFormat TexType = tf_RGB5A1;
-  TVTCardinalArray Data;   // Width x Height pixels, rows from the top
+  TVTCardinalArray Data;  // Width x Height pixels, rows from the top
 };
 
 // Per atlas kind, element i being atlas i of the pack last built in the

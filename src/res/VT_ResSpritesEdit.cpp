@@ -13,7 +13,8 @@ void TVTBitmap::SetSize(int32_t aWidth, int32_t aHeight) {
   std::vector<uint32_t> pixels(size_t(aWidth) * size_t(aHeight), 0);
   const int32_t keptWidth = std::min(aWidth, fWidth);
   for (int32_t y = 0; y < std::min(aHeight, fHeight); ++y)
-    std::copy_n(fPixels.begin() + ptrdiff_t(size_t(y) * fWidth), keptWidth, pixels.begin() + ptrdiff_t(size_t(y) * aWidth));
+    std::copy_n(fPixels.begin() + ptrdiff_t(size_t(y) * fWidth), keptWidth,
+                pixels.begin() + ptrdiff_t(size_t(y) * aWidth));
   fPixels = std::move(pixels);
   fWidth = aWidth;
   fHeight = aHeight;

@@ -15,9 +15,7 @@ int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, cons
                          const TVTReadLimits& aLimits) {
   const int32_t maxCount = aLimits.MaxSpriteCount;
   const auto blank = [](uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  const auto fail = [&](const std::string& aWhat) -> int32_t {
-    throw EVTStreamError("'" + aName + "': " + aWhat);
-  };
+  const auto fail = [&](const std::string& aWhat) -> int32_t { throw EVTStreamError("'" + aName + "': " + aWhat); };
   size_t at = 0;
   while (at < aText.size() && blank(aText[at])) ++at;
   const bool negative = at < aText.size() && aText[at] == '-';
@@ -36,8 +34,7 @@ int32_t ParseSpriteCount(std::span<const uint8_t> aText, bool aMoreFollows, cons
     return fail("the sprite count does not end within the first " + std::to_string(aText.size()) + " bytes");
   if (at < aText.size() && !blank(aText[at])) return fail("the sprite count is not a whole number");
   if (negative && count > 0) return fail("the sprite count is negative");
-  if (count > maxCount)
-    return fail("the sprite count is too large (at most " + std::to_string(maxCount) + " sprites)");
+  if (count > maxCount) return fail("the sprite count is too large (at most " + std::to_string(maxCount) + " sprites)");
   return int32_t(count);
 }
 

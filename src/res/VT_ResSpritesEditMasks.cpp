@@ -55,7 +55,8 @@ struct TNeighbourColors {
   uint32_t R = 0, G = 0, B = 0, Count = 0;
 };
 
-TNeighbourColors NonZeroNeighbours(const std::vector<uint32_t>& aPixels, int32_t aW, int32_t aH, int32_t aX, int32_t aY) {
+TNeighbourColors NonZeroNeighbours(const std::vector<uint32_t>& aPixels, int32_t aW, int32_t aH, int32_t aX,
+                                   int32_t aY) {
   TNeighbourColors sum;
   const auto add = [&](int32_t aNX, int32_t aNY) {
     const uint32_t p = aPixels[size_t(aNY) * size_t(aW) + size_t(aNX)];
@@ -148,9 +149,8 @@ void TVTSpritePackEdit::GrowHouseMasks(const TVTResHouses& aHouseDat) {
 }
 
 void TVTSpritePackEdit::SoftWater(const TVTResTileset&) {
-  VT_ASSERT(fRXData.Count >= WaterSpriteLast,
-            "Soft water needs " + std::to_string(WaterSpriteLast) + " sprites, the pack holds " +
-                std::to_string(fRXData.Count));
+  VT_ASSERT(fRXData.Count >= WaterSpriteLast, "Soft water needs " + std::to_string(WaterSpriteLast) +
+                                                  " sprites, the pack holds " + std::to_string(fRXData.Count));
   for (int32_t i = 1; i <= WaterSpriteLast; ++i)
     if (fRXData.Flag[size_t(i)] != 0 || (i <= WaterTileLast && fRXData.Flag[size_t(i + WaterCompanionOffset)] != 0))
       VT_ASSERT(fRXData.RGBA[size_t(i)].size() == AreaOf(fRXData.Size[size_t(i)]), "Sprite pixels were released");

@@ -8,7 +8,9 @@
 namespace vt {
 
 int32_t TVTSpritePackEdit::TrimSprites() {
-  const auto trimmed = [&](int32_t i) { return fRXData.Flag[i] != 0 && fRXData.Size[i].X > 0 && fRXData.Size[i].Y > 0; };
+  const auto trimmed = [&](int32_t i) {
+    return fRXData.Flag[i] != 0 && fRXData.Size[i].X > 0 && fRXData.Size[i].Y > 0;
+  };
   // Checked for every sprite first, so that a failure leaves no sprite trimmed.
   for (int32_t i = 1; i <= fRXData.Count; ++i) {
     if (!trimmed(i)) continue;

@@ -217,9 +217,8 @@ void TTGameResourceLoader::Execute() {
       }
       // Polls every millisecond, and wakes at once when handed the next pack.
       std::unique_lock lock(fWakeLock);
-      fWakeUp.wait_for(lock, std::chrono::milliseconds(1), [this] {
-        return TerminationRequested() || !LoadDone.load(std::memory_order_acquire);
-      });
+      fWakeUp.wait_for(lock, std::chrono::milliseconds(1),
+                       [this] { return TerminationRequested() || !LoadDone.load(std::memory_order_acquire); });
     }
   } catch (...) {
     fError = std::current_exception();

@@ -34,8 +34,7 @@ int32_t SpriteNumberOf(const std::string& aText) {
   int32_t number = 0;
   const char* end = aText.data() + aText.size();
   const auto [stop, error] = std::from_chars(aText.data(), end, number);
-  if (aText.empty() || error != std::errc{} || stop != end)
-    throw EVTDataError("Not a sprite number: '" + aText + "'");
+  if (aText.empty() || error != std::errc{} || stop != end) throw EVTDataError("Not a sprite number: '" + aText + "'");
   return number;
 }
 
@@ -43,20 +42,15 @@ int32_t SpriteNumberOf(const std::string& aText) {
 
 TSoftenShadowType TVTSpritePack::GetSoftenShadowType(int32_t aID) const {
   switch (fRT) {
-    case rxTrees:
-      return sstOnlyShadow;
-    case rxHouses:
-      return Between(aID, 889, 892) || Between(aID, 1615, 1638) ? sstBoth : sstOnlyShadow;
-    case rxUnits:
-      return Between(aID, 6251, 6314) || UsedByDitheredUnitAction(aID) ? sstBoth : sstOnlyShadow;
+    case rxTrees: return sstOnlyShadow;
+    case rxHouses: return Between(aID, 889, 892) || Between(aID, 1615, 1638) ? sstBoth : sstOnlyShadow;
+    case rxUnits: return Between(aID, 6251, 6314) || UsedByDitheredUnitAction(aID) ? sstBoth : sstOnlyShadow;
     case rxGui:
-      return Between(aID, 105, 128) || Between(aID, 249, 281) || Between(aID, 461, 468) || aID == 660
-                 ? sstOnlyShadow
-                 : sstNone;
+      return Between(aID, 105, 128) || Between(aID, 249, 281) || Between(aID, 461, 468) || aID == 660 ? sstOnlyShadow
+                                                                                                      : sstNone;
     case rxGuiMain:
     case rxCustom:
-    case rxTiles:
-      break;
+    case rxTiles: break;
   }
   return sstNone;
 }
@@ -68,11 +62,8 @@ void TVTSpritePack::SoftenShadows(const std::vector<std::string>& aIdList) {
     CheckSpriteIndex(id);
     if (fRXData.Flag[size_t(id)] == 0) continue;
     switch (GetSoftenShadowType(id)) {
-      case sstNone:
-        break;
-      case sstOnlyShadow:
-        converter.ConvertShadows(id, true);
-        break;
+      case sstNone: break;
+      case sstOnlyShadow: converter.ConvertShadows(id, true); break;
       case sstBoth:
         converter.ConvertShadows(id, false);
         converter.ConvertShadows(id, true);

@@ -30,16 +30,16 @@ constexpr TTileSet Tiles(std::initializer_list<TTileRange> aRanges) {
   return set;
 }
 
-constexpr TTileSet WaterTiles = Tiles({48, 114, 115, 119, 192, 193, 194, 196, 200, 208, 209, 210, 211, 235, 236, 240, 244});
+constexpr TTileSet WaterTiles =
+    Tiles({48, 114, 115, 119, 192, 193, 194, 196, 200, 208, 209, 210, 211, 235, 236, 240, 244});
 constexpr TTileSet IceTiles = Tiles({4, 10, 12, 22, 23, 44});
 constexpr TTileSet SandTiles =
     Tiles({31, 32, 33, 70, 71, 99, 100, 102, 103, 108, 109, 112, 113, 116, 117, 169, 173, 181, 189});
 constexpr TTileSet SnowTiles = Tiles({45, 46, 47, 49, 52, 64, 65, 166, 171, 203, 204, 205, 212, 213, 220});
 constexpr TTileSet SoilTiles =
-    Tiles({{0, 3}, 5, 6, 8, 9, 11, 13, 14, {16, 21}, {26, 28}, {34, 39}, 47, 49, {55, 58}, {64, 69}, {72, 80},
-           {84, 89}, {93, 98}, 180, 182, 183, 188, 190, 191, 220, 247});
-constexpr TTileSet UnfactorableTiles =
-    Tiles({7, 15, 24, 50, 53, {144, 151}, {156, 165}, 198, 199, 202, 206});
+    Tiles({{0, 3},   5,        6,        8,        9,        11,  13,  14,  {16, 21}, {26, 28}, {34, 39}, 47,  49,
+           {55, 58}, {64, 69}, {72, 80}, {84, 89}, {93, 98}, 180, 182, 183, 188,      190,      191,      220, 247});
+constexpr TTileSet UnfactorableTiles = Tiles({7, 15, 24, 50, 53, {144, 151}, {156, 165}, 198, 199, 202, 206});
 
 // 1-based place of aTile in First..First + Count - 1, else 0.
 uint8_t PlaceIn(uint8_t aTile, int aFirst, int aCount) {

@@ -15,7 +15,8 @@ public:
   static constexpr size_t TileTableSide = 30;
   static constexpr size_t TileTableEntrySize = 10;
   // PatternDAT, then 30 rows of TileTable each followed by one skipped byte.
-  static constexpr size_t PatternFileSize = 256 * PatternEntrySize + TileTableSide * (TileTableSide * TileTableEntrySize + 1);
+  static constexpr size_t PatternFileSize =
+      256 * PatternEntrySize + TileTableSide * (TileTableSide * TileTableEntrySize + 1);
 
   // Loads the pattern file. A missing file leaves every table zero and CRC 0;
   // a shorter or unreadable one raises EVTFileError.

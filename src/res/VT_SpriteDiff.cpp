@@ -76,8 +76,8 @@ TPackComparison ComparePacks(const TRXData& aA, const TRXData& aB, const TProgre
       continue;
     }
     if (const uint8_t fields = ChangedFields(aA, aB, id); fields != 0) {
-      TSpriteDifference& d = result.Sprites.emplace_back(
-          TSpriteDifference{id, scChanged, fields, SideOf(aA, id), SideOf(aB, id)});
+      TSpriteDifference& d =
+          result.Sprites.emplace_back(TSpriteDifference{id, scChanged, fields, SideOf(aA, id), SideOf(aB, id)});
       const auto i = size_t(id);
       const size_t pixels = size_t(d.A.Size.X) * d.A.Size.Y;
       if (fields & sdPixels) d.PixelsDiffering = CountDiffering(aA.RGBA[i], aB.RGBA[i], pixels);

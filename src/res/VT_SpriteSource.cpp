@@ -18,8 +18,8 @@ void WarnOfUnaccountedFiles(const std::filesystem::path& aFolder, TRXType aRT, i
   if (!aOptions.OnWarning) return;
   const TUnaccountedFiles files = UnaccountedFiles(aFolder, aRT, aCount);
   if (!files.AboveCount.empty())
-    aOptions.OnWarning(Files(files.AboveCount.size()) + " in " + Quoted(aFolder.string()) + " numbered above the count in " +
-                       CountFileName(aRT) + " (" + std::to_string(aCount) +
+    aOptions.OnWarning(Files(files.AboveCount.size()) + " in " + Quoted(aFolder.string()) +
+                       " numbered above the count in " + CountFileName(aRT) + " (" + std::to_string(aCount) +
                        ") raised the count: " + SomeNames(files.AboveCount));
   if (!files.NotRead.empty())
     aOptions.OnWarning(Files(files.NotRead.size()) + " in " + Quoted(aFolder.string()) +
@@ -77,28 +77,24 @@ TSpriteSourceReport ReadSpriteSource(TVTSpritePackEdit& aPack, const std::filesy
     ~TProgressOff() { Pack.SetOnProgress({}); }
   } progressOff{aPack};
   switch (report.Form) {
-  case TSpriteSourceForm::ManifestFolder:
-    report.Manifest = LoadExchangeFolder(aPack, aSource, {aOptions.SoftenShadows, aOptions.OnProgress, aOptions.OnWarning});
-    break;
-  case TSpriteSourceForm::PictureFolder: {
-    const std::optional<int32_t> counted = aPack.LoadPictureFolder(aSource);
-    WarnOfUnaccountedFiles(aSource, aPack.RT(), counted.value_or(aPack.RXData().Count), aOptions);
-    break;
-  }
-  case TSpriteSourceForm::RXXArchive:
-    ReadRXX(aPack, RequireDataFile({}, aSource), aOptions, report);
-    return report;
-  case TSpriteSourceForm::RXArchive:
-    aPack.LoadFromRXFile(RequireDataFile({}, aSource).string());
-    break;
+    case TSpriteSourceForm::ManifestFolder:
+      report.Manifest =
+          LoadExchangeFolder(aPack, aSource, {aOptions.SoftenShadows, aOptions.OnProgress, aOptions.OnWarning});
+      break;
+    case TSpriteSourceForm::PictureFolder: {
+      const std::optional<int32_t> counted = aPack.LoadPictureFolder(aSource);
+      WarnOfUnaccountedFiles(aSource, aPack.RT(), counted.value_or(aPack.RXData().Count), aOptions);
+      break;
+    }
+    case TSpriteSourceForm::RXXArchive: ReadRXX(aPack, RequireDataFile({}, aSource), aOptions, report); return report;
+    case TSpriteSourceForm::RXArchive: aPack.LoadFromRXFile(RequireDataFile({}, aSource).string()); break;
   }
   report.LastWholeSprite = aPack.RXData().Count;
   return report;
 }
 
 std::string EndedEarlyText(const std::string& aSource, int32_t aLastWholeSprite) {
-  return Quoted(aSource) + " ends early; sprites from " + std::to_string(aLastWholeSprite + 1) +
-         " on did not arrive";
+  return Quoted(aSource) + " ends early; sprites from " + std::to_string(aLastWholeSprite + 1) + " on did not arrive";
 }
 
 std::string CheckFailureText(const std::string& aSource, const std::string& aFailure) {

@@ -254,8 +254,7 @@ void TBinManager::GetAllItems(TBinArray& aOut) const {
 
 TBin* TBinManager::AddBin(uint16_t aWidth, uint16_t aHeight) {
   // Oversize atlases, too, start from the standard area.
-  fBins.push_back(std::make_unique<TBin>(TBinRect{0, 0, aWidth, aHeight}, fPad, 0,
-                                         uint32_t{fWidth} * fHeight));
+  fBins.push_back(std::make_unique<TBin>(TBinRect{0, 0, aWidth, aHeight}, fPad, 0, uint32_t{fWidth} * fHeight));
   return fBins.back().get();
 }
 

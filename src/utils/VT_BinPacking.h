@@ -71,8 +71,8 @@ private:
   std::unique_ptr<TBin> fChild1;  // the part that holds the sprite's column or row
   std::unique_ptr<TBin> fChild2;  // the remainder
   TBin* fParent = nullptr;
-  uint16_t fImageID;              // 0: free
-  TBinRect fRect;                 // margins included
+  uint16_t fImageID;  // 0: free
+  TBinRect fRect;     // margins included
   uint8_t fPad;
   uint32_t fNotFit;
   // The widest, the tallest and the largest free leaf of the subtree (not

@@ -44,8 +44,8 @@ long double NextSeeded() {
 
 uint32_t CurrentTick() {
   if (TickSource()) return TickSource()();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
   return uint32_t(ms.count());
 }
 

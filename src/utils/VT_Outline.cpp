@@ -29,13 +29,21 @@ public:
   }
 
   TStep NextStep(int64_t aX, int64_t aY, TStep aPrevious) {
-    const int index = (TakeSolid(aX, aY) ? 1 : 0) + (TakeSolid(aX + 1, aY) ? 2 : 0) +
-                      (TakeSolid(aX, aY + 1) ? 4 : 0) + (TakeSolid(aX + 1, aY + 1) ? 8 : 0);
+    const int index = (TakeSolid(aX, aY) ? 1 : 0) + (TakeSolid(aX + 1, aY) ? 2 : 0) + (TakeSolid(aX, aY + 1) ? 4 : 0) +
+                      (TakeSolid(aX + 1, aY + 1) ? 8 : 0);
     switch (index) {
-      case 1: case 5: case 13: return TStep::Up;
-      case 2: case 3: case 7: return TStep::Right;
-      case 4: case 12: case 14: return TStep::Left;
-      case 8: case 10: case 11: return TStep::Down;
+      case 1:
+      case 5:
+      case 13: return TStep::Up;
+      case 2:
+      case 3:
+      case 7: return TStep::Right;
+      case 4:
+      case 12:
+      case 14: return TStep::Left;
+      case 8:
+      case 10:
+      case 11: return TStep::Down;
       // The two saddles: keep to the cell the walk came along.
       case 6: return aPrevious == TStep::Up ? TStep::Left : TStep::Right;
       case 9: return aPrevious == TStep::Right ? TStep::Up : TStep::Down;

@@ -92,8 +92,8 @@ class GameIconsTest : public QObject {
   }
   void StartWithFolderAsItIs(const std::filesystem::path& aGameArgument = {}) {
     errors.clear();
-    form = std::make_unique<TfrmStockwise>([this](const QString& aText) { errors << aText; }, TfrmStockwise::TIconPainter{},
-                                           aGameArgument);
+    form = std::make_unique<TfrmStockwise>([this](const QString& aText) { errors << aText; },
+                                           TfrmStockwise::TIconPainter{}, aGameArgument);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -181,9 +181,17 @@ private slots:
       QVERIFY2(qAlpha(picture.pixel(0, picture.height() - 1)) == 0, qPrintable(where + ": background not transparent"));
     }
     // The sprite numbers as tabled, at the edges of each range.
-    for (auto [grid, cell, sprite] : {std::tuple{cg_Storehouse, 0, 351}, {cg_Storehouse, 27, 378}, {cg_Storehouse, 28, 154},
-                                      {cg_House, 0, 301}, {cg_House, 28, 329}, {cg_Unit, 0, 141}, {cg_Unit, 13, 154},
-                                      {cg_Unit, 14, 61}, {cg_Unit, 23, 70}, {cg_Unit, 24, 79}, {cg_Unit, 27, 82}})
+    for (auto [grid, cell, sprite] : {std::tuple{cg_Storehouse, 0, 351},
+                                      {cg_Storehouse, 27, 378},
+                                      {cg_Storehouse, 28, 154},
+                                      {cg_House, 0, 301},
+                                      {cg_House, 28, 329},
+                                      {cg_Unit, 0, 141},
+                                      {cg_Unit, 13, 154},
+                                      {cg_Unit, 14, 61},
+                                      {cg_Unit, 23, 70},
+                                      {cg_Unit, 24, 79},
+                                      {cg_Unit, 27, 82}})
       QCOMPARE(IconSpriteNumber(grid, cell), sprite);
     QCOMPARE(form->imgStorehouseResource[28]->Picture(), form->imgUnit_1[13]->Picture());
   }
@@ -242,8 +250,10 @@ private slots:
     for (const Cell cell : AllCells()) {
       const int32_t sprite = IconSpriteNumber(cell.grid, cell.index);
       const QImage& picture = ImageOf(*form, cell)->Picture();
-      if (sprite > 320) QVERIFY2(picture.isNull(), qPrintable(QString::number(sprite)));
-      else QCOMPARE(picture.pixel(picture.width() / 2, picture.height() / 4), ExpectedColor(sprite));
+      if (sprite > 320)
+        QVERIFY2(picture.isNull(), qPrintable(QString::number(sprite)));
+      else
+        QCOMPARE(picture.pixel(picture.width() / 2, picture.height() / 4), ExpectedColor(sprite));
     }
   }
 
@@ -251,7 +261,8 @@ private slots:
     std::filesystem::remove_all(GameFolder());
     WriteGameFolder(GameFolder(), {});
     std::filesystem::rename(GameFolder() / "data" / "Sprites", GameFolder() / "data" / "sprites");
-    std::filesystem::rename(GameFolder() / "data" / "sprites" / "GUI.rxx", GameFolder() / "data" / "sprites" / "gui.RXX");
+    std::filesystem::rename(GameFolder() / "data" / "sprites" / "GUI.rxx",
+                            GameFolder() / "data" / "sprites" / "gui.RXX");
     StartWithFolderAsItIs();
     QVERIFY(form->Sprites()->IsLoaded());
   }

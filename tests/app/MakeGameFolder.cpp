@@ -8,9 +8,10 @@
 #include "GameFolderBuilder.h"
 
 int main(int argc, char** argv) {
-  const std::string usage = "usage: make_game_folder DIR [--packs N]\n"
-                            "Writes a stand-in game folder: DIR/data/gfx/ and DIR/data/Sprites/GUI.rxx;\n"
-                            "with --packs N, all seven packs of N sprites each.\n";
+  const std::string usage =
+      "usage: make_game_folder DIR [--packs N]\n"
+      "Writes a stand-in game folder: DIR/data/gfx/ and DIR/data/Sprites/GUI.rxx;\n"
+      "with --packs N, all seven packs of N sprites each.\n";
   if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::cout << usage;
     return 0;

@@ -29,13 +29,13 @@ TEST(StockwiseCosts, HouseTotals) {
     int64_t stone, timber;
   };
   const Case cases[] = {
-    {{}, 0, 0},
-    {{{0, 2}}, 6, 8},
-    {{{0, 2}, {26, 1}}, 12, 13},   // cell 26 costs more stone than timber
-    {{{23, 50}}, 0, 0},            // cell 23 costs nothing
-    {{{21, 1}}, 6, 6},
-    {{{28, 150}}, 450, 600},       // a count typed beyond 100 is used as typed
-    {{{0, -3}}, -9, -12},
+      {{}, 0, 0},
+      {{{0, 2}}, 6, 8},
+      {{{0, 2}, {26, 1}}, 12, 13},  // cell 26 costs more stone than timber
+      {{{23, 50}}, 0, 0},           // cell 23 costs nothing
+      {{{21, 1}}, 6, 6},
+      {{{28, 150}}, 450, 600},  // a count typed beyond 100 is used as typed
+      {{{0, -3}}, -9, -12},
   };
   for (const Case& c : cases) {
     std::array<int32_t, HouseCellCount> counts{};
@@ -58,16 +58,22 @@ TEST(StockwiseCosts, UnitTotals) {
     std::map<int, int64_t> expected;  // unit cells not listed must be 0
   };
   const Case cases[] = {
-    {{}, {}},
-    {{{22, 3}},
-     {{sc_Recruit, 3}, {sc_Gold, 3}, {sc_Horse, 3}, {sc_Longsword, 3}, {sc_LongShield, 3}, {sc_IronArmament, 3}}},
-    {{{0, 1}, {13, 1}}, {{sc_Gold, 2}}},
-    {{{23, 1}, {24, 1}, {25, 1}, {26, 1}, {27, 1}}, {{sc_Gold, 20}}},
-    {{{15, 2}, {21, 1}},
-     {{sc_Recruit, 3}, {sc_Gold, 3}, {sc_Handaxe, 3}, {sc_WoodenShield, 3}, {sc_LeatherArmor, 3}, {sc_Horse, 1}}},
-    {{{17, 1}, {18, 1}, {19, 1}, {20, 1}},
-     {{sc_Recruit, 4}, {sc_Gold, 4}, {sc_Longbow, 1}, {sc_Crossbow, 1}, {sc_Lance, 1}, {sc_Pike, 1},
-      {sc_LeatherArmor, 2}, {sc_IronArmament, 2}}},
+      {{}, {}},
+      {{{22, 3}},
+       {{sc_Recruit, 3}, {sc_Gold, 3}, {sc_Horse, 3}, {sc_Longsword, 3}, {sc_LongShield, 3}, {sc_IronArmament, 3}}},
+      {{{0, 1}, {13, 1}}, {{sc_Gold, 2}}},
+      {{{23, 1}, {24, 1}, {25, 1}, {26, 1}, {27, 1}}, {{sc_Gold, 20}}},
+      {{{15, 2}, {21, 1}},
+       {{sc_Recruit, 3}, {sc_Gold, 3}, {sc_Handaxe, 3}, {sc_WoodenShield, 3}, {sc_LeatherArmor, 3}, {sc_Horse, 1}}},
+      {{{17, 1}, {18, 1}, {19, 1}, {20, 1}},
+       {{sc_Recruit, 4},
+        {sc_Gold, 4},
+        {sc_Longbow, 1},
+        {sc_Crossbow, 1},
+        {sc_Lance, 1},
+        {sc_Pike, 1},
+        {sc_LeatherArmor, 2},
+        {sc_IronArmament, 2}}},
   };
   for (const Case& c : cases) {
     std::array<int32_t, UnitCellCount> counts{};
@@ -99,10 +105,9 @@ TEST(StockwiseCosts, WholeTablesWithCellIHoldingIPlus1) {
   totals = {};
   ComputeUnitTotals(units, totals);
   const std::pair<TStorehouseCell, int64_t> expected[] = {
-    {sc_Gold, 796},         {sc_WoodenShield, 38}, {sc_LongShield, 40}, {sc_LeatherArmor, 76},
-    {sc_IronArmament, 80},  {sc_Handaxe, 53},      {sc_Longsword, 40},  {sc_Lance, 20},
-    {sc_Pike, 21},          {sc_Longbow, 18},      {sc_Crossbow, 19},   {sc_Horse, 45},
-    {sc_Recruit, 171},
+      {sc_Gold, 796},    {sc_WoodenShield, 38}, {sc_LongShield, 40}, {sc_LeatherArmor, 76}, {sc_IronArmament, 80},
+      {sc_Handaxe, 53},  {sc_Longsword, 40},    {sc_Lance, 20},      {sc_Pike, 21},         {sc_Longbow, 18},
+      {sc_Crossbow, 19}, {sc_Horse, 45},        {sc_Recruit, 171},
   };
   static_assert(std::size(expected) == UnitTotalCells.size());
   for (auto [cell, total] : expected) EXPECT_EQ(totals[cell], total) << WareNames[cell];
@@ -127,11 +132,25 @@ TEST(StockwiseCosts, HugeTypedCountsDoNotWrap) {
 
 TEST(StockwiseCosts, CountFromText) {
   const std::pair<const char*, std::optional<int32_t>> cases[] = {
-    {"0", 0}, {"150", 150}, {"007", 7}, {"+7", 7}, {"-3", -3}, {"2147483647", INT32_MAX},
-    {"", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt}, {"12a", std::nullopt},
-    {"1-2", std::nullopt}, {"+-1", std::nullopt}, {"++1", std::nullopt}, {" 5", std::nullopt},
-    // Too long for 32 bits: still a number, at the nearer end.
-    {"2147483648", INT32_MAX}, {"99999999999", INT32_MAX}, {"-2147483649", INT32_MIN}, {"1-99999999999", std::nullopt},
+      {"0", 0},
+      {"150", 150},
+      {"007", 7},
+      {"+7", 7},
+      {"-3", -3},
+      {"2147483647", INT32_MAX},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"12a", std::nullopt},
+      {"1-2", std::nullopt},
+      {"+-1", std::nullopt},
+      {"++1", std::nullopt},
+      {" 5", std::nullopt},
+      // Too long for 32 bits: still a number, at the nearer end.
+      {"2147483648", INT32_MAX},
+      {"99999999999", INT32_MAX},
+      {"-2147483649", INT32_MIN},
+      {"1-99999999999", std::nullopt},
   };
   for (auto [text, expected] : cases) EXPECT_EQ(CountFromText(text), expected) << '"' << text << '"';
 }
@@ -163,9 +182,9 @@ TEST(StockwiseCosts, TotalsTextListsWhatThePageComputes) {
 }
 
 TEST(StockwiseCosts, CellNames) {
-  const std::map<int, std::string_view> houses = {
-      {0, "Sawmill"}, {9, "Woodcutter's"}, {11, "Storehouse"}, {21, "Barracks"},
-      {23, "Siege workshop"}, {26, "Marketplace"}, {28, "Vineyard"}};
+  const std::map<int, std::string_view> houses = {{0, "Sawmill"},   {9, "Woodcutter's"},    {11, "Storehouse"},
+                                                  {21, "Barracks"}, {23, "Siege workshop"}, {26, "Marketplace"},
+                                                  {28, "Vineyard"}};
   for (auto [cell, name] : houses) EXPECT_EQ(HouseCellName(cell), name) << cell;
   const std::map<int, std::string_view> units = {
       {0, "Serf"}, {13, "Recruit"}, {14, "Militia"}, {22, "Cavalry"}, {27, "Horseman"}};

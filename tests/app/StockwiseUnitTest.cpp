@@ -1,5 +1,6 @@
 // The calculator window, driven as a user drives it: key clicks, focus
 // changes and tab switches.
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +16,6 @@
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "CellImage.h"
 #include "Language.h"
@@ -170,10 +170,14 @@ private slots:
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("stone");
     QTest::addColumn<QString>("timber");
-    QTest::newRow("cell 0 to 2") << QList<int>{0} << QStringList{"2"} << "6" << "8";
-    QTest::newRow("and cell 26 to 1") << QList<int>{0, 26} << QStringList{"2", "1"} << "12" << "13";
-    QTest::newRow("cell 23 costs nothing") << QList<int>{23} << QStringList{"40"} << "0" << "0";
-    QTest::newRow("not a number") << QList<int>{0, 1} << QStringList{"2", "-"} << "6" << "8";
+    QTest::newRow("cell 0 to 2") << QList<int>{0} << QStringList{"2"} << "6"
+                                 << "8";
+    QTest::newRow("and cell 26 to 1") << QList<int>{0, 26} << QStringList{"2", "1"} << "12"
+                                      << "13";
+    QTest::newRow("cell 23 costs nothing") << QList<int>{23} << QStringList{"40"} << "0"
+                                           << "0";
+    QTest::newRow("not a number") << QList<int>{0, 1} << QStringList{"2", "-"} << "6"
+                                  << "8";
   }
   void houseTotals() {
     QFETCH(QList<int>, cells);
@@ -235,10 +239,16 @@ private slots:
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stoneWhileTyping");
     QTest::addColumn<QString>("left");
-    QTest::newRow("150") << "150" << "450" << "100";
-    QTest::newRow("-5") << "-5" << "-15" << "0";
+    QTest::newRow("150") << "150"
+                         << "450"
+                         << "100";
+    QTest::newRow("-5") << "-5"
+                        << "-15"
+                        << "0";
     // Too long for 32 bits: counts as the largest 32-bit number, then 100.
-    QTest::newRow("99999999999") << "99999999999" << "6442450941" << "100";
+    QTest::newRow("99999999999") << "99999999999"
+                                 << "6442450941"
+                                 << "100";
   }
   void numberBeyondLimitCountsUntilTheFieldIsLeft() {
     QFETCH(QString, typed);
@@ -450,9 +460,12 @@ private slots:
       return QString::fromStdString("{\"format\": " + aFormat + ", \"version\": " + aVersion +
                                     ", \"houses\": " + aHouses + ", \"units\": " + aUnits + "}");
     };
-    QTest::newRow("not JSON") << "{\"format\": \"stockwise-plan\"," << "not JSON";
-    QTest::newRow("empty file") << "" << "not JSON";
-    QTest::newRow("a list") << "[1, 2]" << "not a Stock Wise plan";
+    QTest::newRow("not JSON") << "{\"format\": \"stockwise-plan\","
+                              << "not JSON";
+    QTest::newRow("empty file") << ""
+                                << "not JSON";
+    QTest::newRow("a list") << "[1, 2]"
+                            << "not a Stock Wise plan";
     QTest::newRow("foreign format") << plan("\"other-plan\"", "1", houses, units) << "not a Stock Wise plan";
     QTest::newRow("newer version") << plan("\"stockwise-plan\"", "2", houses, units) << "another version";
     QTest::newRow("houses missing") << "{\"format\": \"stockwise-plan\", \"version\": 1, \"units\": []}"
@@ -493,7 +506,8 @@ private slots:
     QVERIFY(form->SavePlan(folder / "plan.json"));
     const std::string saved = fixtures::ReadWholeFile(folder / "plan.json");
     QVERIFY(saved.starts_with("{\"format\":\"stockwise-plan\",\"version\":1,\"houses\":[0,4,"));
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     TypeInto(form->speCountHouse[1], "5");
     const bool savedAgain = form->SavePlan(folder / "plan.json");
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
@@ -503,8 +517,8 @@ private slots:
 
   void contextMenuOffersPlansAndTheGameFolder() {
     QCOMPARE(form->contextMenuPolicy(), Qt::ActionsContextMenu);
-    for (QAction* action : {form->actCopyTotals, form->actOpenPlan, form->actSavePlan, form->actResetCounts,
-                            form->actChooseGameFolder}) {
+    for (QAction* action :
+         {form->actCopyTotals, form->actOpenPlan, form->actSavePlan, form->actResetCounts, form->actChooseGameFolder}) {
       QVERIFY(form->actions().contains(action));
       QVERIFY(form->grbStorehouse->actions().contains(action));
     }

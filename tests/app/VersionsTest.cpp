@@ -50,13 +50,13 @@ TEST(Versions, FixedFileVersionAsDottedText) {
     std::u16string expected;
   };
   const Case cases[] = {
-    {0, 0, 6568, 5977, true, true, u"0.0.6568.5977"},
-    {0, 0, 6568, 5977, true, false, u"0.0.6568"},
-    {0, 0, 6568, 5977, false, true, u"0.0.5977"},
-    {0, 0, 6568, 5977, false, false, u"0.0"},
-    {1, 2, 3, 4, true, true, u"1.2.3.4"},  // the string table's 9.9.9.9 is not read
-    {65535, 0, 0, 1, true, true, u"65535.0.0.1"},
-    {65535, 65535, 65535, 65535, true, true, u"65535.65535.65535.65535"},
+      {0, 0, 6568, 5977, true, true, u"0.0.6568.5977"},
+      {0, 0, 6568, 5977, true, false, u"0.0.6568"},
+      {0, 0, 6568, 5977, false, true, u"0.0.5977"},
+      {0, 0, 6568, 5977, false, false, u"0.0"},
+      {1, 2, 3, 4, true, true, u"1.2.3.4"},  // the string table's 9.9.9.9 is not read
+      {65535, 0, 0, 1, true, true, u"65535.0.0.1"},
+      {65535, 65535, 65535, 65535, true, true, u"65535.65535.65535.65535"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Version(VersionInfo(c.major, c.minor, c.release, c.build), c.withRelease, c.withBuild), c.expected);
@@ -65,7 +65,7 @@ TEST(Versions, FixedFileVersionAsDottedText) {
 TEST(Versions, NoUsableResourceGivesEmptyText) {
   std::vector<uint8_t> full = VersionInfo(1, 2, 3, 4);
   EXPECT_EQ(GetExeVersion(TExeResources{}, true, true), u"");
-  EXPECT_EQ(Version(full, true, true, /*aType=*/6), u"");   // another resource type
+  EXPECT_EQ(Version(full, true, true, /*aType=*/6), u"");    // another resource type
   EXPECT_EQ(Version(full, true, true, RT_VERSION, 2), u"");  // another name
   EXPECT_EQ(Version({}, true, true), u"");
   // Cut inside the file version: no numbers are made up from what is missing.

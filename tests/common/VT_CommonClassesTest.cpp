@@ -8,8 +8,8 @@
 #include "ScratchFolder.h"
 #include "VT_CommonClasses.h"
 #include "VT_CommonUtils.h"
-#include "VT_Inflate.h"
 #include "VT_Errors.h"
+#include "VT_Inflate.h"
 
 using namespace vt;
 
@@ -53,10 +53,26 @@ TEST(MemoryStream, TypedValuesHaveTheirLittleEndianImage) {
   };
   const Case cases[] = {
       {"direction", [](auto& s) { return s.Write(dir_NW); }, {8}},
-      {"point", [](auto& s) { return s.Write(TVTPoint{1, -2}); }, {1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}},
-      {"pointW", [](auto& s) { return s.Write(TVTPointW{0x1234, 0xFFFF}); }, {0x34, 0x12, 0xFF, 0xFF}},
-      {"pointF", [](auto& s) { return s.Write(TVTPointF{1.0f, -2.0f}); }, {0, 0, 0x80, 0x3F, 0, 0, 0, 0xC0}},
-      {"rect", [](auto& s) { return s.Write(TVTRect{1, 2, 3, 4}); }, {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}},
+      {"point",
+       [](auto& s) {
+         return s.Write(TVTPoint{1, -2});
+       },
+       {1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}},
+      {"pointW",
+       [](auto& s) {
+         return s.Write(TVTPointW{0x1234, 0xFFFF});
+       },
+       {0x34, 0x12, 0xFF, 0xFF}},
+      {"pointF",
+       [](auto& s) {
+         return s.Write(TVTPointF{1.0f, -2.0f});
+       },
+       {0, 0, 0x80, 0x3F, 0, 0, 0, 0xC0}},
+      {"rect",
+       [](auto& s) {
+         return s.Write(TVTRect{1, 2, 3, 4});
+       },
+       {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}},
       {"single", [](auto& s) { return s.Write(0.5f); }, {0, 0, 0, 0x3F}},
       {"integer", [](auto& s) { return s.Write(int32_t(-1)); }, {0xFF, 0xFF, 0xFF, 0xFF}},
       {"cardinal", [](auto& s) { return s.Write(uint32_t(0x01020304)); }, {4, 3, 2, 1}},
@@ -294,7 +310,7 @@ TEST(MemoryStream, FileRoundTripAndMissingFile) {
   } catch (const EVTFileError& e) {
     EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
   }
-  EXPECT_EQ(Contents(in), (Bytes{1, 2, 3, 4, 5}));  // nothing lost
+  EXPECT_EQ(Contents(in), (Bytes{1, 2, 3, 4, 5}));          // nothing lost
   EXPECT_THROW(in.LoadFromFile(dir.Path()), EVTFileError);  // a folder
   EXPECT_EQ(Contents(in), (Bytes{1, 2, 3, 4, 5}));
 }
@@ -464,8 +480,8 @@ TEST(PointList, StreamRoundTrip) {
 
 // A damaged count must neither corrupt the list nor allocate what the stream does not hold.
 TEST(PointList, LoadFromStreamWithDamagedCount) {
-  for (auto [count, expected] : {std::pair{-5, 0}, {std::numeric_limits<int32_t>::min(), 0},
-                                 {std::numeric_limits<int32_t>::max(), 1}}) {
+  for (auto [count, expected] :
+       {std::pair{-5, 0}, {std::numeric_limits<int32_t>::min(), 0}, {std::numeric_limits<int32_t>::max(), 1}}) {
     TVTMemoryStream s;
     s.Write(int32_t(count));
     s.Write(TVTPoint{8, 9});

@@ -23,8 +23,8 @@ bool AllZero(const TVTCardinalArray& aArray) {
 // the border between the two and lengths that are no whole number of pages
 // must all be zero and writable to their last value.
 TEST(CardinalArray, IsZeroAndWritableAtEverySize) {
-  for (const size_t count : {size_t(1), size_t(1000), 2 * MiB / 4 - 1, 2 * MiB / 4, 2 * MiB / 4 + 1,
-                             16 * MiB / 4, 16 * MiB / 4 + 3}) {
+  for (const size_t count :
+       {size_t(1), size_t(1000), 2 * MiB / 4 - 1, 2 * MiB / 4, 2 * MiB / 4 + 1, 16 * MiB / 4, 16 * MiB / 4 + 3}) {
     TVTCardinalArray values(count);
     ASSERT_EQ(values.size(), count);
     EXPECT_TRUE(AllZero(values)) << count;

@@ -18,7 +18,8 @@ TEST(Errors, AssertionCarriesMessageUnitAndLine) {
   } catch (const EVTAssertionFailed& e) {
     EXPECT_EQ(e.Message(), "sums differ");
     EXPECT_EQ(e.UnitPath(), "tests/common/VT_DefaultsTest");
-    EXPECT_EQ(std::string(e.what()), "sums differ (tests/common/VT_DefaultsTest, line " + std::to_string(e.Line()) + ")");
+    EXPECT_EQ(std::string(e.what()),
+              "sums differ (tests/common/VT_DefaultsTest, line " + std::to_string(e.Line()) + ")");
   }
   EXPECT_THROW(VT_ASSERT(false), EVTAssertionFailed);
   try {

@@ -24,7 +24,8 @@ protected:
   // Reads everything in pieces of aPiece bytes.
   static std::vector<uint8_t> ReadAll(TVTInflateStream& aStream, size_t aPiece) {
     std::vector<uint8_t> out, piece(aPiece);
-    for (size_t n; (n = aStream.Read(piece.data(), aPiece)) > 0;) out.insert(out.end(), piece.begin(), piece.begin() + ptrdiff_t(n));
+    for (size_t n; (n = aStream.Read(piece.data(), aPiece)) > 0;)
+      out.insert(out.end(), piece.begin(), piece.begin() + ptrdiff_t(n));
     return out;
   }
 
@@ -104,8 +105,8 @@ TEST(InflateDamage, BothInflatersDeliverEveryByteBeforeTheDamageThenRaise) {
   std::vector<uint8_t> badChecksum = Deflate(data, 6);
   badChecksum.back() ^= 0x55;
   // ISA-L takes this for a stream cut short and waits for more input.
-  const std::string incomplete =
-      vt::fixtures::ReadWholeFile(std::filesystem::path(FUZZ_REGRESSIONS_DIR) / "rxx" / "incomplete-code-length-code.rxx");
+  const std::string incomplete = vt::fixtures::ReadWholeFile(std::filesystem::path(FUZZ_REGRESSIONS_DIR) / "rxx" /
+                                                             "incomplete-code-length-code.rxx");
   const std::vector<Case> cases = {{"reserved block type", reserved.bytes, split},
                                    {"flipped byte", flipped.bytes, split},
                                    {"wrong checksum", badChecksum, data.size()},

@@ -15,9 +15,10 @@ TEST_F(LogTest, FirstTimedEntryCreatesTheFile) {
   auto log = MakeLog();
   fTick = 2250;
   log->LogTimedNumber("GUI -", 1234);
-  EXPECT_EQ(FileText(), Header + Bar + "    Date: 2026/12/15\r\n" + Bar +
-                            "14:03:27.125     1.250s    1250ms     Log is up and running. Game version: r8166 (UNSECURE!)\r\n"
-                            "14:03:27.125     1.250s       0ms     GUI - 1234\r\n");
+  EXPECT_EQ(FileText(),
+            Header + Bar + "    Date: 2026/12/15\r\n" + Bar +
+                "14:03:27.125     1.250s    1250ms     Log is up and running. Game version: r8166 (UNSECURE!)\r\n"
+                "14:03:27.125     1.250s       0ms     GUI - 1234\r\n");
 }
 
 TEST_F(LogTest, ColumnsWidenAndFollowTheRegionalSeparators) {
@@ -29,11 +30,12 @@ TEST_F(LogTest, ColumnsWidenAndFollowTheRegionalSeparators) {
   log->LogTimed("five later");
   fTick = 1000 + 123456789;
   log->LogTimedNumber("Houses -", -1);
-  EXPECT_EQ(FileText(), Header + Bar + "    Date: 2026-12-15\r\n" + Bar +
-                            "14.03.27.125    12,345s   12345ms     Log is up and running. Game version: r8166 (UNSECURE!)\r\n" +
-                            std::string(38, ' ') + "x\r\n" +
-                            "14.03.27.125    12,350s       5ms     five later\r\n"
-                            "14.03.27.125 123456,789s 123444439ms     Houses - -1\r\n");
+  EXPECT_EQ(FileText(),
+            Header + Bar + "    Date: 2026-12-15\r\n" + Bar +
+                "14.03.27.125    12,345s   12345ms     Log is up and running. Game version: r8166 (UNSECURE!)\r\n" +
+                std::string(38, ' ') + "x\r\n" +
+                "14.03.27.125    12,350s       5ms     five later\r\n"
+                "14.03.27.125 123456,789s 123444439ms     Houses - -1\r\n");
 }
 
 TEST_F(LogTest, DaySeparatorOncePerDay) {
@@ -78,7 +80,8 @@ TEST_F(LogTest, CallbackGetsTheTextOnlyAfterASuccessfulWrite) {
   log->SetOnMessage([&](const std::string& s) { seen.push_back(s); });
   log->LogTimed("hello");
   log->LogUntimed("plain");
-  EXPECT_EQ(seen, (std::vector<std::string>{"Log is up and running. Game version: r8166 (UNSECURE!)", "hello", "plain"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"Log is up and running. Game version: r8166 (UNSECURE!)", "hello", "plain"}));
 
   // A log whose folder cannot be created: the error reaches the caller, no callback.
   std::ofstream(fDir / "blocker") << "a file where a folder should be";
@@ -102,4 +105,3 @@ TEST_F(LogTest, EmptyEngineLogDoesNothing) {
   LogTimedNumber("Houses -", -1);
   EXPECT_NE(FileText().find("     Houses - -1\r\n"), std::string::npos);
 }
-

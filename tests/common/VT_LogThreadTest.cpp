@@ -19,8 +19,10 @@ TEST_F(LogTest, ThreadSafeEntriesFromManyThreadsStayWhole) {
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([&, t] {
       for (int i = 0; i < PerThread; ++i) {
-        if (i % 2) log->LogTimedNumber("thread " + std::to_string(t) + " entry", i);
-        else log->LogUntimed("thread " + std::to_string(t) + " untimed " + std::to_string(i));
+        if (i % 2)
+          log->LogTimedNumber("thread " + std::to_string(t) + " entry", i);
+        else
+          log->LogUntimed("thread " + std::to_string(t) + " untimed " + std::to_string(i));
       }
     });
   for (auto& t : threads) t.join();

@@ -23,9 +23,8 @@ namespace vt::fixtures {
 struct CapturedMessages {
   std::vector<std::pair<std::string, std::string>> Shown;  // caption, text
   CapturedMessages() {
-    SetMessageHandler([this](const std::string& aCaption, const std::string& aText) {
-      Shown.emplace_back(aCaption, aText);
-    });
+    SetMessageHandler(
+        [this](const std::string& aCaption, const std::string& aText) { Shown.emplace_back(aCaption, aText); });
   }
   ~CapturedMessages() { SetMessageHandler({}); }
 };

@@ -42,8 +42,7 @@ void FillRect(float aLeft, float aTop, float aRight, float aBottom, TRGBA aColou
 }
 
 void ExpectNear(TRGBA aActual, TRGBA aExpected, int aTolerance) {
-  for (int i = 0; i < 4; ++i)
-    EXPECT_NEAR(aActual[i], aExpected[i], aTolerance) << "channel " << i;
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(aActual[i], aExpected[i], aTolerance) << "channel " << i;
 }
 
 TEST(BlindRenderer, MakesNoOpenGLCallAndDrawsNothing) {
@@ -90,7 +89,10 @@ TEST_F(RendererTest, StartSetsAtlasSizeAndLogsTheDriver) {
 
 TEST_F(RendererTest, ResizeKeepsAtLeastOnePixel) {
   StartRenderer(64, 48);
-  struct Case { int32_t Width, Height; uint16_t X, Y; };
+  struct Case {
+    int32_t Width, Height;
+    uint16_t X, Y;
+  };
   for (const Case c : {Case{0, -5, 1, 1}, Case{100, 70, 100, 70}, Case{-1, 3, 1, 3}}) {
     Render->Resize(c.Width, c.Height);
     EXPECT_EQ(Render->ScreenX(), c.X);
@@ -105,7 +107,12 @@ TEST_F(RendererTest, ResizeKeepsAtLeastOnePixel) {
 TEST_F(RendererTest, TextureFormatsStoreWhatTheyName) {
   StartRenderer(64, 48);
   const std::vector<uint8_t> texels = {10, 200, 30, 255, 250, 0, 128, 0, 0, 0, 0, 128, 255, 255, 255, 255};
-  struct Case { TTexFormat Mode; GLint InternalFormat; std::vector<uint8_t> Expected; int Tolerance; };
+  struct Case {
+    TTexFormat Mode;
+    GLint InternalFormat;
+    std::vector<uint8_t> Expected;
+    int Tolerance;
+  };
   const Case cases[] = {
       {tf_RGBA8, GL_RGBA, texels, 0},
       {tf_Alpha8, GL_ALPHA, {0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 128, 0, 0, 0, 255}, 0},
@@ -125,8 +132,10 @@ TEST_F(RendererTest, TextureFormatsStoreWhatTheyName) {
     for (size_t i = 0; i < readBack.size(); ++i) EXPECT_NEAR(readBack[i], c.Expected[i], c.Tolerance) << "byte " << i;
     // Sprites are drawn texel for texel: no filtering, no mipmaps, and
     // coordinates clamped as OpenGL 1.x clamps them (GL_CLAMP).
-    for (const auto& [name, value] : {std::pair{GL_TEXTURE_MIN_FILTER, GL_NEAREST}, {GL_TEXTURE_MAG_FILTER, GL_NEAREST},
-                                      {GL_TEXTURE_WRAP_S, GL_CLAMP}, {GL_TEXTURE_WRAP_T, GL_CLAMP},
+    for (const auto& [name, value] : {std::pair{GL_TEXTURE_MIN_FILTER, GL_NEAREST},
+                                      {GL_TEXTURE_MAG_FILTER, GL_NEAREST},
+                                      {GL_TEXTURE_WRAP_S, GL_CLAMP},
+                                      {GL_TEXTURE_WRAP_T, GL_CLAMP},
                                       {GL_TEXTURE_MAX_LEVEL, 0}}) {
       GLint got = -1;
       glGetTexParameteriv(GL_TEXTURE_2D, GLenum(name), &got);
@@ -176,7 +185,10 @@ TEST_F(RendererTest, The3DProjectionMirrorsLeftAndRight) {
 
 TEST_F(RendererTest, BrightnessAddsAPartOfEveryPixel) {
   StartRenderer(32, 32);
-  struct Case { uint8_t Value; uint8_t Expected; };
+  struct Case {
+    uint8_t Value;
+    uint8_t Expected;
+  };
   for (const Case c : {Case{0, 60}, Case{10, 90}, Case{20, 120}, Case{255, 120}}) {
     Render->BeginFrame();
     FillRect(0, 0, 32, 32, {60, 60, 60, 255});
@@ -246,9 +258,12 @@ TEST_F(RendererTest, OnlyPowerOfTwoTexturesAreAccepted) {
   StartRenderer(32, 32);
   const auto texels = SolidTexels(256 * 128, {9, 9, 9, 9});
   const uint32_t texture = TRender::GenerateTextureCommon();
-  struct Case { uint16_t X, Y; bool Accepted; };
-  for (const Case c : {Case{256, 128, true}, Case{0, 128, false}, Case{256, 0, false}, Case{200, 128, false},
-                       Case{128, 96, false}}) {
+  struct Case {
+    uint16_t X, Y;
+    bool Accepted;
+  };
+  for (const Case c :
+       {Case{256, 128, true}, Case{0, 128, false}, Case{256, 0, false}, Case{200, 128, false}, Case{128, 96, false}}) {
     SCOPED_TRACE(std::to_string(c.X) + " x " + std::to_string(c.Y));
     if (c.Accepted) {
       EXPECT_NO_THROW(TRender::UpdateTexture(texture, c.X, c.Y, tf_RGBA8, texels.data()));

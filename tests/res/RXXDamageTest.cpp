@@ -46,8 +46,8 @@ TEST(RXXDamage, BothInflatersKeepTheSameWholeSpritesBeforeTheDamage) {
   reserved.bytes.insert(reserved.bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF});  // final block of the reserved type
   SplitStream flipped = DeflateSplit(content, split);
   flipped.bytes[flipped.secondPartAt + 2] ^= 0x10;  // inside the code lengths of the block after the flush
-  const std::vector<std::pair<const char*, std::vector<uint8_t>>> archives = {
-      {"reserved block type", reserved.bytes}, {"flipped byte", flipped.bytes}};
+  const std::vector<std::pair<const char*, std::vector<uint8_t>>> archives = {{"reserved block type", reserved.bytes},
+                                                                              {"flipped byte", flipped.bytes}};
 
   ScratchFolder dir;
   for (const auto& [name, bytes] : archives) {

@@ -20,13 +20,14 @@
 
 using namespace vt;
 using namespace sprite_fixtures;
+using ::testing::HasSubstr;
 using vt::fixtures::ReadWholeFile;
 using vt::fixtures::ScratchFolder;
-using ::testing::HasSubstr;
 
 namespace {
 
-std::string Manifest(const std::string& aSprites, const std::string& aHead = R"("version": 1, "kind": "gui", "count": 3)") {
+std::string Manifest(const std::string& aSprites,
+                     const std::string& aHead = R"("version": 1, "kind": "gui", "count": 3)") {
   return R"({"format": "vt-sprite-exchange", )" + aHead + R"(, "sprites": [)" + aSprites + "]}";
 }
 

@@ -21,13 +21,14 @@
 
 using namespace vt;
 using namespace sprite_fixtures;
+using ::testing::HasSubstr;
 using vt::fixtures::ReadWholeFile;
 using vt::fixtures::ScratchFolder;
-using ::testing::HasSubstr;
 
 namespace {
 
-std::unique_ptr<TVTSpritePack> PackOf(const ScratchFolder& aDir, TRXType aKind, const std::vector<TestSprite>& aSprites) {
+std::unique_ptr<TVTSpritePack> PackOf(const ScratchFolder& aDir, TRXType aKind,
+                                      const std::vector<TestSprite>& aSprites) {
   WriteFile(aDir / "source.rxx", Deflate(RXXContent(aSprites)));
   auto pack = std::make_unique<TVTSpritePack>(aKind);
   pack->LoadFromRXXFile(aDir / "source.rxx", 1);
@@ -38,7 +39,8 @@ void WriteText(const std::filesystem::path& aFile, const std::string& aText) {
   WriteFile(aFile, std::vector<uint8_t>(aText.begin(), aText.end()));
 }
 
-std::string Manifest(const std::string& aSprites, const std::string& aHead = R"("version": 1, "kind": "gui", "count": 3)") {
+std::string Manifest(const std::string& aSprites,
+                     const std::string& aHead = R"("version": 1, "kind": "gui", "count": 3)") {
   return R"({"format": "vt-sprite-exchange", )" + aHead + R"(, "sprites": [)" + aSprites + "]}";
 }
 
@@ -55,8 +57,9 @@ std::vector<uint8_t> PngClaiming(uint32_t aWidth, uint32_t aHeight) {
     png.insert(png.end(), typed.begin(), typed.end());
     put32(uint32_t(crc32(0, typed.data(), uInt(typed.size()))));
   };
-  chunk("IHDR", {uint8_t(aWidth >> 24), uint8_t(aWidth >> 16), uint8_t(aWidth >> 8), uint8_t(aWidth),
-                 uint8_t(aHeight >> 24), uint8_t(aHeight >> 16), uint8_t(aHeight >> 8), uint8_t(aHeight), 8, 6, 0, 0, 0});
+  chunk("IHDR",
+        {uint8_t(aWidth >> 24), uint8_t(aWidth >> 16), uint8_t(aWidth >> 8), uint8_t(aWidth), uint8_t(aHeight >> 24),
+         uint8_t(aHeight >> 16), uint8_t(aHeight >> 8), uint8_t(aHeight), 8, 6, 0, 0, 0});
   chunk("IDAT", {1, 2, 3});
   chunk("IEND", {});
   return png;
@@ -139,8 +142,10 @@ TEST(ExchangeFolder, AnEditedPictureChangesItsOwnSpriteOnly) {
     ASSERT_EQ(result.Sprites.size(), 1u);
     EXPECT_EQ(result.Sprites[0].ID, c.sprite);
     EXPECT_EQ(result.Sprites[0].Fields, c.fields) << DifferenceText(result.Sprites[0]);
-    if (!c.warning.empty()) EXPECT_THAT(warnings, HasSubstr(c.warning));
-    else EXPECT_EQ(warnings, "");
+    if (!c.warning.empty())
+      EXPECT_THAT(warnings, HasSubstr(c.warning));
+    else
+      EXPECT_EQ(warnings, "");
   }
 }
 
@@ -153,8 +158,8 @@ TEST(ExchangeFolder, PicturesTheManifestDoesNotNameAreAddedWithAWarning) {
   WritePngFile(1, 1, {0xFF0000FFu}, dir / "out" / "4_0003.png");
   WriteGreyPngFile(1, 1, std::vector<uint8_t>{77}, dir / "out" / "4_0003m.png");
   WriteText(dir / "out" / "4_0003.txt", "5\r\n6\r\n");
-  WritePngFile(1, 1, {0xFF0000FFu}, dir / "out" / "3_0002.png");  // another kind's
-  WriteGreyPngFile(1, 1, std::vector<uint8_t>{9}, dir / "out" / "4_0009m.png");         // a mask without a picture
+  WritePngFile(1, 1, {0xFF0000FFu}, dir / "out" / "3_0002.png");                 // another kind's
+  WriteGreyPngFile(1, 1, std::vector<uint8_t>{9}, dir / "out" / "4_0009m.png");  // a mask without a picture
   TVTSpritePack back(rxGui);
   std::string warnings;
   LoadExchangeFolder(back, dir / "out", {false, {}, [&](const std::string& aText) { warnings += aText + "\n"; }});
@@ -164,16 +169,19 @@ TEST(ExchangeFolder, PicturesTheManifestDoesNotNameAreAddedWithAWarning) {
   EXPECT_EQ(d.RGBA[3], std::vector<uint32_t>{0xFF0000FFu});
   EXPECT_EQ(d.Mask[3], std::vector<uint8_t>{77});
   EXPECT_EQ(d.Pivot[3], (TVTPoint{5, 6}));
-  EXPECT_THAT(warnings, HasSubstr("1 picture in '" + (dir / "out").string() + "' not named in its manifest was added: 4_0003.png\n"));
-  EXPECT_THAT(warnings, HasSubstr("1 file in '" + (dir / "out").string() + "' not named in its manifest was left out: 4_0009m.png\n"));
+  EXPECT_THAT(warnings, HasSubstr("1 picture in '" + (dir / "out").string() +
+                                  "' not named in its manifest was added: 4_0003.png\n"));
+  EXPECT_THAT(warnings, HasSubstr("1 file in '" + (dir / "out").string() +
+                                  "' not named in its manifest was left out: 4_0009m.png\n"));
 }
 
 TEST(ExchangeFolder, ProgressReachesTheTotal) {
   ScratchFolder dir;
   const auto pack = PackOf(dir, rxGui, HardToExchangeSprites());
   std::pair<int32_t, int32_t> exported{0, -1}, read{0, -1};
-  ExportExchangeFolder(*pack, dir / "out", pack->RXData().Count,
-                       [&](int32_t aDone, int32_t aTotal) { exported = {aDone, aTotal}; });
+  ExportExchangeFolder(*pack, dir / "out", pack->RXData().Count, [&](int32_t aDone, int32_t aTotal) {
+    exported = {aDone, aTotal};
+  });
   TVTSpritePack back(rxGui);
   LoadExchangeFolder(back, dir / "out", {false, [&](int32_t aDone, int32_t aTotal) { read = {aDone, aTotal}; }, {}});
   EXPECT_EQ(exported, std::make_pair(5, 5));
@@ -182,7 +190,8 @@ TEST(ExchangeFolder, ProgressReachesTheTotal) {
 
 TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
   ScratchFolder dir;
-  const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
+  const auto pack =
+      PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
   const auto out = dir / "out";
   struct Case {
     const char* what;
@@ -235,7 +244,8 @@ TEST(ExchangeFolder, AFailedReadLeavesThePackAsItWas) {
 // A caller's lower limits hold for the manifest and the count file alike.
 TEST(ExchangeFolder, ThePacksLimitsBoundTheCount) {
   ScratchFolder dir;
-  const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
+  const auto pack =
+      PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
   ExportExchangeFolder(*pack, dir / "out", 2);
   TVTReadLimits limits;
   limits.MaxSpriteCount = 1;
@@ -252,7 +262,8 @@ TEST(ExchangeFolder, ThePacksLimitsBoundTheCount) {
 
 TEST(ExchangeFolder, AnExportThatStopsHalfWayLeavesNoFolderThatBuilds) {
   ScratchFolder dir;
-  const auto pack = PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
+  const auto pack =
+      PackOf(dir, rxGui, {CountingSprite(2, 2, 0xFF000000, true), CountingSprite(3, 1, 0xFF0000FF, false)});
   ExportExchangeFolder(*pack, dir / "out", 2);
   // A folder in the place of a picture stops the next export there.
   std::filesystem::remove(dir / "out" / "4_0002.png");
@@ -276,8 +287,9 @@ TEST(ExchangeFolder, SpritesTooLargeForAPictureAreRefusedBeforeAnythingIsWritten
 
 TEST(ExchangeFolder, OverloadReplacesAndAddsTheListedSpritesOnly) {
   ScratchFolder dir;
-  const auto source = PackOf(dir, rxGui, {EmptySlot(), CountingSprite(2, 1, 0xFF00FF00, true), EmptySlot(),
-                                          CountingSprite(1, 1, 0xFF0000FF, false)});
+  const auto source = PackOf(
+      dir, rxGui,
+      {EmptySlot(), CountingSprite(2, 1, 0xFF00FF00, true), EmptySlot(), CountingSprite(1, 1, 0xFF0000FF, false)});
   ExportExchangeFolder(*source, dir / "out", 4);
   const auto pack = PackOf(dir, rxGui, {CountingSprite(3, 3, 0xFF111111, false), CountingSprite(5, 5, 1, false)});
   OverloadFromExchangeFolder(*pack, dir / "out");
@@ -494,19 +506,23 @@ TEST(ExchangeFolder, AnExportRemovesWhatAnEarlierOneOfItsKindLeft) {
 
 TEST(SpriteComparison, NamesWhatDiffersInEachSprite) {
   ScratchFolder dir;
-  std::vector<TestSprite> a = {CountingSprite(2, 2, 10, true), CountingSprite(2, 2, 20, true), CountingSprite(1, 1, 0, false),
-                               EmptySlot(), EmptySlot(2), CountingSprite(3, 1, 5, false)};
+  std::vector<TestSprite> a = {CountingSprite(2, 2, 10, true),
+                               CountingSprite(2, 2, 20, true),
+                               CountingSprite(1, 1, 0, false),
+                               EmptySlot(),
+                               EmptySlot(2),
+                               CountingSprite(3, 1, 5, false)};
   std::vector<TestSprite> b = a;
-  b[0].rgba[3] ^= 1;                           // 1: pixels
-  b[1].mask[0] ^= 1;                           // 2: mask
-  b[1].pivotX += 1;                            //    and pivot
-  b[2] = EmptySlot();                          // 3: removed
-  b[3] = CountingSprite(1, 1, 0, false);       // 4: added
-  b[4] = EmptySlot(3);                         // 5: flag 2 to 3
-  b[5] = CountingSprite(1, 3, 5, false);       // 6: size (pixels not compared)
+  b[0].rgba[3] ^= 1;                      // 1: pixels
+  b[1].mask[0] ^= 1;                      // 2: mask
+  b[1].pivotX += 1;                       //    and pivot
+  b[2] = EmptySlot();                     // 3: removed
+  b[3] = CountingSprite(1, 1, 0, false);  // 4: added
+  b[4] = EmptySlot(3);                    // 5: flag 2 to 3
+  b[5] = CountingSprite(1, 3, 5, false);  // 6: size (pixels not compared)
   b[5].pivotX = a[5].pivotX;
   b[5].pivotY = a[5].pivotY;
-  b.push_back(EmptySlot());                    // count 7, the extra sprite absent
+  b.push_back(EmptySlot());  // count 7, the extra sprite absent
   const auto packA = PackOf(dir, rxGui, a);
   const auto packB = PackOf(dir, rxGui, b);
   const TPackComparison result = ComparePacks(packA->RXData(), packB->RXData());

@@ -20,9 +20,7 @@ struct ReadCase {
   std::vector<uint32_t> want;
 };
 
-std::vector<uint8_t> Grey16(uint16_t aKey) {
-  return {uint8_t(aKey >> 8), uint8_t(aKey)};
-}
+std::vector<uint8_t> Grey16(uint16_t aKey) { return {uint8_t(aKey >> 8), uint8_t(aKey)}; }
 
 // A palette of four colours; entries 1 and 2 carry alpha, entry 3 has none in tRNS.
 const std::vector<uint8_t> FourColors = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
@@ -31,37 +29,57 @@ const std::vector<ReadCase> ReadCases = {
     // The standard reading of tRNS: one alpha per palette entry, partial alphas
     // included; entries beyond tRNS are opaque. Comparing each index with the
     // first tRNS byte (255 here) would make every pixel opaque.
-    {"palette8_partial_alphas", {2, 2, 8, pngPalette, false, {0, 1, 2, 3}, FourColors, {255, 0, 128}},
+    {"palette8_partial_alphas",
+     {2, 2, 8, pngPalette, false, {0, 1, 2, 3}, FourColors, {255, 0, 128}},
      {Rgba(10, 20, 30), Rgba(40, 50, 60, 0), Rgba(70, 80, 90, 128), Rgba(100, 110, 120)}},
-    {"palette4", {3, 1, 4, pngPalette, false, {3, 0, 1}, FourColors, {}},
+    {"palette4",
+     {3, 1, 4, pngPalette, false, {3, 0, 1}, FourColors, {}},
      {Rgba(100, 110, 120), Rgba(10, 20, 30), Rgba(40, 50, 60)}},
-    {"palette2_interlaced", {3, 3, 2, pngPalette, true, {0, 1, 2, 3, 0, 1, 2, 3, 0}, FourColors, {0}},
+    {"palette2_interlaced",
+     {3, 3, 2, pngPalette, true, {0, 1, 2, 3, 0, 1, 2, 3, 0}, FourColors, {0}},
      {Rgba(10, 20, 30, 0), Rgba(40, 50, 60), Rgba(70, 80, 90), Rgba(100, 110, 120), Rgba(10, 20, 30, 0),
       Rgba(40, 50, 60), Rgba(70, 80, 90), Rgba(100, 110, 120), Rgba(10, 20, 30, 0)}},
-    {"palette1", {9, 1, 1, pngPalette, false, {1, 0, 1, 1, 0, 0, 1, 0, 1}, {0, 0, 0, 255, 255, 255}, {}},
+    {"palette1",
+     {9, 1, 1, pngPalette, false, {1, 0, 1, 1, 0, 0, 1, 0, 1}, {0, 0, 0, 255, 255, 255}, {}},
      {Rgba(255, 255, 255), Rgba(0, 0, 0), Rgba(255, 255, 255), Rgba(255, 255, 255), Rgba(0, 0, 0), Rgba(0, 0, 0),
       Rgba(255, 255, 255), Rgba(0, 0, 0), Rgba(255, 255, 255)}},
     {"grey1", {2, 1, 1, pngGrey, false, {0, 1}, {}, {}}, {Rgba(0, 0, 0), Rgba(255, 255, 255)}},
     {"grey2", {2, 1, 2, pngGrey, false, {1, 3}, {}, {}}, {Rgba(85, 85, 85), Rgba(255, 255, 255)}},
-    {"grey4_key", {3, 1, 4, pngGrey, false, {5, 6, 15}, {}, {0, 6}},
+    {"grey4_key",
+     {3, 1, 4, pngGrey, false, {5, 6, 15}, {}, {0, 6}},
      {Rgba(85, 85, 85), Rgba(102, 102, 102, 0), Rgba(255, 255, 255)}},
-    {"grey8_key", {3, 1, 8, pngGrey, false, {7, 8, 200}, {}, {0, 8}},
+    {"grey8_key",
+     {3, 1, 8, pngGrey, false, {7, 8, 200}, {}, {0, 8}},
      {Rgba(7, 7, 7), Rgba(8, 8, 8, 0), Rgba(200, 200, 200)}},
     // The key is compared at 16 bits: 0x1235 shares its high byte with the key.
-    {"grey16_key", {3, 1, 16, pngGrey, false, {0x1234, 0x1235, 0xFFFF}, {}, Grey16(0x1234)},
+    {"grey16_key",
+     {3, 1, 16, pngGrey, false, {0x1234, 0x1235, 0xFFFF}, {}, Grey16(0x1234)},
      {Rgba(0x12, 0x12, 0x12, 0), Rgba(0x12, 0x12, 0x12), Rgba(255, 255, 255)}},
-    {"grey_alpha8", {2, 1, 8, pngGreyAlpha, false, {9, 0, 250, 77}, {}, {}}, {Rgba(9, 9, 9, 0), Rgba(250, 250, 250, 77)}},
+    {"grey_alpha8",
+     {2, 1, 8, pngGreyAlpha, false, {9, 0, 250, 77}, {}, {}},
+     {Rgba(9, 9, 9, 0), Rgba(250, 250, 250, 77)}},
     {"grey_alpha16", {1, 1, 16, pngGreyAlpha, false, {0x8080, 0xFFFF}, {}, {}}, {Rgba(128, 128, 128, 255)}},
-    {"rgb8_key", {2, 1, 8, pngRGB, false, {1, 2, 3, 1, 2, 4}, {}, {0, 1, 0, 2, 0, 3}},
+    {"rgb8_key",
+     {2, 1, 8, pngRGB, false, {1, 2, 3, 1, 2, 4}, {}, {0, 1, 0, 2, 0, 3}},
      {Rgba(1, 2, 3, 0), Rgba(1, 2, 4)}},
     {"rgb16", {1, 1, 16, pngRGB, false, {0xFFFF, 0x8080, 0}, {}, {}}, {Rgba(255, 128, 0)}},
     // Scaled to 8 bits and rounded (v / 257), not cut to the high byte:
     // every sample's low byte moves it by one.
-    {"rgba16_rounded", {1, 1, 16, pngRGBA, false, {0x12FF, 0x40F0, 0xF000, 0x70FF}, {}, {}},
+    {"rgba16_rounded",
+     {1, 1, 16, pngRGBA, false, {0x12FF, 0x40F0, 0xF000, 0x70FF}, {}, {}},
      {Rgba(0x13, 0x41, 0xEF, 0x71)}},
-    {"rgba8", {2, 1, 8, pngRGBA, false, {1, 2, 3, 4, 250, 251, 252, 253}, {}, {}}, {Rgba(1, 2, 3, 4), Rgba(250, 251, 252, 253)}},
-    {"rgba16_interlaced", {2, 2, 16, pngRGBA, true,
-      {0xFFFF, 0, 0, 0xFFFF, 0, 0xFFFF, 0, 0x8080, 0, 0, 0xFFFF, 0, 0x8080, 0x8080, 0x8080, 0xFFFF}, {}, {}},
+    {"rgba8",
+     {2, 1, 8, pngRGBA, false, {1, 2, 3, 4, 250, 251, 252, 253}, {}, {}},
+     {Rgba(1, 2, 3, 4), Rgba(250, 251, 252, 253)}},
+    {"rgba16_interlaced",
+     {2,
+      2,
+      16,
+      pngRGBA,
+      true,
+      {0xFFFF, 0, 0, 0xFFFF, 0, 0xFFFF, 0, 0x8080, 0, 0, 0xFFFF, 0, 0x8080, 0x8080, 0x8080, 0xFFFF},
+      {},
+      {}},
      {Rgba(255, 0, 0), Rgba(0, 255, 0, 128), Rgba(0, 0, 255, 0), Rgba(128, 128, 128)}},
 };
 

@@ -245,7 +245,8 @@ TEST_F(ResHouses, MarketplaceCarriesOnlyItsBuiltInData) {
   EXPECT_EQ(m.HouseType(), ht_Marketplace);
   EXPECT_EQ(m.OwnerType(), ut_None);
   EXPECT_EQ(int(m.Record().OwnerType), -1);
-  EXPECT_EQ((std::array{m.StonePic(), m.WoodPic(), m.WoodPal(), m.StonePal()}), (std::array<int16_t, 4>{150, 151, 152, 153}));
+  EXPECT_EQ((std::array{m.StonePic(), m.WoodPic(), m.WoodPal(), m.StonePal()}),
+            (std::array<int16_t, 4>{150, 151, 152, 153}));
   EXPECT_EQ(m.SupplyIn()[0], (std::array<int16_t, 5>{154, 155, 156, 157, 158}));
   EXPECT_EQ(m.SupplyIn()[1], (std::array<int16_t, 5>{}));
   EXPECT_EQ(m.WoodPicSteps(), 23);
@@ -288,8 +289,8 @@ TEST_F(ResHouses, MarketplaceCarriesOnlyItsBuiltInData) {
 
 TEST_F(ResHouses, BeastAnimReadsTheAnimalBlock) {
   HousesDatBuilder b;
-  b.PutLoop(HousesDatBuilder::BeastOffset(1, 2, 3), {5, 6, 7}, 3, -1, -2);   // swine
-  b.PutLoop(HousesDatBuilder::BeastOffset(2, 5, 1), {8}, 1, 30, 40);         // stables
+  b.PutLoop(HousesDatBuilder::BeastOffset(1, 2, 3), {5, 6, 7}, 3, -1, -2);  // swine
+  b.PutLoop(HousesDatBuilder::BeastOffset(2, 5, 1), {8}, 1, 30, 40);        // stables
   b.SaveUnder(fRoot.Path());
   const TVTResHouses houses(fRootPath);
 
@@ -331,7 +332,7 @@ TEST_F(ResHouses, InvalidArgumentsAreAssertions) {
   const struct {
     THouseType type;
     int beast, age;
-  } badBeasts[] = {{ht_Store, 1, 1}, {ht_None, 1, 1}, {ht_Swine, 0, 1}, {ht_Swine, 6, 1},
+  } badBeasts[] = {{ht_Store, 1, 1},   {ht_None, 1, 1},  {ht_Swine, 0, 1},      {ht_Swine, 6, 1},
                    {ht_Stables, 1, 0}, {ht_Swine, 1, 4}, {ht_Marketplace, 1, 4}};
   for (const auto& c : badBeasts) {
     try {
@@ -416,8 +417,8 @@ TEST_F(ResHouses, DerivedValues) {
     THouseType house;
     bool accepts, produces;
   } wares[] = {
-      {ht_Marketplace, true, false}, {ht_Store, true, false},  {ht_Farm, false, true},
-      {ht_Barracks, true, false},    {ht_Swine, true, true},    {ht_Inn, true, false},
+      {ht_Marketplace, true, false}, {ht_Store, true, false}, {ht_Farm, false, true},
+      {ht_Barracks, true, false},    {ht_Swine, true, true},  {ht_Inn, true, false},
   };
   for (const auto& c : wares) {
     const TVTHouseSpec spec(c.house);
@@ -428,8 +429,8 @@ TEST_F(ResHouses, DerivedValues) {
   const struct {
     int owner;
     TUnitType unit;
-  } owners[] = {{0, ut_Serf}, {27, ut_Horseman}, {28, ut_None}, {29, ut_None}, {30, ut_Wolf},
-                {37, ut_Duck}, {38, ut_None},    {40, ut_None}, {41, ut_None}, {-1, ut_None}, {127, ut_None}};
+  } owners[] = {{0, ut_Serf},  {27, ut_Horseman}, {28, ut_None}, {29, ut_None}, {30, ut_Wolf}, {37, ut_Duck},
+                {38, ut_None}, {40, ut_None},     {41, ut_None}, {-1, ut_None}, {127, ut_None}};
   for (const auto& c : owners) {
     HousesDatBuilder b;
     b.Put8(PositionOf(ht_Farm), F::OwnerType, c.owner);
@@ -492,9 +493,22 @@ TEST(HouseOutline, EveryBuildAreaIsOneClosedPathAroundIt) {
 
 TEST(HouseOutline, GoldMineAndBarracksPointByPoint) {
   EXPECT_EQ(OutlineOf(ht_GoldMine), (std::vector<TVTPoint>{{1, 4}, {2, 4}, {3, 4}, {3, 3}, {2, 3}, {1, 3}}));
-  EXPECT_EQ(OutlineOf(ht_Barracks), (std::vector<TVTPoint>{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4},
-                                                           {4, 4}, {4, 3}, {4, 2}, {4, 1}, {4, 0}, {3, 0}, {2, 0},
-                                                           {1, 0}, {0, 0}}));
+  EXPECT_EQ(OutlineOf(ht_Barracks), (std::vector<TVTPoint>{{0, 1},
+                                                           {0, 2},
+                                                           {0, 3},
+                                                           {0, 4},
+                                                           {1, 4},
+                                                           {2, 4},
+                                                           {3, 4},
+                                                           {4, 4},
+                                                           {4, 3},
+                                                           {4, 2},
+                                                           {4, 1},
+                                                           {4, 0},
+                                                           {3, 0},
+                                                           {2, 0},
+                                                           {1, 0},
+                                                           {0, 0}}));
 }
 
 TEST(HouseOutline, ClearsTheListFirst) {
@@ -535,7 +549,8 @@ TEST_F(ResHouses, ExportCsvIsByteExact) {
       "1;1;1;1;\r\n"
       "1;2;1;1;\r\n"
       "\r\n"
-      "Atelier d\xE2\x80\x99" "armure;0;0;0;\r\n"
+      "Atelier d\xE2\x80\x99"
+      "armure;0;0;0;\r\n"
       "0;0;0;0;\r\n"
       "0;1;1;0;\r\n"
       "0;1;1;1;\r\n"

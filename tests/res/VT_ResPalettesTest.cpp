@@ -25,7 +25,8 @@ TEST(Palettes, MissingFilesGiveGreyRampsAndGeneratedKindsAreMade) {
   ScratchFolder dir;
   TVTResPalettes pals;
   pals.LoadPalettes(dir.Path().string() + "/");
-  for (TVTPal p : {pal_map, pal_0, pal_set, pal_set2, pal_lin, pal2_mapgold, pal2_setup}) EXPECT_TRUE(IsGreyRamp(pals[p])) << int(p);
+  for (TVTPal p : {pal_map, pal_0, pal_set, pal_set2, pal_lin, pal2_mapgold, pal2_setup})
+    EXPECT_TRUE(IsGreyRamp(pals[p])) << int(p);
   EXPECT_EQ(pals[pal_lin].Color32(255), 0xFFFFFFFFu);
   EXPECT_EQ(pals[pal_bw].Color32(0), 0x00000000u);
   for (int i = 1; i < 256; ++i) EXPECT_EQ(pals[pal_bw].Color32(uint8_t(i)), 0xFFFFFFFFu) << i;
@@ -104,5 +105,6 @@ TEST(Palettes, UnreadableFileRaisesAndKeepsWhatWasLoadedBefore) {
   EXPECT_THROW(pals.LoadPalettes(dir.Path().string() + "/"), EVTFileError);
   EXPECT_EQ(pals[pal_map].Color32(1), 0xFF03FE01u);
   const auto& later = pals[pal_set].Data();
-  EXPECT_TRUE(std::all_of(later.begin(), later.end(), [](uint8_t b) { return b == 0; })) << "later palettes are not reached";
+  EXPECT_TRUE(std::all_of(later.begin(), later.end(), [](uint8_t b) { return b == 0; }))
+      << "later palettes are not reached";
 }

@@ -69,16 +69,19 @@ TEST(RXArchive, AnEmptyArchiveHasOnlyTheUnusedEntry) {
 
 // Every cut of a whole archive is an error that says where the bytes ran out.
 TEST(RXArchive, EveryShortArchiveNamesWhereItEnds) {
-  const std::vector<uint8_t> whole = RXContent({IndexedSprite(2, 2, 0, 0, 1), EmptySlot(), IndexedSprite(1, 3, 0, 0, 9)});
+  const std::vector<uint8_t> whole =
+      RXContent({IndexedSprite(2, 2, 0, 0, 1), EmptySlot(), IndexedSprite(1, 3, 0, 0, 9)});
   ASSERT_EQ(whole.size(), 4u + 3 + 12 + 4 + 12 + 3);
   struct Range {
     size_t from, to;  // cut lengths [from, to)
     const char* where;
   };
-  const Range ranges[] = {{0, 4, "the sprite count"}, {4, 7, "the sprite flags"}, {7, 23, "sprite 1"}, {23, 38, "sprite 3"}};
+  const Range ranges[] = {
+      {0, 4, "the sprite count"}, {4, 7, "the sprite flags"}, {7, 23, "sprite 1"}, {23, 38, "sprite 3"}};
   for (const Range& r : ranges)
     for (size_t cut = r.from; cut < r.to; ++cut)
-      EXPECT_EQ(ReadError({whole.begin(), whole.begin() + ptrdiff_t(cut)}), std::string("'test.rx' ends inside ") + r.where)
+      EXPECT_EQ(ReadError({whole.begin(), whole.begin() + ptrdiff_t(cut)}),
+                std::string("'test.rx' ends inside ") + r.where)
           << cut;
   EXPECT_EQ(ReadError(whole), "");
 }

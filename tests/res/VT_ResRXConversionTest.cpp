@@ -109,34 +109,32 @@ TEST_P(PaletteExpansion, ChoosesPaletteAndTeamColour) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PaletteExpansion,
-    ::testing::Values(
-        ExpansionCase{"UnitsTeamWhite", rxUnits, 1, 27, true, pal_0},
-        ExpansionCase{"TreesHaveNoTeamColour", rxTrees, 1, 27, false, pal_0},
-        ExpansionCase{"HousesUpTo400HaveNone", rxHouses, 399, 24, false, pal_lin},
-        ExpansionCase{"House400", rxHouses, 400, 24, false, pal_lin},
-        ExpansionCase{"House401", rxHouses, 401, 24, true, pal_0},
-        ExpansionCase{"House402DefaultPalette", rxHouses, 402, 31, false, pal_0},
-        ExpansionCase{"House665IsLinear", rxHouses, 665, 30, false, pal_lin},
-        ExpansionCase{"Gui141", rxGui, 141, 25, true, pal_0},
-        ExpansionCase{"Gui154", rxGui, 154, 26, true, pal_0},
-        ExpansionCase{"Gui155", rxGui, 155, 25, false, pal_0},
-        ExpansionCase{"Gui140", rxGui, 140, 25, false, pal_0},
-        ExpansionCase{"Gui521", rxGui, 521, 28, true, pal_0},
-        ExpansionCase{"Gui550", rxGui, 550, 29, true, pal_0},
-        ExpansionCase{"Gui551", rxGui, 551, 29, false, pal_0},
-        ExpansionCase{"GuiMain1", rxGuiMain, 1, 5, false, pal2_setup},
-        ExpansionCase{"GuiMain9", rxGuiMain, 9, 5, false, pal_set2},
-        ExpansionCase{"GuiMain16", rxGuiMain, 16, 5, false, pal_map},
-        ExpansionCase{"GuiMain24", rxGuiMain, 24, 5, false, pal2_mapgold},
-        ExpansionCase{"GuiMain25", rxGuiMain, 25, 5, false, pal2_setup},
-        ExpansionCase{"GuiMain30", rxGuiMain, 30, 5, false, pal_map},
-        ExpansionCase{"GuiMain38", rxGuiMain, 38, 27, false, pal_lin},
-        ExpansionCase{"GuiMain40", rxGuiMain, 40, 5, false, pal_lin},
-        ExpansionCase{"GuiMainBeyondTable", rxGuiMain, 41, 5, false, pal_0},
-        ExpansionCase{"IndexZeroIsTransparent", rxUnits, 1, 0, false, pal_0}),
-    [](const auto& aInfo) { return std::string(aInfo.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, PaletteExpansion,
+                         ::testing::Values(ExpansionCase{"UnitsTeamWhite", rxUnits, 1, 27, true, pal_0},
+                                           ExpansionCase{"TreesHaveNoTeamColour", rxTrees, 1, 27, false, pal_0},
+                                           ExpansionCase{"HousesUpTo400HaveNone", rxHouses, 399, 24, false, pal_lin},
+                                           ExpansionCase{"House400", rxHouses, 400, 24, false, pal_lin},
+                                           ExpansionCase{"House401", rxHouses, 401, 24, true, pal_0},
+                                           ExpansionCase{"House402DefaultPalette", rxHouses, 402, 31, false, pal_0},
+                                           ExpansionCase{"House665IsLinear", rxHouses, 665, 30, false, pal_lin},
+                                           ExpansionCase{"Gui141", rxGui, 141, 25, true, pal_0},
+                                           ExpansionCase{"Gui154", rxGui, 154, 26, true, pal_0},
+                                           ExpansionCase{"Gui155", rxGui, 155, 25, false, pal_0},
+                                           ExpansionCase{"Gui140", rxGui, 140, 25, false, pal_0},
+                                           ExpansionCase{"Gui521", rxGui, 521, 28, true, pal_0},
+                                           ExpansionCase{"Gui550", rxGui, 550, 29, true, pal_0},
+                                           ExpansionCase{"Gui551", rxGui, 551, 29, false, pal_0},
+                                           ExpansionCase{"GuiMain1", rxGuiMain, 1, 5, false, pal2_setup},
+                                           ExpansionCase{"GuiMain9", rxGuiMain, 9, 5, false, pal_set2},
+                                           ExpansionCase{"GuiMain16", rxGuiMain, 16, 5, false, pal_map},
+                                           ExpansionCase{"GuiMain24", rxGuiMain, 24, 5, false, pal2_mapgold},
+                                           ExpansionCase{"GuiMain25", rxGuiMain, 25, 5, false, pal2_setup},
+                                           ExpansionCase{"GuiMain30", rxGuiMain, 30, 5, false, pal_map},
+                                           ExpansionCase{"GuiMain38", rxGuiMain, 38, 27, false, pal_lin},
+                                           ExpansionCase{"GuiMain40", rxGuiMain, 40, 5, false, pal_lin},
+                                           ExpansionCase{"GuiMainBeyondTable", rxGuiMain, 41, 5, false, pal_0},
+                                           ExpansionCase{"IndexZeroIsTransparent", rxUnits, 1, 0, false, pal_0}),
+                         [](const auto& aInfo) { return std::string(aInfo.param.what); });
 
 TEST_F(RXConversion, TeamColourTableAndPixelOrder) {
   TVTSpritePackEdit pack(rxUnits, fPalettes);
@@ -495,12 +493,13 @@ TEST_F(RXConversion, CountFileMissingOrDamagedChangesNothing) {
   const std::string path = folder.string() + "/";
 
   pack.LoadFromFolder((fDir / "no such folder").string() + "/");
-  pack.LoadFromFolder(path);  // no 4.txt
+  pack.LoadFromFolder(path);           // no 4.txt
   WriteFile(folder / "3.txt", {'2'});  // another kind's count
   pack.LoadFromFolder(path);
   EXPECT_EQ(pack.RXData().Count, 1);
 
-  for (const std::string& text : std::vector<std::string>{"lots", "-4", "2000000", std::string(CountFileHead, ' ') + "5"}) {
+  for (const std::string& text :
+       std::vector<std::string>{"lots", "-4", "2000000", std::string(CountFileHead, ' ') + "5"}) {
     SCOPED_TRACE(text.substr(0, 10));
     WriteFile(folder / "4.txt", std::vector<uint8_t>(text.begin(), text.end()));
     EXPECT_THROW(pack.LoadFromFolder(path), EVTStreamError);

@@ -98,8 +98,10 @@ TEST_F(Atlases, OneSpriteGetsA512AtlasAtTheCorner) {
 }
 
 TEST_F(Atlases, ColourFormatFollowsAlphaShadowsAndTheKind) {
-  for (auto [rt, alpha, format] : {std::tuple{rxUnits, true, tf_RGBA8}, {rxGui, true, tf_RGBA8},
-                                   {rxUnits, false, tf_RGB5A1}, {rxGuiMain, true, tf_RGB5A1},
+  for (auto [rt, alpha, format] : {std::tuple{rxUnits, true, tf_RGBA8},
+                                   {rxGui, true, tf_RGBA8},
+                                   {rxUnits, false, tf_RGB5A1},
+                                   {rxGuiMain, true, tf_RGB5A1},
                                    {rxTiles, true, tf_RGB5A1}}) {
     TestPack pack(rt, {{4, 4, true}});
     pack.MakeGFX(alpha, 1, false);
@@ -322,7 +324,8 @@ TEST_F(SpriteSet, MenuPhaseReadsTheAlphaArchiveOnlyForTheInterface) {
   EXPECT_EQ(fSet.Sprites(rxGuiMain).RXData().Count, 3);
   EXPECT_EQ(fSet.Sprites(rxTiles).RXData().Count, 3);
   EXPECT_EQ(fSteps, 3);
-  EXPECT_EQ(fCaptions, (std::vector<std::u16string>{u"Reading GUI ...", u"Reading GUIMain ...", u"Reading Tileset ..."}));
+  EXPECT_EQ(fCaptions,
+            (std::vector<std::u16string>{u"Reading GUI ...", u"Reading GUIMain ...", u"Reading Tileset ..."}));
   EXPECT_EQ(gSpriteTex[rxTiles][3].PxWidth, 4);  // atlases made at once
 }
 
@@ -333,7 +336,7 @@ TEST_F(SpriteSet, LoadSpritesOverloadsFromTheSpritesFolder) {
   std::vector<uint32_t> red(6, 0xFF0000FF);
   std::filesystem::create_directories(fDir / "Sprites");
   WritePngFile(3, 2, red, fDir / "Sprites" / "2_0002.png");  // houses are kind 2
-  EXPECT_TRUE(fSet.LoadSprites(rxHouses, true));  // no "_a" archive: the plain one
+  EXPECT_TRUE(fSet.LoadSprites(rxHouses, true));             // no "_a" archive: the plain one
   EXPECT_EQ(fSet.Sprites(rxHouses).RXData().Size[2], (TVTPointW{3, 2}));
   EXPECT_EQ(fSet.Sprites(rxHouses).RXData().RGBA[2], red);
 }

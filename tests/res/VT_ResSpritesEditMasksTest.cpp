@@ -186,9 +186,7 @@ TEST_F(HouseMasks, GrowFillsFullMaskPixelsFromTheirSmallestNeighbours) {
       {3, 1, {255, 255, 100}, {255, 100, 100}},  // from the right: one pixel
       {1, 3, {10, 255, 255}, {10, 10, 255}},     // from above: one pixel
       {1, 3, {255, 255, 10}, {10, 10, 10}},      // from below: runs on
-      {2, 2, {255, 255, 255, 10}, {10, 10, 10, 10}},
-      {2, 1, {255, 254}, {254, 254}},
-      {1, 1, {255}, {255}},
+      {2, 2, {255, 255, 255, 10}, {10, 10, 10, 10}}, {2, 1, {255, 254}, {254, 254}}, {1, 1, {255}, {255}},
   };
   for (const auto& c : cases) {
     At(SawmillWoodPicture) = Sprite(c.w, c.h, {}, c.in);
@@ -223,8 +221,9 @@ protected:
 
 TEST_F(SoftWater, TilePixelsUnderWaterTakeTheirNeighboursMean) {
   // Tile 1, 3 x 2; its water sprite covers (1, 0) and (0, 1).
-  At(1) = Sprite(3, 2, {0x000000FF, 0x12345678, 0x00000000,  //
-                        0x00000000, 0x00000011, 0x00000000});
+  At(1) = Sprite(3, 2,
+                 {0x000000FF, 0x12345678, 0x00000000,  //
+                  0x00000000, 0x00000011, 0x00000000});
   At(301) = Sprite(3, 2, {0, 1, 0, 1, 0, 0});
   // Tile 2 has no water sprite: unchanged.
   At(2) = Sprite(2, 1, {0x10, 0x20});
@@ -267,9 +266,10 @@ TEST_F(SoftWater, WaterSpritesBecomeTranslucentWithAFringe) {
   At(400) = Sprite(3, 1, {0xFF0000FF, 0, 0xFF000000});
   At(401) = Sprite(3, 1, {0, 0, 0x01020304});
   // A plus shape around a hole.
-  At(402) = Sprite(3, 3, {0, 0xFF000010, 0,  //
-                          0xFF000020, 0, 0xFF000030,  //
-                          0, 0xFF000040, 0});
+  At(402) = Sprite(3, 3,
+                   {0, 0xFF000010, 0,           //
+                    0xFF000020, 0, 0xFF000030,  //
+                    0, 0xFF000040, 0});
   Load();
   fPack.SoftWater(fTileset);
   // Red (0xFF + 0) / 2 = 127.5 rounds to 128 (half to even), alpha 2 x 48.

@@ -158,8 +158,8 @@ TEST(SpriteExport, ImageMagickReadsTheExportedFiles) {
   EXPECT_EQ(info.out, "3 2 PNG");
   const auto raw = vttest::RunProcess(convert, {(dir / "4_0003.png").string(), "-depth", "8", "rgba:-"});
   ASSERT_EQ(raw.exitCode, 0) << raw.err;
-  const std::vector<uint32_t> want = {Rgba(1, 2, 3),          Rgba(250, 128, 0, 0), Rgba(255, 111, 111),
-                                      Rgba(96, 0, 0),         Rgba(7, 8, 9, 99),    Rgba(0, 0, 0, 255)};
+  const std::vector<uint32_t> want = {Rgba(1, 2, 3),  Rgba(250, 128, 0, 0), Rgba(255, 111, 111),
+                                      Rgba(96, 0, 0), Rgba(7, 8, 9, 99),    Rgba(0, 0, 0, 255)};
   ASSERT_EQ(raw.out.size(), want.size() * 4);
   for (size_t p = 0; p < want.size(); ++p) {
     uint32_t got;
@@ -312,11 +312,11 @@ TEST(SpriteOverload, FolderThenSubfolderThenMarkers) {
   WritePng(dir / "4_0002.png", 1, 1, {Rgba(2, 0, 0)});
   WritePng(dir / "4_0003.PNG", 1, 1, {Rgba(3, 0, 0)});
   WritePng(dir / "4_0007.png", 1, 1, {Rgba(7, 0, 0)});
-  WriteText(dir / "4_0007", "");                    // wins over the picture of its scan
+  WriteText(dir / "4_0007", "");                               // wins over the picture of its scan
   WritePng(dir / "4" / "4_0002.png", 1, 1, {Rgba(22, 0, 0)});  // the subfolder comes second
   WriteText(dir / "4" / "4_0003", "");
-  WritePng(dir / "3_0004.png", 1, 1, {Rgba(4, 0, 0)});         // another pack kind
-  WritePng(dir / "4_0005x.png", 1, 1, {Rgba(5, 0, 0)});        // not four digits then .png
+  WritePng(dir / "3_0004.png", 1, 1, {Rgba(4, 0, 0)});   // another pack kind
+  WritePng(dir / "4_0005x.png", 1, 1, {Rgba(5, 0, 0)});  // not four digits then .png
   WriteText(dir / "4_0002.txt", "1\n2\n");
   TestPack pack(rxGui);
   pack.Put(1, 1, 1, {Rgba(1, 0, 0)});
@@ -370,7 +370,8 @@ TEST(SpriteOverload, RefusedPictureStopsTheScanAtThatFile) {
 TEST(SpriteRoundTrip, ExportThenOverloadGivesBackColoursMasksAndPivots) {
   TestPack source(rxTiles);
   std::vector<uint32_t> colours;
-  for (uint32_t p = 0; p < 12; ++p) colours.push_back(Rgba(uint8_t(p * 20), uint8_t(255 - p), uint8_t(p * 7), uint8_t(p * 21 + 3)));
+  for (uint32_t p = 0; p < 12; ++p)
+    colours.push_back(Rgba(uint8_t(p * 20), uint8_t(255 - p), uint8_t(p * 7), uint8_t(p * 21 + 3)));
   source.Put(1, 4, 3, colours, {}, {-12, 7});
   // Team colour: white with 144 loses one step; dark keeps 96; 255 stays.
   source.Put(2, 3, 1, {White, Dark, Rgba(30, 60, 90)}, {144, 96, 0}, {5, -6});

@@ -41,8 +41,10 @@ void ExpectSprite(const TRXData& aData, int32_t aIndex, const TestSprite& aWant)
   EXPECT_EQ(aData.Pivot[aIndex], (TVTPoint{aWant.pivotX, aWant.pivotY}));
   EXPECT_EQ(aData.RGBA[aIndex], aWant.rgba);
   EXPECT_EQ(bool(aData.HasMask[aIndex]), aWant.hasMask != 0);
-  if (aWant.hasMask) EXPECT_EQ(aData.Mask[aIndex], aWant.mask);
-  else EXPECT_EQ(aData.Mask[aIndex], std::vector<uint8_t>(aWant.rgba.size(), 0));
+  if (aWant.hasMask)
+    EXPECT_EQ(aData.Mask[aIndex], aWant.mask);
+  else
+    EXPECT_EQ(aData.Mask[aIndex], std::vector<uint8_t>(aWant.rgba.size(), 0));
 }
 
 // A zlib stream holding aPrefix in full, followed by an invalid block.
@@ -142,7 +144,8 @@ TEST_P(RXXLoad, CountBelowZeroOrBeyondTheLimitIsAnErrorAndChangesNothing) {
   struct Case {
     int32_t count, startingIndex;
   };
-  for (const Case& c : {Case{-1, 1}, Case{TVTReadLimits{}.MaxSpriteCount + 1, 1}, Case{TVTReadLimits{}.MaxSpriteCount, 2}, Case{0x7FFFFFFF, 5}}) {
+  for (const Case& c : {Case{-1, 1}, Case{TVTReadLimits{}.MaxSpriteCount + 1, 1},
+                        Case{TVTReadLimits{}.MaxSpriteCount, 2}, Case{0x7FFFFFFF, 5}}) {
     SCOPED_TRACE(std::to_string(c.count) + " from " + std::to_string(c.startingIndex));
     TVTSpritePack pack(rxGui);
     Load(pack, Deflate(RXXContent({CountingSprite(1, 1, 3, false)})));
@@ -222,8 +225,8 @@ TEST_P(RXXLoad, TruncatedArchiveKeepsWhatArrivedAndRaisesNothing) {
   const size_t s2 = 4 + 3 + (12 + 16 + 1 + 4);  // where sprite 2's record starts
   // What sprite 2 (3 x 2, pivot (-1, -2), pixels 50..55, mask p * 7) holds
   // when its record is cut at each point: the bytes that arrived over zeros.
-  auto two = [&](uint16_t aWidth, uint16_t aHeight, int32_t aPivotX, int32_t aPivotY, size_t aPixels,
-                 uint8_t aHasMask, size_t aMaskBytes) {
+  auto two = [&](uint16_t aWidth, uint16_t aHeight, int32_t aPivotX, int32_t aPivotY, size_t aPixels, uint8_t aHasMask,
+                 size_t aMaskBytes) {
     TestSprite t = EmptySlot(1);
     t.width = aWidth;
     t.height = aHeight;

@@ -15,8 +15,8 @@
 #include "VT_Errors.h"
 #include "VT_ExchangeFolder.h"
 #include "VT_ResSprites.h"
-#include "VT_SpriteDiff.h"
 #include "VT_ResTexts.h"
+#include "VT_SpriteDiff.h"
 #include "VT_TextureSink.h"
 
 using namespace vt;
@@ -33,7 +33,8 @@ public:
       fRXData.Flag[i] = i % 11 == 0 ? 0 : 1;
       fRXData.Size[i] = {w, h};
       fRXData.Pivot[i] = {-i, i % 13};
-      for (uint32_t p = 0; p < uint32_t(w) * h; ++p) fRXData.RGBA[i].push_back(0xFF000000u | (uint32_t(i) * 977u + p * 31u));
+      for (uint32_t p = 0; p < uint32_t(w) * h; ++p)
+        fRXData.RGBA[i].push_back(0xFF000000u | (uint32_t(i) * 977u + p * 31u));
       fRXData.Mask[i].assign(size_t(w) * h, 0);
     }
   }
@@ -104,15 +105,18 @@ protected:
   void WritePack(const std::string& aName, int aCount) {
     std::vector<sprite_fixtures::TestSprite> sprites;
     for (int i = 0; i < aCount; ++i)
-      sprites.push_back(sprite_fixtures::CountingSprite(uint16_t(8 + i % 9), uint16_t(5 + i % 4), uint32_t(i) << 12, i % 2));
+      sprites.push_back(
+          sprite_fixtures::CountingSprite(uint16_t(8 + i % 9), uint16_t(5 + i % 4), uint32_t(i) << 12, i % 2));
     sprite_fixtures::WriteFile(fDir / "data" / "Sprites" / (aName + ".rxx"),
                                sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites)));
   }
   std::unique_ptr<TVTResSprites> NewSet() {
-    return std::make_unique<TVTResSprites>([this] { ++fSteps; }, [this](const std::u16string& aText) {
-      if (aText == fFailingCaption) throw std::runtime_error("the caption cannot be shown");
-      fCaptions.push_back(aText);
-    });
+    return std::make_unique<TVTResSprites>([this] { ++fSteps; },
+                                           [this](const std::u16string& aText) {
+                                             if (aText == fFailingCaption)
+                                               throw std::runtime_error("the caption cannot be shown");
+                                             fCaptions.push_back(aText);
+                                           });
   }
   // Runs the main thread's idle work until the phase completes.
   static void PumpUntilComplete(TVTResSprites& aSet) {
@@ -276,7 +280,7 @@ TEST_F(GamePhaseTextures, ForcedReloadDropsTheAtlasesOfAWaitingPack) {
   WaitUntil([&] {
     set->UpdateStateIdle();
     return !fCaptions.empty();
-  });  // the trees: nothing to hand over
+  });                                               // the trees: nothing to hand over
   WaitUntil([&] { return set->LoaderWaiting(); });  // the houses, built and waiting
 
   set->LoadGameResources(false, true);
@@ -300,8 +304,8 @@ TEST_F(GamePhaseTextures, FailedHandOverLeavesTheSetUsable) {
   };
   const std::filesystem::path exportFolder = fDir.Path() / "Export";
   const std::vector<Fault> faults = {
-      {"a caption callback raises",
-       [this] { fFailingCaption = gTexts.LookupText(634); }, [this] { fFailingCaption.reset(); }},
+      {"a caption callback raises", [this] { fFailingCaption = gTexts.LookupText(634); },
+       [this] { fFailingCaption.reset(); }},
       // A file where the atlas pictures' folder should go.
       {"an atlas picture cannot be written",
        [&] {

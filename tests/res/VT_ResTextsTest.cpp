@@ -24,13 +24,13 @@ TEST(ResTexts, LookupFallsBackFromUserToFallbackToDefault) {
     uint16_t index;
     std::u16string expected;
   } cases[] = {
-      {0, u"L0"},                                  // the user's language first
-      {1, u"F1"},                                  // empty in the user's: fallback
-      {2, u"D2"},                                  // only the default has it
-      {3, u"L3"},                                  // beyond the fallback's array, still the user's
-      {5, u"D5"},                                  // beyond the first two arrays
-      {4, u"~~~String 4 out of range!~~~"},        // empty everywhere
-      {6, u"~~~String 6 out of range!~~~"},        // beyond every array
+      {0, u"L0"},                            // the user's language first
+      {1, u"F1"},                            // empty in the user's: fallback
+      {2, u"D2"},                            // only the default has it
+      {3, u"L3"},                            // beyond the fallback's array, still the user's
+      {5, u"D5"},                            // beyond the first two arrays
+      {4, u"~~~String 4 out of range!~~~"},  // empty everywhere
+      {6, u"~~~String 6 out of range!~~~"},  // beyond every array
       {65535, u"~~~String 65535 out of range!~~~"},
   };
   for (const auto& c : cases) EXPECT_EQ(texts.LookupText(c.index), c.expected) << c.index;

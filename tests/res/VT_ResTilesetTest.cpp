@@ -27,8 +27,9 @@ struct TClassification {
 TEST(Tileset, ClassificationsAtTheirEdgesAndOverlaps) {
   using T = TVTResTileset;
   const TClassification table[] = {
-      {"water", T::TileIsWater, {{47, 0}, {48, 1}, {49, 0}, {114, 1}, {119, 1}, {195, 0}, {211, 1}, {212, 0},
-                                 {244, 1}, {255, 0}, {0, 0}}},
+      {"water",
+       T::TileIsWater,
+       {{47, 0}, {48, 1}, {49, 0}, {114, 1}, {119, 1}, {195, 0}, {211, 1}, {212, 0}, {244, 1}, {255, 0}, {0, 0}}},
       {"ice", T::TileIsIce, {{3, 0}, {4, 1}, {10, 1}, {22, 1}, {23, 1}, {24, 0}, {44, 1}, {45, 0}}},
       {"sand", T::TileIsSand, {{30, 0}, {31, 1}, {33, 1}, {34, 0}, {101, 0}, {117, 1}, {189, 1}, {190, 0}}},
       {"stone", T::TileIsStone, {{127, 0}, {128, 1}, {132, 5}, {133, 1}, {134, 2}, {136, 4}, {137, 5}, {138, 0}}},
@@ -36,14 +37,28 @@ TEST(Tileset, ClassificationsAtTheirEdgesAndOverlaps) {
       {"coal", T::TileIsCoal, {{151, 0}, {152, 1}, {155, 4}, {156, 0}}},
       {"iron", T::TileIsIron, {{147, 0}, {148, 1}, {151, 4}, {152, 0}}},
       {"gold", T::TileIsGold, {{143, 0}, {144, 1}, {147, 4}, {148, 0}}},
-      {"soil", T::TileIsSoil, {{0, 1}, {3, 1}, {4, 0}, {7, 0}, {16, 1}, {21, 1}, {22, 0}, {47, 1}, {49, 1},
-                                {55, 1}, {59, 0}, {64, 1}, {69, 1}, {70, 0}, {98, 1}, {99, 0}, {220, 1},
-                                {247, 1}, {248, 0}, {255, 0}}},
+      {"soil", T::TileIsSoil, {{0, 1},  {3, 1},  {4, 0},   {7, 0},   {16, 1},  {21, 1}, {22, 0},
+                               {47, 1}, {49, 1}, {55, 1},  {59, 0},  {64, 1},  {69, 1}, {70, 0},
+                               {98, 1}, {99, 0}, {220, 1}, {247, 1}, {248, 0}, {255, 0}}},
       {"corn field", T::TileIsCornField, {{58, 0}, {59, 1}, {63, 1}, {64, 0}}},
       {"wine field", T::TileIsWineField, {{54, 0}, {55, 1}, {56, 0}}},
-      {"factorable", T::TileIsFactorable, {{0, 1}, {7, 0}, {8, 1}, {143, 1}, {144, 0}, {151, 0}, {152, 1},
-                                            {155, 1}, {156, 0}, {165, 0}, {166, 1}, {206, 0}, {207, 1},
-                                            {208, 1}, {255, 1}}},
+      {"factorable",
+       T::TileIsFactorable,
+       {{0, 1},
+        {7, 0},
+        {8, 1},
+        {143, 1},
+        {144, 0},
+        {151, 0},
+        {152, 1},
+        {155, 1},
+        {156, 0},
+        {165, 0},
+        {166, 1},
+        {206, 0},
+        {207, 1},
+        {208, 1},
+        {255, 1}}},
   };
   for (const auto& c : table)
     for (const auto& [tile, expected] : c.cases) EXPECT_EQ(c.test(uint8_t(tile)), expected) << c.name << " " << tile;
@@ -60,11 +75,11 @@ TEST(Tileset, EveryClassificationOverAllTiles) {
     std::function<int(uint8_t)> test;
     int64_t expected;
   } table[] = {
-      {"water", T::TileIsWater, 3181},     {"ice", T::TileIsIce, 121},
-      {"sand", T::TileIsSand, 2047},       {"stone", T::TileIsStone, 4025},
-      {"snow", T::TileIsSnow, 1977},       {"coal", T::TileIsCoal, 1550},
-      {"iron", T::TileIsIron, 1510},       {"gold", T::TileIsGold, 1470},
-      {"soil", T::TileIsSoil, 4628},       {"corn field", T::TileIsCornField, 310},
+      {"water", T::TileIsWater, 3181},        {"ice", T::TileIsIce, 121},
+      {"sand", T::TileIsSand, 2047},          {"stone", T::TileIsStone, 4025},
+      {"snow", T::TileIsSnow, 1977},          {"coal", T::TileIsCoal, 1550},
+      {"iron", T::TileIsIron, 1510},          {"gold", T::TileIsGold, 1470},
+      {"soil", T::TileIsSoil, 4628},          {"corn field", T::TileIsCornField, 310},
       {"wine field", T::TileIsWineField, 56}, {"factorable", T::TileIsFactorable, 29130},
   };
   for (const auto& c : table) {
@@ -90,7 +105,7 @@ TEST(Tileset, MissingFileLeavesEmptyTables) {
 TEST(Tileset, ReadsWalkableAndRoadableFromTheFile) {
   ScratchFolder folder;
   PatternFileBuilder b;
-  b.SetEntry(0, 1, 1);    // walkable
+  b.SetEntry(0, 1, 1);  // walkable
   b.SetEntry(0, 2, 0);
   b.SetEntry(255, 1, 0);
   b.SetEntry(255, 2, 7);  // roadable: any non-zero byte

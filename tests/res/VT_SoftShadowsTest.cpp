@@ -75,11 +75,8 @@ TEST(SoftShadows, SinglePixelSpreadsInScanOrder) {
   TRXData rx = FiveByFive(pixels);
   TVTSoftShadowConverter(rx).ConvertShadows(1, true);
 
-  const Grid expected = {{{0, 0, 0, 0, 0},
-                          {0, 11, 46, 29, 0},
-                          {0, 36, 93, 57, 0},
-                          {0, 29, 46, 46, 0},
-                          {0, 0, 0, 0, 0}}};
+  const Grid expected = {
+      {{0, 0, 0, 0, 0}, {0, 11, 46, 29, 0}, {0, 36, 93, 57, 0}, {0, 29, 46, 46, 0}, {0, 0, 0, 0, 0}}};
   EXPECT_EQ(Alphas(rx), expected);
   for (uint32_t p : rx.RGBA[1]) EXPECT_EQ(p & 0xFFFFFF, 0u);
 }
@@ -185,16 +182,16 @@ TEST(SoftenShadowType, ByPackKindAndSpriteNumber) {
     int32_t id;
     TSoftenShadowType expected;
   } cases[] = {
-      {rxTrees, 1, sstOnlyShadow},    {rxTrees, 70000, sstOnlyShadow}, {rxHouses, 888, sstOnlyShadow},
-      {rxHouses, 889, sstBoth},       {rxHouses, 892, sstBoth},        {rxHouses, 893, sstOnlyShadow},
-      {rxHouses, 1614, sstOnlyShadow}, {rxHouses, 1615, sstBoth},      {rxHouses, 1638, sstBoth},
-      {rxHouses, 1639, sstOnlyShadow}, {rxUnits, 6250, sstOnlyShadow}, {rxUnits, 6251, sstBoth},
-      {rxUnits, 6314, sstBoth},       {rxUnits, 6315, sstOnlyShadow},  {rxGui, 104, sstNone},
-      {rxGui, 105, sstOnlyShadow},    {rxGui, 128, sstOnlyShadow},     {rxGui, 129, sstNone},
-      {rxGui, 249, sstOnlyShadow},    {rxGui, 281, sstOnlyShadow},     {rxGui, 282, sstNone},
-      {rxGui, 461, sstOnlyShadow},    {rxGui, 468, sstOnlyShadow},     {rxGui, 469, sstNone},
-      {rxGui, 659, sstNone},          {rxGui, 660, sstOnlyShadow},     {rxGui, 661, sstNone},
-      {rxGuiMain, 660, sstNone},      {rxCustom, 1, sstNone},          {rxTiles, 1, sstNone},
+      {rxTrees, 1, sstOnlyShadow},     {rxTrees, 70000, sstOnlyShadow}, {rxHouses, 888, sstOnlyShadow},
+      {rxHouses, 889, sstBoth},        {rxHouses, 892, sstBoth},        {rxHouses, 893, sstOnlyShadow},
+      {rxHouses, 1614, sstOnlyShadow}, {rxHouses, 1615, sstBoth},       {rxHouses, 1638, sstBoth},
+      {rxHouses, 1639, sstOnlyShadow}, {rxUnits, 6250, sstOnlyShadow},  {rxUnits, 6251, sstBoth},
+      {rxUnits, 6314, sstBoth},        {rxUnits, 6315, sstOnlyShadow},  {rxGui, 104, sstNone},
+      {rxGui, 105, sstOnlyShadow},     {rxGui, 128, sstOnlyShadow},     {rxGui, 129, sstNone},
+      {rxGui, 249, sstOnlyShadow},     {rxGui, 281, sstOnlyShadow},     {rxGui, 282, sstNone},
+      {rxGui, 461, sstOnlyShadow},     {rxGui, 468, sstOnlyShadow},     {rxGui, 469, sstNone},
+      {rxGui, 659, sstNone},           {rxGui, 660, sstOnlyShadow},     {rxGui, 661, sstNone},
+      {rxGuiMain, 660, sstNone},       {rxCustom, 1, sstNone},          {rxTiles, 1, sstNone},
       {rxTiles, 889, sstNone},
   };
   ASSERT_EQ(gUnitSpecs, nullptr) << "without unit data";
@@ -211,8 +208,8 @@ TEST(SoftenShadowType, UnitSpritesOfTheDitheredActionWithUnitData) {
       for (auto& loop : action) std::fill(std::begin(loop.Step), std::end(loop.Step), int16_t(-1));
   TVTAnimLoop& horseman = (*specs)[ut_Horseman].Anim[123 - UnitActionFirst][dir_NW - dir_N];
   horseman.Count = 1;
-  horseman.Step[0] = 9;    // sprite 10
-  horseman.Step[29] = 99;  // sprite 100, beyond Count: still tested
+  horseman.Step[0] = 9;                                            // sprite 10
+  horseman.Step[29] = 99;                                          // sprite 100, beyond Count: still tested
   (*specs)[ut_Serf].Anim[122 - UnitActionFirst][0].Step[0] = 199;  // another action
   (*specs)[ut_Wolf].Anim[123 - UnitActionFirst][0].Step[0] = 299;  // not among ut_Serf .. ut_Horseman
   ScopedGlobal units(gUnitSpecs, std::move(specs));

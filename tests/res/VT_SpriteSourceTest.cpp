@@ -12,8 +12,8 @@
 
 using namespace vt;
 using namespace sprite_fixtures;
-using vt::fixtures::ScratchFolder;
 using ::testing::HasSubstr;
+using vt::fixtures::ScratchFolder;
 
 namespace {
 
@@ -71,9 +71,7 @@ TEST(SpriteSource, WhatTheFormsReadersRefuseIsRefusedBeforeThePackChanges) {
   const struct {
     const char* name;
     const char* message;
-  } cases[] = {{"missing.rxx", "No such file"},
-               {"notes.txt", "Not a sprite archive"},
-               {"painted", "count"}};
+  } cases[] = {{"missing.rxx", "No such file"}, {"notes.txt", "Not a sprite archive"}, {"painted", "count"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TVTSpritePackEdit pack(rxUnits, f.palettes);

@@ -7,11 +7,11 @@ namespace sprite_fixtures {
 namespace {
 
 // 3 x 5 digits, one row per string, '#' set.
-constexpr const char* Digits[10][5] = {
-    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
-    {"###", "..#", "###", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
-    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."}, {"###", "#.#", "###", "#.#", "###"},
-    {"###", "#.#", "###", "..#", "###"}};
+constexpr const char* Digits[10][5] = {{"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"},
+                                       {"###", "..#", "###", "#..", "###"}, {"###", "..#", "###", "..#", "###"},
+                                       {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+                                       {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."},
+                                       {"###", "#.#", "###", "#.#", "###"}, {"###", "#.#", "###", "..#", "###"}};
 
 TestSprite Icon(int32_t aNumber) {
   const int w = IconWidth(aNumber), h = IconHeight(aNumber);
@@ -64,8 +64,12 @@ bool IsHouseIcon(int32_t aNumber) { return aNumber >= 301 && aNumber <= 329; }
 bool IsWareIcon(int32_t aNumber) { return (aNumber >= 351 && aNumber <= 378) || aNumber == 154; }
 }  // namespace
 
-int IconWidth(int32_t aNumber) { return IsHouseIcon(aNumber) ? 90 : IsWareIcon(aNumber) ? 22 + aNumber % 5 : 28 + aNumber % 9; }
-int IconHeight(int32_t aNumber) { return IsHouseIcon(aNumber) ? 75 : IsWareIcon(aNumber) ? 20 + aNumber % 5 : 30 + aNumber % 7; }
+int IconWidth(int32_t aNumber) {
+  return IsHouseIcon(aNumber) ? 90 : IsWareIcon(aNumber) ? 22 + aNumber % 5 : 28 + aNumber % 9;
+}
+int IconHeight(int32_t aNumber) {
+  return IsHouseIcon(aNumber) ? 75 : IsWareIcon(aNumber) ? 20 + aNumber % 5 : 30 + aNumber % 7;
+}
 
 namespace {
 

@@ -10,8 +10,8 @@
 namespace sprite_fixtures {
 
 struct GameFolderOptions {
-  int32_t spriteCount = 700;        // sprites in GUI.rxx
-  std::set<int32_t> emptySlots;     // sprite numbers written with flag 0
+  int32_t spriteCount = 700;     // sprites in GUI.rxx
+  std::set<int32_t> emptySlots;  // sprite numbers written with flag 0
   bool withPalettes = true;
   bool withSprites = true;
 };

@@ -10,8 +10,7 @@ void HousesDatBuilder::PutAt(size_t aOffset, int64_t aValue, int aSize) {
   for (int i = 0; i < aSize; ++i) fBytes.at(aOffset + size_t(i)) = uint8_t(uint64_t(aValue) >> (8 * i));
 }
 
-void HousesDatBuilder::PutLoop(size_t aOffset, const std::vector<int16_t>& aSteps, int aCount, int aMoveX,
-                               int aMoveY) {
+void HousesDatBuilder::PutLoop(size_t aOffset, const std::vector<int16_t>& aSteps, int aCount, int aMoveX, int aMoveY) {
   for (size_t i = 0; i < aSteps.size(); ++i) PutAt(aOffset + 2 * i, aSteps[i], 2);
   PutAt(aOffset + 60, aCount, 2);
   PutAt(aOffset + 62, aMoveX, 4);

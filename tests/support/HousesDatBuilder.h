@@ -18,12 +18,40 @@ public:
 
   // Offsets inside one record.
   enum Field : size_t {
-    StonePic = 0, WoodPic = 2, WoodPal = 4, StonePal = 6, SupplyIn = 8, SupplyOut = 48, Anim = 88,
-    WoodPicSteps = 1418, StonePicSteps = 1420, A1 = 1422, EntranceOffsetX = 1424, EntranceOffsetY = 1425,
-    EntranceOffsetXpx = 1426, EntranceOffsetYpx = 1427, BuildArea = 1428, WoodCost = 1528, StoneCost = 1529,
-    BuildSupply = 1530, A5 = 1626, SizeArea = 1628, SizeX = 1630, SizeY = 1631, Sx2 = 1632, Sy2 = 1633,
-    WorkerWork = 1634, WorkerRest = 1636, ResInput = 1638, ResOutput = 1642, ResProductionX = 1646,
-    MaxHealth = 1647, Sight = 1649, OwnerType = 1651, Foot1 = 1652, Foot2 = 1664
+    StonePic = 0,
+    WoodPic = 2,
+    WoodPal = 4,
+    StonePal = 6,
+    SupplyIn = 8,
+    SupplyOut = 48,
+    Anim = 88,
+    WoodPicSteps = 1418,
+    StonePicSteps = 1420,
+    A1 = 1422,
+    EntranceOffsetX = 1424,
+    EntranceOffsetY = 1425,
+    EntranceOffsetXpx = 1426,
+    EntranceOffsetYpx = 1427,
+    BuildArea = 1428,
+    WoodCost = 1528,
+    StoneCost = 1529,
+    BuildSupply = 1530,
+    A5 = 1626,
+    SizeArea = 1628,
+    SizeX = 1630,
+    SizeY = 1631,
+    Sx2 = 1632,
+    Sy2 = 1633,
+    WorkerWork = 1634,
+    WorkerRest = 1636,
+    ResInput = 1638,
+    ResOutput = 1642,
+    ResProductionX = 1646,
+    MaxHealth = 1647,
+    Sight = 1649,
+    OwnerType = 1651,
+    Foot1 = 1652,
+    Foot2 = 1664
   };
 
   HousesDatBuilder() : fBytes(FileSize, 0) {}

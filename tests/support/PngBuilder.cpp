@@ -23,7 +23,8 @@ void PutChunk(std::vector<uint8_t>& aOut, const char* aType, const std::vector<u
 
 int Channels(PngColorType aType) {
   switch (aType) {
-    case pngGrey: case pngPalette: return 1;
+    case pngGrey:
+    case pngPalette: return 1;
     case pngGreyAlpha: return 2;
     case pngRGB: return 3;
     case pngRGBA: return 4;

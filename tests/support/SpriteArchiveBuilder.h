@@ -13,10 +13,10 @@ struct TestSprite {
   uint8_t flag = 1;  // a record is written only for flag 1
   uint16_t width = 0, height = 0;
   int32_t pivotX = 0, pivotY = 0;
-  std::vector<uint32_t> rgba;     // RXX pixels, width * height
+  std::vector<uint32_t> rgba;  // RXX pixels, width * height
   uint8_t hasMask = 0;
-  std::vector<uint8_t> mask;      // written when hasMask != 0
-  std::vector<uint8_t> indices;   // RX palette indices, width * height
+  std::vector<uint8_t> mask;     // written when hasMask != 0
+  std::vector<uint8_t> indices;  // RX palette indices, width * height
 };
 
 // A w x h sprite whose pixel p is aFirst + p (so every pixel differs), with a

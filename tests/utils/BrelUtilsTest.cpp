@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -87,9 +87,20 @@ TEST(BrelUtils, ChecksumInPiecesEqualsTheWhole) {
   };
   const size_t end = data.size();
   const Split splits[] = {
-      {1, 1, 64u << 10}, {wrap - 300, 1, wrap + 300},  // byte by byte: at the start and across the wrap
-      {0, 31, end}, {0, 32, end}, {0, 33, end}, {0, 8191, end}, {0, 8192, end}, {0, 8193, end}, {0, 262144, end},
-      {0, 1000003, end}, {wrap - 1, 8192, end}, {wrap, 8192, end}, {wrap + 1, 8192, end}, {wrap - 5, 7, wrap + 5000},
+      {1, 1, 64u << 10},
+      {wrap - 300, 1, wrap + 300},  // byte by byte: at the start and across the wrap
+      {0, 31, end},
+      {0, 32, end},
+      {0, 33, end},
+      {0, 8191, end},
+      {0, 8192, end},
+      {0, 8193, end},
+      {0, 262144, end},
+      {0, 1000003, end},
+      {wrap - 1, 8192, end},
+      {wrap, 8192, end},
+      {wrap + 1, 8192, end},
+      {wrap - 5, 7, wrap + 5000},
       {wrap - 8192 * 3 + 17, 65536, end},
   };
   for (const Split& split : splits) {

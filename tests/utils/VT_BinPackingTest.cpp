@@ -109,9 +109,9 @@ TEST(BinPack, ExchangeSortGivesItsOwnOrderForEqualSums) {
     std::vector<uint16_t> ExpectedIDs;
   };
   const TCase cases[] = {
-      {{{2, 3}, {4, 1}, {3, 4}}, {3, 2, 1}},          // sums 5, 5, 7: the equal pair is reversed
+      {{{2, 3}, {4, 1}, {3, 4}}, {3, 2, 1}},             // sums 5, 5, 7: the equal pair is reversed
       {{{2, 3}, {4, 1}, {3, 4}, {1, 4}}, {3, 2, 1, 4}},  // sums 5, 5, 7, 5: neither stable nor reversed
-      {{{0, 9}, {1, 1}, {5, 0}}, {1, 3, 2}},          // zero-sided items are sorted too
+      {{{0, 9}, {1, 1}, {5, 0}}, {1, 3, 2}},             // zero-sided items are sorted too
   };
   for (const TCase& c : cases) {
     TIndexSizeArray items = Items(c.Sizes);
@@ -155,12 +155,9 @@ TEST(BinPack, SpriteThatFitsOnlyWithoutItsMarginGetsAnOversizeAtlas) {
     TAtlas Expected;
   };
   const TCase cases[] = {
-      {{64, 10}, 1, {128, 16, {{1, 1, 1}}}},
-      {{10, 64}, 1, {16, 128, {{1, 1, 1}}}},
-      {{63, 63}, 1, {128, 128, {{1, 1, 1}}}},
-      {{62, 62}, 1, {64, 64, {{1, 1, 1}}}},  // just fits a standard atlas
-      {{32766, 1}, 1, {32768, 4, {{1, 1, 1}}}},
-      {{32768, 1}, 0, {32768, 1, {{1, 0, 0}}}},
+      {{64, 10}, 1, {128, 16, {{1, 1, 1}}}},    {{10, 64}, 1, {16, 128, {{1, 1, 1}}}},
+      {{63, 63}, 1, {128, 128, {{1, 1, 1}}}},   {{62, 62}, 1, {64, 64, {{1, 1, 1}}}},  // just fits a standard atlas
+      {{32766, 1}, 1, {32768, 4, {{1, 1, 1}}}}, {{32768, 1}, 0, {32768, 1, {{1, 0, 0}}}},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(Pack({c.Size}, 64, c.Pad), std::vector<TAtlas>{c.Expected}) << c.Size.X << "x" << c.Size.Y;
@@ -264,8 +261,8 @@ namespace {
 bool IsPowerOfTwo(uint32_t aValue) { return aValue != 0 && (aValue & (aValue - 1)) == 0; }
 
 // The first broken rule of a packing result, or "" when all hold.
-std::string FirstViolation(const TIndexSizeArray& aInput, const TIndexSizeArray& aSorted,
-                           const TBinArray& aOut, uint16_t aMaxSize, uint8_t aPad) {
+std::string FirstViolation(const TIndexSizeArray& aInput, const TIndexSizeArray& aSorted, const TBinArray& aOut,
+                           uint16_t aMaxSize, uint8_t aPad) {
   std::ostringstream why;
   std::map<uint16_t, TIndexItem> byID;
   for (const TIndexItem& item : aInput) byID[item.ID] = item;
@@ -321,8 +318,7 @@ std::string FirstViolation(const TIndexSizeArray& aInput, const TIndexSizeArray&
   for (const TIndexItem& item : aInput) {
     const int expected = item.X * item.Y != 0 ? 1 : 0;
     if (placedCount[item.ID] != expected) {
-      why << "sprite " << item.ID << " (" << item.X << "x" << item.Y << ") placed " << placedCount[item.ID]
-          << " times";
+      why << "sprite " << item.ID << " (" << item.X << "x" << item.Y << ") placed " << placedCount[item.ID] << " times";
       return why.str();
     }
   }

@@ -45,7 +45,7 @@ TEST(CommonUtils, RGBToHSL) {
       {255, 0, 255, 5.0f / 6, 1.0f, 0.5f},
       {255, 255, 255, 0.5f, 0.0f, 1.0f},
       {0, 0, 0, 0.5f, 0.0f, 0.0f},
-      {255, 255, 0, 1.0f / 6, 1.0f, 0.5f},  // red wins the tie for the maximum
+      {255, 255, 0, 1.0f / 6, 1.0f, 0.5f},                          // red wins the tie for the maximum
       {64, 128, 192, 7.0f / 12, 128.0f / 254.0f, 128.0f / 255.0f},  // lightness above one half
   };
   for (const auto& c : cases) {

@@ -66,8 +66,8 @@ TEST(Outline, MaskFullToItsEdgesOrTooSmallGivesNothing) {
   const TVTByte2Array cases[] = {
       Mask({"111", "111", "111"}),
       Mask({"1"}),
-      Mask({"0110"}),                // a single row: nothing is scanned
-      Mask({"0", "1", "0"}),         // a single column
+      Mask({"0110"}),         // a single row: nothing is scanned
+      Mask({"0", "1", "0"}),  // a single column
       TVTByte2Array{},
   };
   for (TVTByte2Array mask : cases) {

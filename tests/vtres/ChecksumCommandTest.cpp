@@ -44,12 +44,11 @@ TEST_F(ChecksumCommand, MatchesAnIndependentComputation) {
 #ifdef _WIN32
   GTEST_SKIP() << "the independent reader is Python on Linux";
 #endif
-  const auto expected = RunProcess("/usr/bin/python3",
-                                   {"-c",
-                                    "import sys,zlib\n"
-                                    "a=zlib.adler32(open(sys.argv[1],'rb').read())\n"
-                                    "print(((a&0xffff)<<16)|(a>>16))",
-                                    path});
+  const auto expected = RunProcess("/usr/bin/python3", {"-c",
+                                                        "import sys,zlib\n"
+                                                        "a=zlib.adler32(open(sys.argv[1],'rb').read())\n"
+                                                        "print(((a&0xffff)<<16)|(a>>16))",
+                                                        path});
   ASSERT_EQ(expected.exitCode, 0) << expected.err;
   const auto r = RunVtres({"checksum", path});
   EXPECT_EQ(r.exitCode, 0);
@@ -82,7 +81,8 @@ for i in range(0, len(d), 4096):
             a = (a + c) % M
             b = (a + b) % M % Base
 print(((a % Base) << 16) + b)
-)", path});
+)",
+                                                        path});
   ASSERT_EQ(expected.exitCode, 0) << expected.err;
   const auto r = RunVtres({"checksum", path});
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -113,17 +113,15 @@ TEST_F(ChecksumCommand, UsageAndHelp) {
     int exitCode;
   };
   const Case cases[] = {
-      {{"checksum"}, 2},
-      {{"checksum", "--frobnicate"}, 2},
-      {{}, 2},
-      {{"no-such-command"}, 2},
-      {{"checksum", "--help"}, 0},
-      {{"--help"}, 0},
+      {{"checksum"}, 2},        {{"checksum", "--frobnicate"}, 2}, {{}, 2},
+      {{"no-such-command"}, 2}, {{"checksum", "--help"}, 0},       {{"--help"}, 0},
   };
   for (const auto& c : cases) {
     const auto r = RunVtres(c.args);
     EXPECT_EQ(r.exitCode, c.exitCode) << ::testing::PrintToString(c.args);
-    if (c.exitCode == 0) EXPECT_NE(r.out.find("checksum"), std::string::npos);
-    else EXPECT_EQ(r.err.rfind("vtres: ", 0) == 0 || r.err.rfind("usage:", 0) == 0, true);
+    if (c.exitCode == 0)
+      EXPECT_NE(r.out.find("checksum"), std::string::npos);
+    else
+      EXPECT_EQ(r.err.rfind("vtres: ", 0) == 0 || r.err.rfind("usage:", 0) == 0, true);
   }
 }

@@ -18,10 +18,11 @@ uint32_t Sum(const std::vector<uint8_t>& aBytes) { return vt::StreamChecksum(aBy
 
 std::string Entry(int aId, int aFlag, int aWidth, int aHeight, int aPivotX, int aPivotY, bool aHasMask, uint32_t aRgba,
                   uint32_t aMask) {
-  return "{\"id\": " + std::to_string(aId) + ", \"flag\": " + std::to_string(aFlag) + ", \"width\": " +
-         std::to_string(aWidth) + ", \"height\": " + std::to_string(aHeight) + ", \"pivotX\": " + std::to_string(aPivotX) +
-         ", \"pivotY\": " + std::to_string(aPivotY) + ", \"hasMask\": " + (aHasMask ? "true" : "false") +
-         ", \"rgbaChecksum\": " + std::to_string(aRgba) + ", \"maskChecksum\": " + std::to_string(aMask) + "}";
+  return "{\"id\": " + std::to_string(aId) + ", \"flag\": " + std::to_string(aFlag) +
+         ", \"width\": " + std::to_string(aWidth) + ", \"height\": " + std::to_string(aHeight) +
+         ", \"pivotX\": " + std::to_string(aPivotX) + ", \"pivotY\": " + std::to_string(aPivotY) +
+         ", \"hasMask\": " + (aHasMask ? "true" : "false") + ", \"rgbaChecksum\": " + std::to_string(aRgba) +
+         ", \"maskChecksum\": " + std::to_string(aMask) + "}";
 }
 
 constexpr uint32_t EmptySum = 65536;
@@ -63,9 +64,10 @@ TEST(InfoCommand, TextTableHasOneRowPerSprite) {
   WriteFile(path, Deflate(RXXContent({a, EmptySlot()})));
   const auto r = RunVtres({"info", path});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out, path + ": 2 sprites\n"
-                          "     id flag  width height  pivotX  pivotY mask rgbaChecksum maskChecksum\n"
-                          "      1    1      1      1       0      -1  yes " +
+  EXPECT_EQ(r.out, path +
+                       ": 2 sprites\n"
+                       "     id flag  width height  pivotX  pivotY mask rgbaChecksum maskChecksum\n"
+                       "      1    1      1      1       0      -1  yes " +
                        std::string(12 - std::to_string(Sum(a.rgba)).size(), ' ') + std::to_string(Sum(a.rgba)) +
                        "        65537\n"
                        "      2    0      0      0       0       0   no        65536        65536\n");
@@ -88,7 +90,8 @@ TEST(InfoCommand, AnArchiveThatEndsEarlyIsListedWithAWarning) {
 
   const auto json = RunVtres({"info", path, "--json"});
   EXPECT_EQ(json.exitCode, 0);
-  EXPECT_TRUE(json.out.starts_with("{\"count\": 3, \"sprites\": [" + Entry(1, 1, 2, 2, -1, -2, true, Sum(first.rgba), Sum(first.mask))))
+  EXPECT_TRUE(json.out.starts_with("{\"count\": 3, \"sprites\": [" +
+                                   Entry(1, 1, 2, 2, -1, -2, true, Sum(first.rgba), Sum(first.mask))))
       << json.out;
   EXPECT_EQ(json.err, r.err);
 }
@@ -108,11 +111,11 @@ TEST(InfoCommand, BadInputPrintsNothingAndExplainsWhy) {
     int exitCode;
   };
   const auto at = [&](const char* aName) { return (dir / aName).string(); };
-  for (const Case& c : {Case{{"info", at("damaged.rxx"), "--json"}, 1}, Case{{"info", at("negative.rxx")}, 1},
-                        Case{{"info", at("short.rx")}, 1}, Case{{"info", at("hugecount.rx")}, 1},
-                        Case{{"info", at("none.rxx")}, 1}, Case{{"info", at("folder.rxx")}, 1},
-                        Case{{"info", at("picture.png")}, 2}, Case{{"info"}, 2},
-                        Case{{"info", at("short.rx"), "--xml"}, 2}}) {
+  for (const Case& c :
+       {Case{{"info", at("damaged.rxx"), "--json"}, 1}, Case{{"info", at("negative.rxx")}, 1},
+        Case{{"info", at("short.rx")}, 1}, Case{{"info", at("hugecount.rx")}, 1}, Case{{"info", at("none.rxx")}, 1},
+        Case{{"info", at("folder.rxx")}, 1}, Case{{"info", at("picture.png")}, 2}, Case{{"info"}, 2},
+        Case{{"info", at("short.rx"), "--xml"}, 2}}) {
     const auto r = RunVtres(c.args);
     SCOPED_TRACE(c.args.back());
     EXPECT_EQ(r.exitCode, c.exitCode);
@@ -160,7 +163,8 @@ TEST(InfoCommand, RXXMatchesAnIndependentReader) {
   ScratchFolder dir;
   std::vector<TestSprite> sprites;
   for (uint16_t k = 0; k < 12; ++k)
-    sprites.push_back(k % 5 == 3 ? EmptySlot(uint8_t(k % 2 * 2)) : CountingSprite(uint16_t(k + 1), uint16_t(13 - k), k * 977u, k % 2 == 0));
+    sprites.push_back(k % 5 == 3 ? EmptySlot(uint8_t(k % 2 * 2))
+                                 : CountingSprite(uint16_t(k + 1), uint16_t(13 - k), k * 977u, k % 2 == 0));
   const std::string path = (dir / "mixed.rxx").string();
   WriteFile(path, Deflate(RXXContent(sprites)));
 #ifdef _WIN32
@@ -182,7 +186,8 @@ for i in range(n):
         e.update(width=w, height=h, pivotX=x, pivotY=y, hasMask=m, rgbaChecksum=s(px), maskChecksum=s(mask))
     out.append(e)
 print(json.dumps(dict(count=n, sprites=out)))
-)", path});
+)",
+                                                                path});
   ASSERT_EQ(expected.exitCode, 0) << expected.err;
   const auto r = RunVtres({"info", path, "--json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;

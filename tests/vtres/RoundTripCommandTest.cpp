@@ -14,10 +14,10 @@
 #include "VT_ResSprites.h"
 
 using namespace sprite_fixtures;
+using ::testing::HasSubstr;
 using vt::fixtures::ReadWholeFile;
 using vt::fixtures::ScratchFolder;
 using vttest::RunVtres;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -86,9 +86,8 @@ TEST(RoundTripCommands, AnEditedPictureShowsInDiffAndInTheBuiltPack) {
 
   const auto built = RunVtres({"build", S(dir / "pics"), S(dir / "new.rxx"), "--kind", "units"});
   ASSERT_EQ(built.exitCode, 0) << built.err;
-  EXPECT_EQ(built.err, "vtres: warning: '" + S(dir / "pics" / "3_10001m.png") +
-                           "' is not the size of its picture '" + S(dir / "pics" / "3_10001.png") +
-                           "': the mask is dropped\n");
+  EXPECT_EQ(built.err, "vtres: warning: '" + S(dir / "pics" / "3_10001m.png") + "' is not the size of its picture '" +
+                           S(dir / "pics" / "3_10001.png") + "': the mask is dropped\n");
 
   for (const std::string& b : {S(dir / "pics"), S(dir / "new.rxx")}) {
     SCOPED_TRACE(b);
@@ -119,12 +118,14 @@ TEST(RoundTripCommands, SofteningAndOverloadFromAnExchangeFolder) {
   ASSERT_EQ(RunVtres({"build", S(dir / "pics"), S(dir / "soft.rxx"), "--soften-shadows"}).exitCode, 0);
   const auto softened = RunVtres({"diff", S(dir / "Trees.rxx"), S(dir / "soft.rxx")});
   EXPECT_EQ(softened.exitCode, 1);
-  EXPECT_EQ(softened.out, "sprite 1: pixels (1 of 256)\nsprite 2: pixels (30 of 36)\n2 sprites differ (2 changed, 0 added, 0 removed)\n");
+  EXPECT_EQ(
+      softened.out,
+      "sprite 1: pixels (1 of 256)\nsprite 2: pixels (30 of 36)\n2 sprites differ (2 changed, 0 added, 0 removed)\n");
 
   // An exchange folder as overload replaces the sprites it lists.
   WriteFile(dir / "Small.rxx", Deflate(RXXContent({CountingSprite(2, 2, 0xFF000000, false)})));
-  const auto over = RunVtres({"build", S(dir / "Small.rxx"), S(dir / "over.rxx"), "--kind", "trees", "--overload",
-                              S(dir / "pics")});
+  const auto over =
+      RunVtres({"build", S(dir / "Small.rxx"), S(dir / "over.rxx"), "--kind", "trees", "--overload", S(dir / "pics")});
   ASSERT_EQ(over.exitCode, 0) << over.err;
   EXPECT_EQ(over.out, "count 10002\n");
   EXPECT_EQ(RunVtres({"diff", S(dir / "Trees.rxx"), S(dir / "over.rxx")}).exitCode, 0);
@@ -140,7 +141,8 @@ TEST(RoundTripCommands, ArchivesThatEndEarly) {
   for (int k = 0; k < 20; ++k) cut += 269 + (k % 2 == 0 ? 64 : 0);
   content.resize(cut + 100);  // sprite 21 arrives in part
   WriteFile(dir / "GUI.rxx", Deflate(content));
-  const std::string warning = "vtres: warning: '" + S(dir / "GUI.rxx") + "' ends early; sprites from 21 on did not arrive";
+  const std::string warning =
+      "vtres: warning: '" + S(dir / "GUI.rxx") + "' ends early; sprites from 21 on did not arrive";
 
   const auto exported = RunVtres({"export", S(dir / "GUI.rxx"), S(dir / "pics")});
   EXPECT_EQ(exported.exitCode, 0);
@@ -199,10 +201,14 @@ TEST(RoundTripCommands, DiffExitCodes) {
   };
   const Case cases[] = {
       {{S(dir / "a.rxx"), S(dir / "a.rxx")}, 0, "the packs are equal (1 sprite)\n", ""},
-      {{S(dir / "a.rxx"), S(dir / "b.rxx")}, 1,
-       "sprite 2: added\n1 sprite differs (0 changed, 1 added, 0 removed); the count is 1 in A and 2 in B\n", ""},
-      {{S(dir / "b.rxx"), S(dir / "a.rxx")}, 1,
-       "sprite 2: removed\n1 sprite differs (0 changed, 0 added, 1 removed); the count is 2 in A and 1 in B\n", ""},
+      {{S(dir / "a.rxx"), S(dir / "b.rxx")},
+       1,
+       "sprite 2: added\n1 sprite differs (0 changed, 1 added, 0 removed); the count is 1 in A and 2 in B\n",
+       ""},
+      {{S(dir / "b.rxx"), S(dir / "a.rxx")},
+       1,
+       "sprite 2: removed\n1 sprite differs (0 changed, 0 added, 1 removed); the count is 2 in A and 1 in B\n",
+       ""},
       {{S(dir / "a.rxx"), S(dir / "missing.rxx")}, 2, "", "vtres: "},
       {{S(dir / "damaged.rxx"), S(dir / "a.rxx")}, 2, "", "vtres: "},
       {{S(dir / "a.rxx"), S(dir / "empty"), "--kind", "gui"}, 2, "", "vtres: "},
@@ -306,8 +312,8 @@ TEST(RoundTripCommands, ControlCharactersInNamesAreEscaped) {
 // sprites without masks, which painting keeps) alike.
 TEST(RoundTripCommands, EveryFormOfSourceReadsAlikeInEveryCommand) {
   ScratchFolder dir;
-  WriteFile(dir / "Units.rxx",
-            Deflate(RXXContent({CountingSprite(3, 2, 0xFF000010, false), EmptySlot(), CountingSprite(2, 2, 0xFF000700, false)})));
+  WriteFile(dir / "Units.rxx", Deflate(RXXContent({CountingSprite(3, 2, 0xFF000010, false), EmptySlot(),
+                                                   CountingSprite(2, 2, 0xFF000700, false)})));
   ASSERT_EQ(RunVtres({"export", S(dir / "Units.rxx"), S(dir / "lossless")}).exitCode, 0);
   ASSERT_EQ(RunVtres({"export", S(dir / "Units.rxx"), S(dir / "painted"), "--painted"}).exitCode, 0);
   for (const char* source : {"Units.rxx", "lossless", "painted"}) {

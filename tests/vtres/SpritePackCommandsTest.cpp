@@ -76,11 +76,11 @@ TEST(ExportCommand, KindComesFromTheNameOrTheOption) {
     int exitCode;
     const char* firstPicture;  // "" when nothing is written
   };
-  for (const Case& c : {Case{"GUI.rxx", {}, 0, "4_0001.png"}, Case{"gui_a.rxx", {}, 0, "4_0001.png"},
-                        Case{"Tileset.rxx", {}, 0, "7_0001.png"}, Case{"TREES.RXX", {}, 0, "1_0001.png"},
-                        Case{"mine.rxx", {"--kind", "units"}, 0, "3_0001.png"},
-                        Case{"GUI.rxx", {"--kind", "houses"}, 0, "2_0001.png"}, Case{"mine.rxx", {}, 2, ""},
-                        Case{"GUI.rxx", {"--kind", "castles"}, 2, ""}, Case{"gui.png", {}, 2, ""}}) {
+  for (const Case& c :
+       {Case{"GUI.rxx", {}, 0, "4_0001.png"}, Case{"gui_a.rxx", {}, 0, "4_0001.png"},
+        Case{"Tileset.rxx", {}, 0, "7_0001.png"}, Case{"TREES.RXX", {}, 0, "1_0001.png"},
+        Case{"mine.rxx", {"--kind", "units"}, 0, "3_0001.png"}, Case{"GUI.rxx", {"--kind", "houses"}, 0, "2_0001.png"},
+        Case{"mine.rxx", {}, 2, ""}, Case{"GUI.rxx", {"--kind", "castles"}, 2, ""}, Case{"gui.png", {}, 2, ""}}) {
     SCOPED_TRACE(std::string(c.file) + (c.extra.empty() ? "" : " " + c.extra.back()));
     ScratchFolder dir;
     WriteFile(dir / c.file, Deflate(RXXContent({Opaque(2, 2, 5)})));
@@ -164,12 +164,14 @@ TEST(BuildCommand, RefusalsLeaveNoArchive) {
     int exitCode;
   };
   const std::string source = (dir / "Tileset.rxx").string(), out = (dir / "new.rxx").string();
-  for (const Case& c : {Case{{source, out, "--delete", "3"}, 1}, Case{{source, out, "--delete", "0"}, 1},
-                        Case{{source, out, "--delete", "1,x"}, 2},
-                        Case{{source, out, "--delete", "2-1"}, 2}, Case{{source, out, "--delete", "1-3"}, 1}, Case{{source, out, "--overload", (dir / "wide").string()}, 1},
-                        Case{{source, out, "--overload", (dir / "nowhere").string()}, 1},
-                        Case{{(dir / "nocount").string(), out, "--kind", "tiles"}, 1},
-                        Case{{(dir / "absent.rxx").string(), out, "--kind", "tiles"}, 1}, Case{{source, (dir / "new.zip").string()}, 2}}) {
+  for (const Case& c :
+       {Case{{source, out, "--delete", "3"}, 1}, Case{{source, out, "--delete", "0"}, 1},
+        Case{{source, out, "--delete", "1,x"}, 2}, Case{{source, out, "--delete", "2-1"}, 2},
+        Case{{source, out, "--delete", "1-3"}, 1}, Case{{source, out, "--overload", (dir / "wide").string()}, 1},
+        Case{{source, out, "--overload", (dir / "nowhere").string()}, 1},
+        Case{{(dir / "nocount").string(), out, "--kind", "tiles"}, 1},
+        Case{{(dir / "absent.rxx").string(), out, "--kind", "tiles"}, 1},
+        Case{{source, (dir / "new.zip").string()}, 2}}) {
     std::vector<std::string> args = {"build"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     SCOPED_TRACE(args[3 < args.size() ? 3 : 1]);
@@ -183,8 +185,9 @@ TEST(BuildCommand, RefusalsLeaveNoArchive) {
 
 TEST(AtlasCommand, WritesEveryAtlasAndItsDescription) {
   ScratchFolder dir;
-  WriteFile(dir / "Units.rxx",
-            Deflate(RXXContent({CountingSprite(40, 30, 0xFF000000, true), EmptySlot(), CountingSprite(10, 5, 7, false)})));
+  WriteFile(
+      dir / "Units.rxx",
+      Deflate(RXXContent({CountingSprite(40, 30, 0xFF000000, true), EmptySlot(), CountingSprite(10, 5, 7, false)})));
   const auto out = dir / "deep" / "out";
   const auto r = RunVtres({"atlas", (dir / "Units.rxx").string(), out.string(), "--alpha-shadows"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -199,10 +202,10 @@ TEST(AtlasCommand, WritesEveryAtlasAndItsDescription) {
   std::vector<uint32_t> pixels;
   vt::ReadPngFile(out / "Units_Base1.png", w, h, pixels);
   ASSERT_EQ(pixels.size(), size_t(2048) * 2048);
-  EXPECT_EQ(pixels[1], 0xFF000001u);     // sprite 1, pixel 1
-  EXPECT_EQ(pixels[40], 7u);             // sprite 3 as it is, alpha 0 included
+  EXPECT_EQ(pixels[1], 0xFF000001u);  // sprite 1, pixel 1
+  EXPECT_EQ(pixels[40], 7u);          // sprite 3 as it is, alpha 0 included
   vt::ReadPngFile(out / "Units_Mask1.png", w, h, pixels);
-  EXPECT_EQ(pixels[1], 0x07FFFFFFu);     // mask 7 as alpha over white
+  EXPECT_EQ(pixels[1], 0x07FFFFFFu);  // mask 7 as alpha over white
 }
 
 TEST(AtlasCommand, MaxSizeIsAPowerOfTwoCappedAt2048) {
@@ -232,11 +235,11 @@ TEST(AtlasCommand, RefusesWhatItCannotRead) {
   WriteFile(dir / "Trees.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});
   WriteFile(dir / "mine.rxx", Deflate(RXXContent({Opaque(2, 2, 1)})));
   for (const auto& [args, code] : std::vector<std::pair<std::vector<std::string>, int>>{
-           {{"atlas", (dir / "Trees.rxx").string(), (dir / "o").string()}, 1},     // damaged
-           {{"atlas", (dir / "Houses.rxx").string(), (dir / "o").string()}, 1},    // missing
-           {{"atlas", (dir / "Units.rx").string(), (dir / "o").string()}, 2},      // not an .rxx
-           {{"atlas", (dir / "mine.rxx").string(), (dir / "o").string()}, 2},      // kind unknown
-           {{"atlas", (dir / "Trees.rxx").string()}, 2}}) {                        // no OUTDIR
+           {{"atlas", (dir / "Trees.rxx").string(), (dir / "o").string()}, 1},   // damaged
+           {{"atlas", (dir / "Houses.rxx").string(), (dir / "o").string()}, 1},  // missing
+           {{"atlas", (dir / "Units.rx").string(), (dir / "o").string()}, 2},    // not an .rxx
+           {{"atlas", (dir / "mine.rxx").string(), (dir / "o").string()}, 2},    // kind unknown
+           {{"atlas", (dir / "Trees.rxx").string()}, 2}}) {                      // no OUTDIR
     const auto r = RunVtres(args);
     EXPECT_EQ(r.exitCode, code) << args[1];
     EXPECT_EQ(r.out, "");
@@ -299,7 +302,8 @@ TEST(SpritePackCommands, AHandDrawnFolderIsTheSamePackEverywhere) {
   ScratchFolder dir;
   std::filesystem::create_directories(dir / "hd");
   for (int i = 1; i <= 3; ++i)
-    vt::WritePngFile(2, 2, std::vector<uint32_t>(4, 0xFF102030u * uint32_t(i)), dir / "hd" / vt::ExchangeFileName(vt::rxUnits, i, ".png"));
+    vt::WritePngFile(2, 2, std::vector<uint32_t>(4, 0xFF102030u * uint32_t(i)),
+                     dir / "hd" / vt::ExchangeFileName(vt::rxUnits, i, ".png"));
   const std::string hd = (dir / "hd").string(), archive = (dir / "hd.rxx").string();
   const auto built = RunVtres({"build", hd, archive});
   EXPECT_EQ(built.exitCode, 0) << built.err;
@@ -328,18 +332,21 @@ TEST(SpritePackCommands, PalettesFromTheGameFolderOrItsPaletteFolder) {
   sprite.indices = {10, 20, 30, 40};
   WriteFile(dir / "Houses.rx", RXContent({sprite}));
   const std::string rx = (dir / "Houses.rx").string();
-  for (const auto& [palettes, out] : {std::pair{dir / "g", dir / "root"}, std::pair{dir / "g" / "data" / "gfx", dir / "gfx"}}) {
+  for (const auto& [palettes, out] :
+       {std::pair{dir / "g", dir / "root"}, std::pair{dir / "g" / "data" / "gfx", dir / "gfx"}}) {
     const auto r = RunVtres({"export", rx, out.string(), "--palettes", palettes.string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
   }
-  EXPECT_EQ(vt::fixtures::ReadWholeFile(dir / "root" / "2_0001.png"), vt::fixtures::ReadWholeFile(dir / "gfx" / "2_0001.png"));
+  EXPECT_EQ(vt::fixtures::ReadWholeFile(dir / "root" / "2_0001.png"),
+            vt::fixtures::ReadWholeFile(dir / "gfx" / "2_0001.png"));
   const auto grey = RunVtres({"export", rx, (dir / "grey").string()});
   EXPECT_EQ(grey.exitCode, 0);
   EXPECT_EQ(grey.err, "vtres: warning: '" + rx +
                           "' holds palette indices and is expanded with grey ramps: give --palettes with the game's "
                           "folder for its colours\n");
-  EXPECT_NE(vt::fixtures::ReadWholeFile(dir / "grey" / "2_0001.png"), vt::fixtures::ReadWholeFile(dir / "gfx" / "2_0001.png"));
+  EXPECT_NE(vt::fixtures::ReadWholeFile(dir / "grey" / "2_0001.png"),
+            vt::fixtures::ReadWholeFile(dir / "gfx" / "2_0001.png"));
 }
 
 // --delete takes ranges; deleted sprites keep their numbers, so the count stays.

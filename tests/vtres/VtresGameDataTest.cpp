@@ -60,7 +60,8 @@ TEST(VtresHouses, WritesTheCsvAndPrintsTheChecksum) {
   EXPECT_EQ(run.out, crc);
   const std::string csv = ReadWholeFile(folder / "out.csv");
   EXPECT_EQ(LineCount(csv), 175);
-  EXPECT_TRUE(csv.starts_with("House name;WoodCost;StoneCost;ResProductionX\r\n~~~String 10 out of range!~~~;0;0;0;\r\n"));
+  EXPECT_TRUE(
+      csv.starts_with("House name;WoodCost;StoneCost;ResProductionX\r\n~~~String 10 out of range!~~~;0;0;0;\r\n"));
 
   // Without --root: the current folder.
   b.SaveUnder(folder.Path());
@@ -73,8 +74,9 @@ TEST(VtresHouses, WritesTheCsvAndPrintsTheChecksum) {
 
 TEST(VtresHouses, MissingOrUnreadableFileIsNamed) {
   ScratchFolder folder;
-  ExpectOneErrorLineNaming(vttest::RunVtres({"houses", "--root", In(folder, "nowhere"), "--csv", In(folder, "out.csv")}),
-                           "nowhere/data/defines/houses.dat");
+  ExpectOneErrorLineNaming(
+      vttest::RunVtres({"houses", "--root", In(folder, "nowhere"), "--csv", In(folder, "out.csv")}),
+      "nowhere/data/defines/houses.dat");
   std::filesystem::create_directories(folder / "game" / "data" / "defines" / "houses.dat");
   ExpectOneErrorLineNaming(vttest::RunVtres({"houses", "--root", In(folder, "game"), "--csv", In(folder, "out.csv")}),
                            "game/data/defines/houses.dat");
@@ -96,11 +98,13 @@ TEST(VtresPattern, WritesTheCsvAndPrintsTheChecksum) {
 
 TEST(VtresPattern, MissingOrShortFileIsNamed) {
   ScratchFolder folder;
-  ExpectOneErrorLineNaming(vttest::RunVtres({"pattern", In(folder, "absent.dat"), "--csv", In(folder, "out.csv")}), "absent.dat");
+  ExpectOneErrorLineNaming(vttest::RunVtres({"pattern", In(folder, "absent.dat"), "--csv", In(folder, "out.csv")}),
+                           "absent.dat");
   PatternFileBuilder b;
   b.Bytes().resize(100);
   b.Save(folder / "short.dat");
-  ExpectOneErrorLineNaming(vttest::RunVtres({"pattern", In(folder, "short.dat"), "--csv", In(folder, "out.csv")}), "short.dat");
+  ExpectOneErrorLineNaming(vttest::RunVtres({"pattern", In(folder, "short.dat"), "--csv", In(folder, "out.csv")}),
+                           "short.dat");
   EXPECT_FALSE(std::filesystem::exists(folder / "out.csv"));
 }
 

@@ -47,8 +47,8 @@ TEST(VtViewScreenshot, GridShowsEveryPackSpriteAtItsCell) {
   ScratchFolder dir;
   WriteTestGame(dir / "game");
   const int pack = vt::rxHouses;
-  const auto result = RunVtView({"--game", (dir / "game").string(), "--kind", "houses", "--screenshot",
-                                 (dir / "grid.jpg").string()});
+  const auto result =
+      RunVtView({"--game", (dir / "game").string(), "--kind", "houses", "--screenshot", (dir / "grid.jpg").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const QImage image = Screenshot(dir / "grid.jpg");
   ASSERT_FALSE(image.isNull());
@@ -73,8 +73,8 @@ TEST(VtViewScreenshot, SpriteIsEnlargedWithItsPivotCross) {
   const int32_t icon = PackIconNumber(vt::rxUnits, n);
   // A single archive, its kind taken from its name.
   std::filesystem::copy_file(dir / "game" / "data" / "Sprites" / "Units.rxx", dir / "units_a.RXX");
-  const auto result = RunVtView({(dir / "units_a.RXX").string(), "--sprite", std::to_string(n), "--screenshot",
-                                 (dir / "sprite.jpg").string()});
+  const auto result = RunVtView(
+      {(dir / "units_a.RXX").string(), "--sprite", std::to_string(n), "--screenshot", (dir / "sprite.jpg").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const QImage image = Screenshot(dir / "sprite.jpg");
   ASSERT_FALSE(image.isNull());
@@ -167,7 +167,8 @@ TEST(VtViewScreenshot, HelpAndVersionNeedNoDisplay) {
   const auto help = vttest::RunProcess("/usr/bin/env", {"-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", VTVIEW_PATH, "--help"});
   EXPECT_EQ(help.exitCode, 0) << help.err;
   EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
-  const auto version = vttest::RunProcess("/usr/bin/env", {"-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", VTVIEW_PATH, "--version"});
+  const auto version =
+      vttest::RunProcess("/usr/bin/env", {"-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", VTVIEW_PATH, "--version"});
   EXPECT_EQ(version.exitCode, 0) << version.err;
   EXPECT_EQ(version.out, "vtview " PROJECT_VERSION_TEXT "\n");
 }

@@ -65,7 +65,8 @@ public:
         const std::string name = vt::AtlasFileName(kind, atlasKind, i + 1) + ".png";
         vt::WritePngFile(atlas.SpriteInfo.Width, atlas.SpriteInfo.Height, atlas.Data, vt::PathOf(fOutDir) / name);
         nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
-        for (const auto& s : atlas.SpriteInfo.Sprites) sprites.push_back({{"id", s.SpriteID}, {"x", s.PosX}, {"y", s.PosY}});
+        for (const auto& s : atlas.SpriteInfo.Sprites)
+          sprites.push_back({{"id", s.SpriteID}, {"x", s.PosX}, {"y", s.PosY}});
         list.push_back({{"kind", vt::AtlasKindNames[atlasKind]},
                         {"index", i + 1},
                         {"width", atlas.SpriteInfo.Width},

@@ -58,7 +58,8 @@ public:
 
   int Run() override {
     if (fSource.empty() || fOut.empty()) throw UsageError("build needs SOURCE and OUT");
-    if (vt::ArchiveForm(fOut) != vt::TSpriteSourceForm::RXXArchive) throw UsageError("the output '" + fOut + "' must end in .rxx");
+    if (vt::ArchiveForm(fOut) != vt::TSpriteSourceForm::RXXArchive)
+      throw UsageError("the output '" + fOut + "' must end in .rxx");
     const std::vector<int32_t> deletions = NumberList(fDelete);
     if (fDeleteOption->count() > 0 && deletions.empty()) throw UsageError("--delete needs a LIST");
     std::error_code ec;

@@ -29,11 +29,13 @@ std::string Summary(const vt::TPackComparison& aResult) {
   if (aResult.Equal())
     return "the packs are equal (" + std::to_string(aResult.CountA) + (aResult.CountA == 1 ? " sprite)" : " sprites)");
   const Tally t = Count(aResult);
-  std::string text = std::to_string(aResult.Sprites.size()) + (aResult.Sprites.size() == 1 ? " sprite differs" : " sprites differ") +
-                     " (" + std::to_string(t.changed) + " changed, " + std::to_string(t.added) + " added, " +
+  std::string text = std::to_string(aResult.Sprites.size()) +
+                     (aResult.Sprites.size() == 1 ? " sprite differs" : " sprites differ") + " (" +
+                     std::to_string(t.changed) + " changed, " + std::to_string(t.added) + " added, " +
                      std::to_string(t.removed) + " removed)";
   if (aResult.CountA != aResult.CountB)
-    text += "; the count is " + std::to_string(aResult.CountA) + " in A and " + std::to_string(aResult.CountB) + " in B";
+    text +=
+        "; the count is " + std::to_string(aResult.CountA) + " in A and " + std::to_string(aResult.CountB) + " in B";
   return text;
 }
 
@@ -51,11 +53,13 @@ std::string AsJson(const vt::TPackComparison& aResult) {
     for (int bit = 0; d.Change == vt::scChanged && bit < vt::SpriteDiffFieldCount; ++bit)
       if (d.Fields & (1 << bit)) fields.push_back(vt::SpriteDiffFieldName(bit));
     const auto side = [](const vt::TSpriteSide& aSide) {
-      return nlohmann::ordered_json{{"flag", aSide.Flag},       {"width", aSide.Size.X},   {"height", aSide.Size.Y},
+      return nlohmann::ordered_json{{"flag", aSide.Flag},      {"width", aSide.Size.X},   {"height", aSide.Size.Y},
                                     {"pivotX", aSide.Pivot.X}, {"pivotY", aSide.Pivot.Y}, {"hasMask", aSide.HasMask}};
     };
-    nlohmann::ordered_json sprite = {{"id", d.ID},          {"change", vt::SpriteChangeName(d.Change)},
-                                     {"fields", std::move(fields)}, {"a", side(d.A)},
+    nlohmann::ordered_json sprite = {{"id", d.ID},
+                                     {"change", vt::SpriteChangeName(d.Change)},
+                                     {"fields", std::move(fields)},
+                                     {"a", side(d.A)},
                                      {"b", side(d.B)}};
     if (d.Fields & vt::sdPixels) sprite["pixelsDiffering"] = d.PixelsDiffering;
     if (d.Fields & vt::sdMask) sprite["maskDiffering"] = d.MaskDiffering;

@@ -17,14 +17,17 @@ void WarnOfWhatPaintedLoses(const vt::TRXData& aData, int32_t aLast) {
   int32_t highNumbers = 0, withoutPixels = 0;
   for (int32_t i = 1; i <= aLast; ++i) {
     if (aData.Flag[i] != 1) continue;
-    if (aData.Size[i].X == 0 || aData.Size[i].Y == 0) ++withoutPixels;
-    else if (i >= 10000) ++highNumbers;
+    if (aData.Size[i].X == 0 || aData.Size[i].Y == 0)
+      ++withoutPixels;
+    else if (i >= 10000)
+      ++highNumbers;
   }
   if (highNumbers > 0)
     ReportWarning(std::to_string(highNumbers) +
                   " sprites numbered from 10000 on are written but cannot be read back from a painted folder");
   if (withoutPixels > 0)
-    ReportWarning(std::to_string(withoutPixels) + " present sprites without pixels have no picture in a painted folder");
+    ReportWarning(std::to_string(withoutPixels) +
+                  " present sprites without pixels have no picture in a painted folder");
 }
 
 class Export final : public Command {

@@ -104,8 +104,7 @@ public:
     if (fPaths.size() != 1) throw UsageError("info needs exactly one ARCHIVE");
     const std::string& path = fPaths[0];
     const std::optional<vt::TSpriteSourceForm> form = vt::ArchiveForm(vt::PathOf(path));
-    if (!form)
-      throw UsageError("cannot tell the kind of '" + path + "': the name must end in .rxx or .rx");
+    if (!form) throw UsageError("cannot tell the kind of '" + path + "': the name must end in .rxx or .rx");
     // The engine skips a missing archive silently; here the user asked for it.
     const std::filesystem::path found = vt::RequireDataFile({}, vt::PathOf(path));
     // Everything is read before anything is printed: a damaged archive prints nothing.

@@ -24,8 +24,8 @@ vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::fi
     if (const std::optional<vt::TRXType> kind = vt::SpriteSourceKind(folder)) return *kind;
   // The folder is what did not tell; an output's name never could.
   const auto& named = aFolders.empty() ? aNames.front() : aFolders.front();
-  throw UsageError("cannot tell the kind of pack from '" + named.string() + "': give --kind (" +
-                   vt::RXKindList() + ")");
+  throw UsageError("cannot tell the kind of pack from '" + named.string() + "': give --kind (" + vt::RXKindList() +
+                   ")");
 }
 
 void RequireInputs(const std::string& aKindOption, const std::vector<std::string>& aArchives) {
@@ -56,7 +56,8 @@ vt::TSpriteSourceReport LoadSource(vt::TVTSpritePackEdit& aPack, const std::stri
                                           ? aOptions.progress->Reporter((folder ? "reading " : "loading ") + aSource)
                                           : vt::TProgressEvent{};
   if (!folder && aOptions.greyPalettes && vt::ArchiveForm(source) == vt::TSpriteSourceForm::RXArchive)
-    ReportWarning("'" + aSource + "' holds palette indices and is expanded with grey ramps: give --palettes with "
+    ReportWarning("'" + aSource +
+                  "' holds palette indices and is expanded with grey ramps: give --palettes with "
                   "the game's folder for its colours");
   return vt::ReadSpriteSource(aPack, source, {aOptions.softenShadows, {}, progress, ReportWarning});
 }

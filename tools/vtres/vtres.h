@@ -87,7 +87,7 @@ private:
 struct SourceOptions {
   bool softenShadows = false;  // for a folder with a manifest
   Progress* progress = nullptr;
-  bool greyPalettes = false;   // no --palettes: an .rx archive is expanded with grey ramps, and says so
+  bool greyPalettes = false;  // no --palettes: an .rx archive is expanded with grey ramps, and says so
 };
 
 // An archive, an exchange folder with its manifest, or a folder of pictures,

@@ -106,9 +106,12 @@ TEST_F(AtlasTextures, GamePhaseTexturesDrawTheSprites) {
   ScratchFolder dir;
   ScopedGlobal<std::filesystem::path> root(EngineRootPath, dir.Path() / "");
   std::vector<sprite_fixtures::TestSprite> sprites;
-  for (int i = 0; i < 20; ++i) sprites.push_back(sprite_fixtures::CountingSprite(uint16_t(9 + i), 11, 0xFF000000u | uint32_t(i) << 12, i % 3 == 0));
+  for (int i = 0; i < 20; ++i)
+    sprites.push_back(
+        sprite_fixtures::CountingSprite(uint16_t(9 + i), 11, 0xFF000000u | uint32_t(i) << 12, i % 3 == 0));
   for (const char* name : {"Trees.rxx", "Houses.rxx", "Units.rxx"})
-    sprite_fixtures::WriteFile(dir / "data" / "Sprites" / name, sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites)));
+    sprite_fixtures::WriteFile(dir / "data" / "Sprites" / name,
+                               sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites)));
 
   TVTResSprites set([] {}, [](const std::u16string&) {});
   set.LoadGameResources(false, true);
