@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -65,9 +66,14 @@ const std::filesystem::path& Folder() {
 }
 
 // Runs the event loop until aDone, or for a minute.
+// Sleeps between events as the application's own loop does: a loop that
+// spins would take a core from the threads that read the pack.
 bool WaitFor(const std::function<bool()>& aDone) {
   const auto end = Clock::now() + std::chrono::minutes(1);
-  while (!aDone() && Clock::now() < end) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  QTimer wake;  // so that the time limit is looked at while nothing happens
+  wake.start(50);
+  while (!aDone() && Clock::now() < end)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   return aDone();
 }
 
