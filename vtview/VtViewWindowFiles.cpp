@@ -29,7 +29,7 @@
 namespace vtview {
 
 void TfrmVtView::ChooseGameFolder() {
-  const QString folder = QFileDialog::getExistingDirectory(this, tr("Open game folder"));
+  const QString folder = QFileDialog::getExistingDirectory(this, tr("Open game folder"), Text(fGameFolder));
   if (!folder.isEmpty()) OpenGameFolder(folder);
 }
 
