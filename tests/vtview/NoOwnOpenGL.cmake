@@ -1,12 +1,13 @@
-# cmake -DPROGRAM=path -DREADELF=path -P NoOwnOpenGL.cmake
-# The viewer draws through the renderer's entry points, which it loads by
-# name: the program itself names no OpenGL library (Qt may load one).
-execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic ERROR_VARIABLE error RESULT_VARIABLE rc)
+# cmake -DLIBRARY=path -DNM=path -P NoOwnOpenGL.cmake
+# The viewer draws through the renderer's entry points, which the renderer
+# loads by name: no object of the viewer calls an OpenGL function itself.
+execute_process(COMMAND ${NM} -u ${LIBRARY} OUTPUT_VARIABLE symbols ERROR_VARIABLE error RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "readelf -d ${PROGRAM} failed: ${error}")
+  message(FATAL_ERROR "nm -u ${LIBRARY} failed: ${error}")
 endif()
-string(REGEX MATCHALL "NEEDED[^\n]*lib(GL|OpenGL|GLU)[.][^\n]*" own "${dynamic}")
-if(own)
-  string(REPLACE ";" "\n" own "${own}")
-  message(FATAL_ERROR "${PROGRAM} links OpenGL itself:\n${own}")
+string(REGEX MATCHALL "U (gl|glu|glX|egl)[A-Z][A-Za-z0-9]*" calls "${symbols}")
+if(calls)
+  list(REMOVE_DUPLICATES calls)
+  string(REPLACE ";" "\n" calls "${calls}")
+  message(FATAL_ERROR "${LIBRARY} calls OpenGL itself:\n${calls}")
 endif()
