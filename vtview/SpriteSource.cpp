@@ -74,14 +74,6 @@ std::unique_ptr<TSpriteSource> ReadPackSource(const std::filesystem::path& aPath
   return source;
 }
 
-std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
-                                              const std::filesystem::path& aGame, std::string& aWarning) {
-  std::unique_ptr<TSpriteSource> source = ReadPackSource(aPath, aKind, aGame, aWarning);
-  // The pixels stay: comparing needs them.
-  source->Single->MakeGFX(true, 1, true);
-  return source;
-}
-
 std::set<uint32_t> TexturesOf(const std::vector<vt::TSpriteTexEntry>& aEntries) {
   std::set<uint32_t> names;
   for (const vt::TSpriteTexEntry& entry : aEntries) names.insert({entry.Tex.ID, entry.Alt.ID});

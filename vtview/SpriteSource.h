@@ -57,11 +57,6 @@ bool HasSpritePacks(const std::filesystem::path& aGame);
 std::unique_ptr<TSpriteSource> ReadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
                                               const std::filesystem::path& aGame, std::string& aWarning,
                                               const vt::TProgressEvent& aOnProgress = {});
-// An archive (by its extension; an .rx one with the palettes of aGame) or an
-// exchange folder, with the kind aKind, read and with its atlases at once,
-// for comparing: the OpenGL context must be current.
-std::unique_ptr<TSpriteSource> LoadPackSource(const std::filesystem::path& aPath, vt::TRXType aKind,
-                                              const std::filesystem::path& aGame, std::string& aWarning);
 
 // Deletes every texture named in aTex, each name once, and leaves texture 0
 // bound; the context must be current.

@@ -27,6 +27,8 @@ std::string Printable(std::string_view aText, size_t aMaxBytes) {
   return shown + "\u2026";
 }
 
+std::string QuotedName(std::string_view aName, size_t aMaxBytes) { return "'" + Printable(aName, aMaxBytes) + "'"; }
+
 std::string SomeNames(const std::vector<std::string>& aNames, size_t aNamed) {
   std::string names;
   for (size_t i = 0; i < std::min(aNamed, aNames.size()); ++i) names += (i ? ", " : "") + Printable(aNames[i]);

@@ -13,6 +13,8 @@ namespace vt {
 // that a file name cannot retitle or clear a terminal, and cut after
 // aMaxBytes with an ellipsis, so that one name cannot fill a screen.
 std::string Printable(std::string_view aText, size_t aMaxBytes = 200);
+// 'aName' as Printable shows it: how messages name a file.
+std::string QuotedName(std::string_view aName, size_t aMaxBytes = 200);
 // "a.png, b.png and 7 more": the first aNamed of aNames, each Printable.
 std::string SomeNames(const std::vector<std::string>& aNames, size_t aNamed = 5);
 

@@ -17,7 +17,7 @@ namespace vt {
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& aPath) { return "'" + Printable(aPath.string()) + "'"; }
+std::string Quoted(const std::filesystem::path& aPath) { return QuotedName(aPath.string()); }
 
 // One listed sprite as its files give it.
 struct TReadSprite {

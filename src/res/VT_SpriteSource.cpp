@@ -8,7 +8,7 @@ namespace vt {
 namespace {
 
 // Paths are shown whole: a message names the file the modder must find.
-std::string Quoted(const std::string& aPath) { return "'" + Printable(aPath, 4096) + "'"; }
+std::string Quoted(const std::string& aPath) { return QuotedName(aPath, 4096); }
 
 std::string Files(size_t aCount) { return std::to_string(aCount) + (aCount == 1 ? " file" : " files"); }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BrelUtils.h"
+#include "ExchangeFixtures.h"
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
@@ -20,27 +21,11 @@
 
 using namespace vt;
 using namespace sprite_fixtures;
+using exchange_fixtures::Manifest;
+using exchange_fixtures::StreamErrorOf;
 using ::testing::HasSubstr;
 using vt::fixtures::ReadWholeFile;
 using vt::fixtures::ScratchFolder;
-
-namespace {
-
-std::string Manifest(const std::string& aSprites,
-                     const std::string& aHead = R"("version": 1, "kind": "gui", "count": 3)") {
-  return R"({"format": "vt-sprite-exchange", )" + aHead + R"(, "sprites": [)" + aSprites + "]}";
-}
-
-std::string StreamErrorOf(const std::function<void()>& aCall) {
-  try {
-    aCall();
-  } catch (const EVTStreamError& e) {
-    return e.what();
-  }
-  return "no error";
-}
-
-}  // namespace
 
 // A manifest comes with a folder from another modder: every value is checked
 // before anything is allocated or read.

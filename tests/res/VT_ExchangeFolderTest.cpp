@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BrelUtils.h"
+#include "ExchangeFixtures.h"
 #include "ScratchFolder.h"
 #include "SpriteArchiveBuilder.h"
 #include "VT_Errors.h"
@@ -21,6 +22,8 @@
 
 using namespace vt;
 using namespace sprite_fixtures;
+using exchange_fixtures::Manifest;
+using exchange_fixtures::StreamErrorOf;
 using ::testing::HasSubstr;
 using vt::fixtures::ReadWholeFile;
 using vt::fixtures::ScratchFolder;
@@ -37,11 +40,6 @@ std::unique_ptr<TVTSpritePack> PackOf(const ScratchFolder& aDir, TRXType aKind,
 
 void WriteText(const std::filesystem::path& aFile, const std::string& aText) {
   WriteFile(aFile, std::vector<uint8_t>(aText.begin(), aText.end()));
-}
-
-std::string Manifest(const std::string& aSprites,
-                     const std::string& aHead = R"("version": 1, "kind": "gui", "count": 3)") {
-  return R"({"format": "vt-sprite-exchange", )" + aHead + R"(, "sprites": [)" + aSprites + "]}";
 }
 
 // A PNG whose header claims aWidth x aHeight, followed by data that is not.
@@ -63,15 +61,6 @@ std::vector<uint8_t> PngClaiming(uint32_t aWidth, uint32_t aHeight) {
   chunk("IDAT", {1, 2, 3});
   chunk("IEND", {});
   return png;
-}
-
-std::string StreamErrorOf(const std::function<void()>& aCall) {
-  try {
-    aCall();
-  } catch (const EVTStreamError& e) {
-    return e.what();
-  }
-  return "no error";
 }
 
 }  // namespace
