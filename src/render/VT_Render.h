@@ -18,7 +18,9 @@ class TVTRenderControl;
 
 enum TRenderMode : uint8_t { rm2D, rm3D };
 
-// The texture last bound by TRender::BindTexture, shared by all renderers.
+// The texture last bound by TRender::BindTexture, shared by all renderers: a
+// global, not a member, since the binding it mirrors belongs to the one GL
+// context, which every renderer draws into.
 extern uint32_t LastBoundTexture;
 
 class TRender {

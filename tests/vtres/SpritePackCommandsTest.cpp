@@ -234,6 +234,7 @@ TEST(AtlasCommand, RefusesWhatItCannotRead) {
   ScratchFolder dir;
   WriteFile(dir / "Trees.rxx", {0x78, 0xDA, 0xFF, 0xFF, 0xFF});
   WriteFile(dir / "mine.rxx", Deflate(RXXContent({Opaque(2, 2, 1)})));
+  WriteFile(dir / "Units.rx", {0, 0, 0, 0});
   for (const auto& [args, code] : std::vector<std::pair<std::vector<std::string>, int>>{
            {{"atlas", (dir / "Trees.rxx").string(), (dir / "o").string()}, 1},   // damaged
            {{"atlas", (dir / "Houses.rxx").string(), (dir / "o").string()}, 1},  // missing
@@ -269,6 +270,25 @@ TEST(SpritePackCommands, AMissingArchiveIsNamedBeforeItsKind) {
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_EQ(r.err, "vtres: No such file: " + missing + "\n");
   }
+  // A mistyped folder is as missing, whatever the commands would ask of a folder.
+  WriteFile(dir / "Units.rxx", Deflate(RXXContent({Opaque(2, 2, 1)})));
+  const std::string folder = (dir / "unit").string();
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string err;
+  } folderCases[] = {
+      {{"build", folder + "/", (dir / "t.rxx").string()}, 1, "No such folder: " + folder + "/"},
+      {{"build", folder, (dir / "t.rxx").string()}, 1, "No such file or folder: " + folder},
+      {{"atlas", folder, (dir / "a").string()}, 1, "No such file or folder: " + folder},
+      {{"diff", (dir / "Units.rxx").string(), folder}, 2, "No such file or folder: " + folder},
+  };
+  for (const auto& c : folderCases) {
+    SCOPED_TRACE(c.args[1]);
+    const auto r = RunVtres(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.err, "vtres: " + c.err + "\n");
+  }
 }
 
 // On a terminal the bar's line is cleared before the result on stdout and
@@ -287,6 +307,7 @@ TEST(SpritePackCommands, TheProgressBarLeavesNoSpoiledLine) {
   // script(1) runs the line under a pseudo-terminal.
   const auto r = vttest::RunProcess("/usr/bin/script", {"-qec", line, "/dev/null"});
   ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("\033[K["), std::string::npos) << "no bar was drawn: " << r.out;
   for (const char* printed : {"exported 2 sprites", "vtres: warning:", "count 2"}) {
     const size_t at = r.out.find(printed);
     ASSERT_NE(at, std::string::npos) << printed << " in " << r.out;
@@ -310,6 +331,14 @@ TEST(SpritePackCommands, AHandDrawnFolderIsTheSamePackEverywhere) {
   EXPECT_EQ(built.out, "count 3\n");
   const auto diff = RunVtres({"diff", hd, archive});
   EXPECT_EQ(diff.exitCode, 0) << diff.out << diff.err;
+  // The archive's name tells no kind; the folder's atlases are the archive's.
+  const auto fromFolder = RunVtres({"atlas", hd, (dir / "af").string()});
+  const auto fromArchive = RunVtres({"atlas", archive, (dir / "aa").string(), "--kind", "units"});
+  ASSERT_EQ(fromFolder.exitCode, 0) << fromFolder.err;
+  ASSERT_EQ(fromArchive.exitCode, 0) << fromArchive.err;
+  EXPECT_EQ(fromFolder.out, fromArchive.out);
+  for (const char* file : {"atlas.json", "Units_Base1.png"})
+    EXPECT_EQ(vt::fixtures::ReadWholeFile(dir / "af" / file), vt::fixtures::ReadWholeFile(dir / "aa" / file)) << file;
   // Pictures of two kinds tell none: the message names the folder.
   vt::WritePngFile(1, 1, {0xFF000000u}, dir / "hd" / "4_0001.png");
   const auto two = RunVtres({"build", hd, archive});
@@ -347,6 +376,29 @@ TEST(SpritePackCommands, PalettesFromTheGameFolderOrItsPaletteFolder) {
                           "folder for its colours\n");
   EXPECT_NE(vt::fixtures::ReadWholeFile(dir / "grey" / "2_0001.png"),
             vt::fixtures::ReadWholeFile(dir / "gfx" / "2_0001.png"));
+  // A folder without palettes is the wrong one, not a reason for grey.
+  const auto none = RunVtres({"export", rx, (dir / "none").string(), "--palettes", (dir / "g" / "data").string()});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.err,
+            "vtres: No palette files (pal0.bbm and the others) in the folder: " + (dir / "g" / "data").string() + "\n");
+  EXPECT_FALSE(Exists(dir / "none"));
+}
+
+// Packs whose names tell two kinds differ in every sprite, which says nothing:
+// diff refuses them unless --kind says to take them as one.
+TEST(DiffCommand, PacksOfTwoKindsAreComparedOnlyWhenAsked) {
+  ScratchFolder dir;
+  const std::vector<uint8_t> content = Deflate(RXXContent({Opaque(2, 2, 1)}));
+  WriteFile(dir / "Units.rxx", content);
+  WriteFile(dir / "Trees.rxx", content);
+  const std::string units = (dir / "Units.rxx").string(), trees = (dir / "Trees.rxx").string();
+  const auto refused = RunVtres({"diff", units, trees});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "vtres: '" + units + "' holds units sprites and '" + trees +
+                             "' trees sprites: give --kind to compare them as one kind\n");
+  const auto asked = RunVtres({"diff", units, trees, "--kind", "units"});
+  EXPECT_EQ(asked.exitCode, 0) << asked.err;
 }
 
 // --delete takes ranges; deleted sprites keep their numbers, so the count stays.

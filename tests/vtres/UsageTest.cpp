@@ -35,7 +35,7 @@ TEST(VtresUsage, OverviewListsTheCommands) {
       "  palette     print the 256 colours of a palette file\n"
       "  export      take a sprite pack apart into PNG pictures\n"
       "  build       put a sprite pack together into an .rxx archive\n"
-      "  atlas       pack the sprites of an .rxx archive into texture atlases\n"
+      "  atlas       pack a sprite pack's sprites into texture atlases\n"
       "  diff        compare two sprite packs sprite by sprite\n"
       "\nRun 'vtres COMMAND --help' for a command's arguments.\n"
       "Exit codes: 0 success, 1 data or file error, 2 usage error.\n";

@@ -28,7 +28,7 @@ int32_t AtlasSizeOption(const std::string& aText) {
 class Atlas final : public Command {
 public:
   void Declare(CLI::App& aApp) override {
-    aApp.add_option("ARCHIVE", fArchive);
+    aApp.add_option("SOURCE", fSource);
     aApp.add_option("OUTDIR", fOutDir);
     aApp.add_option("--kind", fKind);
     aApp.add_option("--max-size", fMaxSize);
@@ -36,18 +36,23 @@ public:
   }
 
   int Run() override {
-    if (fArchive.empty() || fOutDir.empty()) throw UsageError("atlas needs ARCHIVE and OUTDIR");
-    if (vt::ArchiveForm(fArchive) != vt::TSpriteSourceForm::RXXArchive)
-      throw UsageError("'" + fArchive + "' is not an .rxx archive (convert an .rx one with 'vtres build')");
-    RequireInputs(fKind, {});
-    const std::filesystem::path found = vt::RequireDataFile({}, vt::PathOf(fArchive));
-    const vt::TRXType kind = ChooseKind(fKind, {vt::PathOf(fArchive)});
+    if (fSource.empty() || fOutDir.empty()) throw UsageError("atlas needs SOURCE and OUTDIR");
+    const bool sourceIsFolder = RequireSources(fKind, {fSource}, SourceKinds::ArchivesAndFolders).front();
+    if (!sourceIsFolder && vt::ArchiveForm(fSource) != vt::TSpriteSourceForm::RXXArchive)
+      throw UsageError("'" + fSource + "' is not an .rxx archive (convert an .rx one with 'vtres build')");
+    const vt::TRXType kind =
+        sourceIsFolder ? ChooseKind(fKind, {}, {vt::PathOf(fSource)}) : ChooseKind(fKind, {vt::PathOf(fSource)});
     vt::TVTResSprites::SetMaxAtlasSize(fMaxSize.empty() ? 2048 : AtlasSizeOption(fMaxSize));
 
     Progress progress;
     vt::TVTResPalettes palettes;
     vt::TVTSpritePackEdit pack(kind, palettes);
-    LoadSource(pack, fArchive, {false, &progress});
+    const vt::TSpriteSourceReport source = LoadSource(pack, fSource, {false, &progress});
+    // Atlases of what arrived are still worth a look; the damage is named.
+    if (source.EndedEarly) ReportWarning(vt::EndedEarlyText(fSource, source.LastWholeSprite) + "; they are left out");
+    if (!source.CheckFailure.empty())
+      ReportWarning(vt::CheckFailureText(fSource, source.CheckFailure) + "; its sprites are taken as they read");
+    for (int32_t i = source.LastWholeSprite + 1; source.EndedEarly && i <= pack.RXData().Count; ++i) pack.Delete(i);
     pack.SetOnProgress(progress.Reporter("building atlases"));
     pack.MakeGFX(fAlphaShadows, 1, false);
     pack.SetOnProgress({});
@@ -89,7 +94,7 @@ public:
   }
 
 private:
-  std::string fArchive, fOutDir, fKind, fMaxSize;
+  std::string fSource, fOutDir, fKind, fMaxSize;
   bool fAlphaShadows = false;
 };
 

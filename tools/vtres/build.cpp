@@ -62,11 +62,7 @@ public:
       throw UsageError("the output '" + fOut + "' must end in .rxx");
     const std::vector<int32_t> deletions = NumberList(fDelete);
     if (fDeleteOption->count() > 0 && deletions.empty()) throw UsageError("--delete needs a LIST");
-    std::error_code ec;
-    const bool sourceIsFolder = std::filesystem::is_directory(vt::PathOf(fSource), ec);
-    if (!sourceIsFolder && !vt::ArchiveForm(vt::PathOf(fSource)))
-      throw UsageError("cannot tell the format of '" + fSource + "': give a folder, an .rxx or an .rx archive");
-    RequireInputs(fKind, sourceIsFolder ? std::vector<std::string>{} : std::vector<std::string>{fSource});
+    const bool sourceIsFolder = RequireSources(fKind, {fSource}, SourceKinds::ArchivesAndFolders).front();
     std::vector<std::filesystem::path> names = {vt::PathOf(fOut)}, folders;
     if (sourceIsFolder)
       folders.push_back(vt::PathOf(fSource));
@@ -74,6 +70,7 @@ public:
       names.insert(names.begin(), vt::PathOf(fSource));
     const vt::TRXType kind = ChooseKind(fKind, names, folders);
     const std::filesystem::path overload = vt::PathOf(fOverload);
+    std::error_code ec;
     if (!fOverload.empty() && !std::filesystem::is_directory(overload, ec))
       throw vt::EVTFileError("No such folder", overload);
 

@@ -88,23 +88,15 @@ public:
 
   int Run() override {
     if (fA.empty() || fB.empty()) throw UsageError("diff needs A and B");
+    const std::vector<bool> isFolder = RequireSources(fKind, {fA, fB}, SourceKinds::ArchivesAndFolders);
     std::vector<std::filesystem::path> names, folders;
     bool needsKind = false;
-    for (const std::string& source : {fA, fB}) {
-      std::error_code ec;
-      if (std::filesystem::is_directory(vt::PathOf(source), ec)) {
-        folders.push_back(vt::PathOf(source));
-        needsKind = true;
-      } else if (!vt::ArchiveForm(source)) {
-        throw UsageError("cannot tell the format of '" + source + "': give a folder, an .rxx or an .rx archive");
-      } else {
-        names.push_back(vt::PathOf(source));
-        needsKind |= vt::ArchiveForm(vt::PathOf(source)) == vt::TSpriteSourceForm::RXArchive;
-      }
+    for (size_t i = 0; i < 2; ++i) {
+      const std::filesystem::path source = vt::PathOf(i == 0 ? fA : fB);
+      (isFolder[i] ? folders : names).push_back(source);
+      needsKind |= isFolder[i] || vt::ArchiveForm(source) == vt::TSpriteSourceForm::RXArchive;
     }
-    std::vector<std::string> archives;
-    for (const std::filesystem::path& name : names) archives.push_back(name.string());
-    RequireInputs(fKind, archives);
+    if (fKind.empty()) RequireOneKind();
     // Two .rxx archives compare the same whatever their kind.
     const vt::TRXType kind = needsKind || !fKind.empty() ? ChooseKind(fKind, names, folders)
                                                          : vt::RXTypeOfArchive(vt::PathOf(fA)).value_or(vt::rxCustom);
@@ -130,6 +122,14 @@ public:
   int ErrorExit() const override { return DiffTrouble; }
 
 private:
+  // Packs of two kinds differ in every sprite, which would say nothing.
+  void RequireOneKind() const {
+    const std::optional<vt::TRXType> a = vt::SpriteSourceKind(vt::PathOf(fA)), b = vt::SpriteSourceKind(vt::PathOf(fB));
+    if (a && b && *a != *b)
+      throw std::runtime_error("'" + fA + "' holds " + vt::RXKindNames[*a] + " sprites and '" + fB + "' " +
+                               vt::RXKindNames[*b] + " sprites: give --kind to compare them as one kind");
+  }
+
   std::string fA, fB, fKind, fPalettes;
   bool fJson = false;
 };

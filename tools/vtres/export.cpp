@@ -42,9 +42,7 @@ public:
 
   int Run() override {
     if (fArchive.empty() || fOutDir.empty()) throw UsageError("export needs ARCHIVE and OUTDIR");
-    if (!vt::ArchiveForm(fArchive))
-      throw UsageError("cannot tell the format of '" + fArchive + "': the name must end in .rxx or .rx");
-    RequireInputs(fKind, {fArchive});
+    RequireSources(fKind, {fArchive}, SourceKinds::Archives);
     const vt::TRXType kind = ChooseKind(fKind, {vt::PathOf(fArchive)});
     Progress progress;
     vt::TVTResPalettes palettes;

@@ -28,9 +28,31 @@ vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::fi
                    ")");
 }
 
-void RequireInputs(const std::string& aKindOption, const std::vector<std::string>& aArchives) {
+std::vector<bool> RequireSources(const std::string& aKindOption, const std::vector<std::string>& aSources,
+                                 SourceKinds aKinds) {
   if (!aKindOption.empty()) ChooseKind(aKindOption, {});
-  for (const std::string& archive : aArchives) vt::RequireDataFile({}, vt::PathOf(archive));
+  const bool foldersToo = aKinds == SourceKinds::ArchivesAndFolders;
+  std::vector<bool> folders;
+  // Usage first, for every source: a name that no source can have.
+  for (const std::string& source : aSources) {
+    const std::filesystem::path path = vt::PathOf(source);
+    std::error_code ec;
+    folders.push_back(foldersToo && std::filesystem::is_directory(path, ec));
+    // A missing name without an extension may be a mistyped folder.
+    const bool mayBeFolder = foldersToo && !path.has_extension() && !std::filesystem::exists(path, ec);
+    if (!folders.back() && !vt::ArchiveForm(path) && !mayBeFolder)
+      throw UsageError("cannot tell the format of '" + source + "': give " + (foldersToo ? "a folder, " : "") +
+                       "an .rxx or an .rx archive");
+  }
+  for (size_t i = 0; i < aSources.size(); ++i) {
+    const std::filesystem::path path = vt::PathOf(aSources[i]);
+    if (folders[i]) continue;
+    if (vt::ArchiveForm(path))
+      vt::RequireDataFile({}, path);  // found in any case, as the engine reads it
+    else
+      throw vt::EVTFileError(aSources[i].ends_with('/') ? "No such folder" : "No such file or folder", path);
+  }
+  return folders;
 }
 
 std::string AsFolder(const std::string& aFolder) {
@@ -44,7 +66,13 @@ void LoadPalettes(vt::TVTResPalettes& aPalettes, const std::string& aFolder) {
   if (!std::filesystem::is_directory(folder, ec)) throw vt::EVTFileError("No such folder", folder);
   // The game's folder, as the calculator and the viewer take it, or its palette folder.
   const std::filesystem::path gfx = vt::ResolvePathNoCase(folder, std::filesystem::path("data") / "gfx");
-  aPalettes.LoadPalettes(AsFolder(std::filesystem::is_directory(gfx, ec) ? gfx.string() : aFolder));
+  const bool inGame = std::filesystem::is_directory(gfx, ec);
+  // The engine fills a palette it cannot find with grey: a folder that holds
+  // none would give grey pictures without a word.
+  if (std::ranges::none_of(vt::PaletteFileNames,
+                           [&](const char* aName) { return *aName && vt::FindDataFile(inGame ? gfx : folder, aName); }))
+    throw vt::EVTFileError("No palette files (pal0.bbm and the others) in the folder", inGame ? gfx : folder);
+  aPalettes.LoadPalettes(AsFolder(inGame ? gfx.string() : aFolder));
 }
 
 vt::TSpriteSourceReport LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource,

@@ -53,9 +53,14 @@ std::unique_ptr<Command> MakeDiff();
 // (vt::SpriteSourceKind); a usage error, naming the folder, when none does.
 vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames,
                        const std::vector<std::filesystem::path>& aFolders = {});
-// Inputs that must exist, checked after the usage (the --kind option among
-// it) and before any question of kind: a mistyped name is a missing file.
-void RequireInputs(const std::string& aKindOption, const std::vector<std::string>& aArchives);
+// Sources that must exist, checked after the usage (the --kind option among
+// it) and before any question of format or kind, so that a mistyped name is
+// a missing file (exit 1): each is a folder where aKinds takes one, or an
+// archive that its name calls .rxx or .rx (found in any case). Tells which
+// of aSources are folders.
+enum class SourceKinds { Archives, ArchivesAndFolders };
+std::vector<bool> RequireSources(const std::string& aKindOption, const std::vector<std::string>& aSources,
+                                 SourceKinds aKinds);
 // aFolder with a trailing separator, as the engine's folder operations expect.
 std::string AsFolder(const std::string& aFolder);
 // The game's palettes from aFolder (the palette folder data/gfx, or the game's
