@@ -105,8 +105,8 @@
         <translation>V balíku není sprite %1</translation>
     </message>
     <message>
-        <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation>Porovná zobrazený balík s balíkem stejného druhu v B (archivu nebo výměnné složce): mřížka označí každý sprite, který se liší, byl přidán nebo odebrán, a zobrazení spritu ukáže obě verze a jejich odlišné pixely.</translation>
+        <source>Compares the shown pack with the same kind of pack in B, an archive, an exchange folder or a game folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
+        <translation>Porovná zobrazený balík s balíkem stejného druhu v B (archivu, výměnné složce nebo složce hry): mřížka označí každý sprite, který se liší, byl přidán nebo odebrán, a zobrazení spritu ukáže obě verze a jejich odlišné pixely.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>

@@ -105,8 +105,8 @@
         <translation>Kein Sprite %1 im Paket</translation>
     </message>
     <message>
-        <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation>Vergleicht das gezeigte Paket mit derselben Art von Paket in B, einem Archiv oder einem Austauschordner: Das Raster markiert jedes Sprite, das abweicht, hinzugekommen oder entfernt ist, und die Sprite-Ansicht zeigt beide und ihre abweichenden Pixel.</translation>
+        <source>Compares the shown pack with the same kind of pack in B, an archive, an exchange folder or a game folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
+        <translation>Vergleicht das gezeigte Paket mit derselben Art von Paket in B, einem Archiv, einem Austauschordner oder einem Spielordner: Das Raster markiert jedes Sprite, das abweicht, hinzugekommen oder entfernt ist, und die Sprite-Ansicht zeigt beide und ihre abweichenden Pixel.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>

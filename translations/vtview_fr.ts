@@ -105,8 +105,8 @@
         <translation>Pas de sprite %1 dans le paquet</translation>
     </message>
     <message>
-        <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation>Compare le paquet affiché avec le même type de paquet dans B, une archive ou un dossier d&apos;échange&#xa0;: la grille marque chaque sprite différent, ajouté ou supprimé, et la vue du sprite montre les deux et leurs pixels différents.</translation>
+        <source>Compares the shown pack with the same kind of pack in B, an archive, an exchange folder or a game folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
+        <translation>Compare le paquet affiché avec le même type de paquet dans B, une archive, un dossier d&apos;échange ou un dossier du jeu&#xa0;: la grille marque chaque sprite différent, ajouté ou supprimé, et la vue du sprite montre les deux et leurs pixels différents.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>

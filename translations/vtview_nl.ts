@@ -105,8 +105,8 @@
         <translation>Geen sprite %1 in het pakket</translation>
     </message>
     <message>
-        <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation>Vergelijkt het getoonde pakket met dezelfde soort pakket in B, een archief of een uitwisselmap: het raster markeert elke sprite die verschilt, toegevoegd of verwijderd is, en de spriteweergave toont beide en hun verschillende pixels.</translation>
+        <source>Compares the shown pack with the same kind of pack in B, an archive, an exchange folder or a game folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
+        <translation>Vergelijkt het getoonde pakket met dezelfde soort pakket in B, een archief, een uitwisselmap of een spelmap: het raster markeert elke sprite die verschilt, toegevoegd of verwijderd is, en de spriteweergave toont beide en hun verschillende pixels.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>

@@ -105,8 +105,8 @@
         <translation>Brak sprite&apos;a %1 w pakiecie</translation>
     </message>
     <message>
-        <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation>Porównuje pokazywany pakiet z pakietem tego samego rodzaju w B (archiwum lub folderze wymiany): siatka oznacza każdy sprite, który się różni, został dodany lub usunięty, a widok sprite&apos;a pokazuje obie wersje i różniące się piksele.</translation>
+        <source>Compares the shown pack with the same kind of pack in B, an archive, an exchange folder or a game folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
+        <translation>Porównuje pokazywany pakiet z pakietem tego samego rodzaju w B (archiwum, folderze wymiany lub folderze gry): siatka oznacza każdy sprite, który się różni, został dodany lub usunięty, a widok sprite&apos;a pokazuje obie wersje i różniące się piksele.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>

@@ -105,8 +105,8 @@
         <translation>В пакете нет спрайта %1</translation>
     </message>
     <message>
-        <source>Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
-        <translation>Сравнивает показанный пакет с пакетом того же типа в B (архиве или папке обмена): сетка отмечает каждый спрайт, который отличается, добавлен или удалён, а режим спрайта показывает обе версии и отличающиеся пиксели.</translation>
+        <source>Compares the shown pack with the same kind of pack in B, an archive, an exchange folder or a game folder: the grid marks each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels.</source>
+        <translation>Сравнивает показанный пакет с пакетом того же типа в B (архиве, папке обмена или папке игры): сетка отмечает каждый спрайт, который отличается, добавлен или удалён, а режим спрайта показывает обе версии и отличающиеся пиксели.</translation>
     </message>
     <message>
         <source>A sprite archive to open: .rxx, or .rx (palette indices, with the palettes of --game or grey ramps); or an exchange folder as &apos;vtres export&apos; writes it, with or without its manifest. It is watched: what changes on disk is read again.</source>

@@ -81,7 +81,8 @@ std::optional<int> ParseCommandLine(const QStringList& aArguments, TCommandLine&
   const QCommandLineOption compare(
       "compare",
       CommandLine::tr(
-          "Compares the shown pack with the same kind of pack in B, an archive or an exchange folder: the grid marks "
+          "Compares the shown pack with the same kind of pack in B, an archive, an exchange folder or a game folder: "
+          "the grid marks "
           "each sprite that differs, is added or removed, and the sprite view shows both and their differing pixels."),
       "B");
   const QCommandLineOption sprite("sprite", CommandLine::tr("Selects sprite N and shows it enlarged."), "N");

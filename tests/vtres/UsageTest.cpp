@@ -53,9 +53,12 @@ TEST(VtresUsage, OverviewListsTheCommands) {
   EXPECT_EQ(none.exitCode, 2);
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err, overview);
-  const auto unknown = RunVtres({"frobnicate", "x"});
-  EXPECT_EQ(unknown.exitCode, 2);
-  EXPECT_EQ(unknown.err, "vtres: unknown command 'frobnicate'\n" + overview);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"frobnicate", "x"}, {"help", "frobnicate"}}) {
+    const auto unknown = RunVtres(args);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "vtres: unknown command 'frobnicate'\n" + overview);
+  }
 }
 
 // Exactly two lines on stderr, nothing on stdout, exit 2.

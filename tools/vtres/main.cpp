@@ -351,9 +351,13 @@ int main(int argc, char** argv) {
   const std::string& name = args[1];
   if (name == "--help" || name == "-h" || name == "help") {
     // "vtres help export" is "vtres export --help".
-    if (name == "help" && args.size() > 2)
+    if (name == "help" && args.size() > 2) {
       for (const CommandEntry& c : Commands)
         if (args[2] == c.name) return Run(c, {"--help"});
+      ReportError("unknown command '" + args[2] + "'");
+      PrintOverview(std::cerr);
+      return ExitUsage;
+    }
     PrintOverview(std::cout);
     return ExitOk;
   }
