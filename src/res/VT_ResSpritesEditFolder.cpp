@@ -49,17 +49,27 @@ int32_t ReadCountFile(const std::filesystem::path& aFile, const TVTReadLimits& a
   return ParseSpriteCount(std::span(head.data(), std::min(got, CountFileHead)), moreFollows, aFile.string(), aLimits);
 }
 
+namespace {
+
+// The folder's count file in any case, if there is one; a link is refused, as
+// the folder's pictures are.
+std::optional<std::filesystem::path> FindCountFile(const std::filesystem::path& aFolder, TRXType aRT) {
+  return TFolderListing(aFolder).Find(CountFileName(aRT));
+}
+
+}  // namespace
+
 void TVTSpritePackEdit::LoadFromFolder(const std::string& aFolder) {
   std::error_code error;
   if (!std::filesystem::is_directory(PathOf(aFolder), error)) return;
-  const std::optional<std::filesystem::path> found = FindDataFile({}, PathOf(aFolder + CountFileName(fRT)));
+  const std::optional<std::filesystem::path> found = FindCountFile(PathOf(aFolder), fRT);
   if (!found) return;
   SetSpriteCount(ReadCountFile(*found, Limits()));
   OverloadFromFolder(aFolder);
 }
 
 std::optional<int32_t> TVTSpritePackEdit::LoadPictureFolder(const std::filesystem::path& aFolder) {
-  const std::optional<std::filesystem::path> countFile = FindDataFile(aFolder, CountFileName(fRT));
+  const std::optional<std::filesystem::path> countFile = FindCountFile(aFolder, fRT);
   const std::string folder = (aFolder / "").string();
   if (countFile) {
     const int32_t count = ReadCountFile(*countFile, Limits());

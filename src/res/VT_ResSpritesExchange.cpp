@@ -285,7 +285,12 @@ void TVTSpritePack::OverloadFromFolder(const std::string& aFolder) {
   if (SkipSpriteLoading) return;
   const std::filesystem::path folder = PathOf(aFolder);
   ScanFolder(folder);
-  ScanFolder(folder / std::to_string(KindNumber(fRT)));
+  // The kind's subfolder is part of the folder; as a link it could lead out of it.
+  const std::filesystem::path kindFolder = folder / std::to_string(KindNumber(fRT));
+  std::error_code ec;
+  if (std::filesystem::is_symlink(kindFolder, ec))
+    throw EVTFileError("A link, not a plain folder; a shared folder holds plain files", kindFolder);
+  ScanFolder(kindFolder);
 }
 
 void TVTSpritePack::ScanFolder(const std::filesystem::path& aFolder) {

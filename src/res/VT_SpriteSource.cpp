@@ -23,7 +23,8 @@ void WarnOfUnaccountedFiles(const std::filesystem::path& aFolder, TRXType aRT, i
                        ") raised the count: " + SomeNames(files.AboveCount));
   if (!files.NotRead.empty())
     aOptions.OnWarning(Files(files.NotRead.size()) + " in " + Quoted(aFolder.string()) +
-                       " not named with four digits from 0001 were left out: " + SomeNames(files.NotRead));
+                       " not named with four digits from 0001 " + (files.NotRead.size() == 1 ? "was" : "were") +
+                       " left out: " + SomeNames(files.NotRead));
 }
 
 void ReadRXX(TVTSpritePackEdit& aPack, const std::filesystem::path& aFile, const TSpriteSourceOptions& aOptions,

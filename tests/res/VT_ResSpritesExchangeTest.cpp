@@ -13,6 +13,7 @@
 #include "VT_Errors.h"
 #include "VT_PNG.h"
 #include "VT_ResSprites.h"
+#include "VT_ResSpritesEdit.h"
 
 using namespace vt;
 using namespace png_fixtures;
@@ -428,22 +429,34 @@ TEST(SpriteOverload, LinksAreRefused) {
   ScratchFolder elsewhere;
   WritePng(elsewhere / "secret.png", 1, 1, {Rgba(6, 6, 6)});
   WriteText(elsewhere / "secret.txt", "5\r\n5\r\n");
-  for (const char* linked : {"4_0002.png", "4_0002.txt"}) {
-    SCOPED_TRACE(linked);
+  std::filesystem::create_directories(elsewhere / "kind");
+  WritePng(elsewhere / "kind" / "4_0002.png", 1, 1, {Rgba(6, 6, 6)});
+  // Each a link to a file or folder outside, in place of one of the folder's own.
+  const struct {
+    const char* linked;
+    const char* target;
+    const char* what;
+  } cases[] = {
+      {"4_0002.png", "secret.png", "A link, not a plain file"},
+      {"4_0002.txt", "secret.txt", "A link, not a plain file"},
+      {"4.txt", "secret.txt", "A link, not a plain file"},
+      {"4", "kind", "A link, not a plain folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.linked);
     ScratchFolder dir;
     WritePng(dir / "4_0001.png", 1, 1, {Rgba(1, 0, 0)});
     WritePng(dir / "4_0002.png", 1, 1, {Rgba(2, 0, 0)});
-    std::filesystem::remove(dir / linked);
-    std::filesystem::create_symlink(
-        elsewhere / (std::string("secret") + (std::string(linked).ends_with("png") ? ".png" : ".txt")), dir / linked);
-    TestPack pack(rxGui);
+    std::filesystem::remove(dir / c.linked);
+    std::filesystem::create_symlink(elsewhere / c.target, dir / c.linked);
+    const TVTResPalettes palettes;
+    TVTSpritePackEdit pack(rxGui, palettes);
     try {
-      pack.OverloadFromFolder(Folder(dir));
+      pack.LoadPictureFolder(dir.Path());
       ADD_FAILURE() << "a link was taken";
     } catch (const EVTFileError& e) {
-      EXPECT_THAT(e.what(),
-                  ::testing::HasSubstr(std::string("A link, not a plain file; a shared folder holds plain files: ") +
-                                       (dir / linked).string()));
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(std::string(c.what) +
+                                                 "; a shared folder holds plain files: " + (dir / c.linked).string()));
     }
     EXPECT_NE(pack.RXData().Count >= 2 ? pack.RXData().RGBA[2] : std::vector<uint32_t>{},
               std::vector<uint32_t>{Rgba(6, 6, 6)});

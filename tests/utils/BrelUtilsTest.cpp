@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <filesystem>
@@ -170,7 +176,7 @@ TEST(BrelUtils, WriteFileAtomicallyReplacesOnlyWhenComplete) {
 }
 
 // A replaced file keeps its rights; a name that fits the folder fits its
-// temporary file too; /dev/full says why it cannot be written.
+// temporary file too.
 TEST(BrelUtils, WriteFileAtomicallyKeepsTheModeAndTheName) {
   vt::fixtures::ScratchFolder dir;
   const std::filesystem::path target = dir / "private.rxx";
@@ -185,6 +191,33 @@ TEST(BrelUtils, WriteFileAtomicallyKeepsTheModeAndTheName) {
   WriteFileAtomically(longest, "x", 1);
   EXPECT_EQ(vt::fixtures::ReadWholeFile(longest), "x");
 }
+
+#ifndef _WIN32
+// A write that fails says why, and the old file stays: here the write passes
+// the process's file size limit, as it would a full disk.
+TEST(BrelUtils, AFailedWriteSaysWhyAndKeepsTheOldFile) {
+  vt::fixtures::ScratchFolder dir;
+  const std::filesystem::path target = dir / "pack.rxx";
+  WriteFileAtomically(target, "old", 3);
+  const auto writeBeyondTheLimit = [&target] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{2, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      WriteFileAtomically(target, "too long", 8);
+    } catch (const EVTFileError& e) {
+      limit.rlim_cur = RLIM_INFINITY;  // the test reads stderr from a file
+      setrlimit(RLIMIT_FSIZE, &limit);
+      std::fputs(e.what(), stderr);
+      std::exit(0);
+    }
+    std::exit(1);
+  };
+  EXPECT_EXIT(writeBeyondTheLimit(), ::testing::ExitedWithCode(0), "Cannot write file \\(File too large\\)");
+  EXPECT_EQ(vt::fixtures::ReadWholeFile(target), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+#endif
 
 // A name in UTF-8 names the same file when written, listed, found in other
 // case and read; on Windows the C runtime would read it as Latin-1.

@@ -2,6 +2,9 @@
 // watched while its files change, the keys, and what is saved and copied.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -408,22 +411,58 @@ TEST_F(VtViewEditLoop, AnRxArchiveKeepsItsPalettesWhenReadAgainAndCompared) {
 
 // A reload applies all of itself or nothing: an archive still being
 // written leaves every sprite as it was, under a status that says why.
-TEST_F(VtViewEditLoop, AHalfWrittenArchiveChangesNothing) {
-  ScratchFolder dir;
-  std::vector<sprite_fixtures::TestSprite> sprites;
-  for (uint32_t k = 0; k < 60; ++k) sprites.push_back(sprite_fixtures::CountingSprite(8, 8, k * 64, false));
-  const std::filesystem::path archive = dir / "Units.rxx";
-  sprite_fixtures::WriteFile(archive, sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites)));
-  ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString(archive.string())); }))
-      << Errors.join("\n").toStdString();
-  const vt::TRXData before = Window->Source()->Data(vt::rxUnits);
+// An archive still being written, or damaged where only its check value
+// shows it, is not the pack: a reload of it changes nothing and says why.
+TEST_F(VtViewEditLoop, AHalfWrittenOrDamagedArchiveChangesNothing) {
+  const struct {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> spoil;
+    const char* status;
+  } cases[] = {
+      {"half written", [](std::vector<uint8_t>& aBytes) { aBytes.resize(aBytes.size() / 4); }, "ends early"},
+      {"wrong check value", [](std::vector<uint8_t>& aBytes) { aBytes[aBytes.size() - 1] ^= 0x5A; },
+       "damaged after its last sprite"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder dir;
+    std::vector<sprite_fixtures::TestSprite> sprites;
+    for (uint32_t k = 0; k < 60; ++k) sprites.push_back(sprite_fixtures::CountingSprite(8, 8, k * 64, false));
+    const std::filesystem::path archive = dir / "Units.rxx";
+    sprite_fixtures::WriteFile(archive, sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites)));
+    ASSERT_TRUE(Open([&] { Window->OpenArchive(QString::fromStdString(archive.string())); }))
+        << Errors.join("\n").toStdString();
+    const vt::TRXData before = Window->Source()->Data(vt::rxUnits);
 
-  for (auto& sprite : sprites) sprite.rgba.assign(64, Green);
-  const std::vector<uint8_t> changed = sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites), 0);
+    for (auto& sprite : sprites) sprite.rgba.assign(64, Green);
+    std::vector<uint8_t> changed = sprite_fixtures::Deflate(sprite_fixtures::RXXContent(sprites), 0);
+    c.spoil(changed);
+    QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
+    WriteByRename(archive, changed);
+    ASSERT_TRUE(reloaded.wait(5000));
+    EXPECT_TRUE(Window->StatusText().contains(c.status)) << Window->StatusText().toStdString();
+    EXPECT_TRUE(vt::ComparePacks(Window->Source()->Data(vt::rxUnits), before).Equal());
+  }
+}
+
+// A manifest that a full read refuses (a count beyond the pack's limit) is
+// refused by a reload too, and the pack on show stays as it was.
+TEST_F(VtViewEditLoop, AManifestBeyondTheLimitsChangesNothing) {
+  ScratchFolder dir;
+  const std::filesystem::path units = ExportUnits(dir);
+  ASSERT_TRUE(OpenFolder(units)) << Errors.join("\n").toStdString();
+  const vt::TRXData before = Window->Source()->Data(vt::rxUnits);
+  std::ifstream in(units / "3.json", std::ios::binary);
+  std::string manifest{std::istreambuf_iterator<char>(in), {}};
+  const size_t at = manifest.find("\"count\": ");
+  ASSERT_NE(at, std::string::npos);
+  const size_t end = manifest.find_first_not_of("0123456789", at + 9);
+  manifest.replace(at + 9, end - (at + 9), std::to_string(vt::TVTReadLimits{}.MaxSpriteCount + 1));
+
   QSignalSpy reloaded(Window.get(), &TfrmVtView::SourceReloaded);
-  WriteByRename(archive, std::vector<uint8_t>(changed.begin(), changed.begin() + ptrdiff_t(changed.size() / 4)));
+  WriteByRename(units / "3.json", std::vector<uint8_t>(manifest.begin(), manifest.end()));
   ASSERT_TRUE(reloaded.wait(5000));
-  EXPECT_TRUE(Window->StatusText().contains("ends early")) << Window->StatusText().toStdString();
+  EXPECT_TRUE(Window->StatusText().contains("Not reloaded")) << Window->StatusText().toStdString();
   EXPECT_TRUE(vt::ComparePacks(Window->Source()->Data(vt::rxUnits), before).Equal());
 }
 
