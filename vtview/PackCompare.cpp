@@ -59,19 +59,6 @@ const vt::TRXData& TComparison::DataA(const TSpriteSource& aA) const {
 
 void TComparison::Refresh(const TSpriteSource& aA) { Result = vt::ComparePacks(DataA(aA), B->Single->RXData()); }
 
-std::vector<vt::TRXType> PackKindsOf(const std::filesystem::path& aPath) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(aPath, ec)) {
-    if (const auto kind = vt::RXTypeOfArchive(aPath)) return {*kind};
-    return {};
-  }
-  std::vector<vt::TRXType> kinds = vt::ExchangeManifestKinds(aPath);
-  if (!kinds.empty()) return kinds;
-  for (int t = 0; t < vt::RXTypeCount; ++t)
-    if (vt::FindDataFile(aPath, vt::CountFileName(vt::TRXType(t)))) kinds.push_back(vt::TRXType(t));
-  return kinds;
-}
-
 std::optional<std::filesystem::path> GameArchive(const std::filesystem::path& aGame, vt::TRXType aKind) {
   const std::filesystem::path sprites = aGame / "data" / "Sprites";
   const std::string base = vt::RXInfoTable[size_t(aKind)].FileName;

@@ -34,10 +34,6 @@ struct TComparison {
   int32_t Count() const { return std::max(Result.CountA, Result.CountB); }
 };
 
-// The kinds of pack that aPath tells it holds: an archive by its name
-// (Units.rxx), an exchange folder by its manifests or, without one, its count
-// files (3.txt). Empty when it tells nothing.
-std::vector<vt::TRXType> PackKindsOf(const std::filesystem::path& aPath);
 // The archive of kind aKind in the game folder aGame, as the viewer loads a
 // game folder: K_a.rxx, else K.rxx. None when it has neither.
 std::optional<std::filesystem::path> GameArchive(const std::filesystem::path& aGame, vt::TRXType aKind);

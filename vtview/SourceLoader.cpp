@@ -41,7 +41,7 @@ TSourceLoader::~TSourceLoader() {
 void TSourceLoader::OpenGameFolder(const QString& aFolder, const QString& aKindOption) {
   if (fLoading) return;
   std::optional<vt::TRXType> kind;
-  if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
+  if (!aKindOption.isEmpty() && !(kind = vt::RXKindOfName(aKindOption.toStdString())))
     return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Shown(vt::RXKindList())));
   const std::filesystem::path game = aFolder.toStdString();
   try {
@@ -75,7 +75,7 @@ void TSourceLoader::OpenPack(const QString& aPath, const QString& aKindOption, c
   if (fLoading) return;
   const std::filesystem::path path = aPath.toStdString();
   std::optional<vt::TRXType> kind;
-  if (!aKindOption.isEmpty() && !(kind = KindFromOption(aKindOption.toStdString())))
+  if (!aKindOption.isEmpty() && !(kind = vt::RXKindOfName(aKindOption.toStdString())))
     return Fail(tr("Unknown kind '%1' (kinds: %2)").arg(aKindOption, Shown(vt::RXKindList())));
   // A missing source is the user's mistake to hear of first, not its kind.
   std::error_code ec;

@@ -26,12 +26,6 @@ vt::TSpriteTexEntry TSpriteSource::Entry(vt::TRXType aKind, int32_t aNumber) con
   return aNumber >= 0 && size_t(aNumber) < entries.size() ? entries[size_t(aNumber)] : vt::TSpriteTexEntry{};
 }
 
-std::optional<vt::TRXType> KindFromOption(const std::string& aName) {
-  for (int t = 0; t < vt::RXTypeCount; ++t)
-    if (vt::LowerCase(aName) == vt::RXKindNames[size_t(t)]) return vt::TRXType(t);
-  return std::nullopt;
-}
-
 bool HasSpritePacks(const std::filesystem::path& aGame) {
   for (const vt::TRXInfo& info : vt::RXInfoTable)
     for (const char* suffix : {".rxx", "_a.rxx"})

@@ -43,9 +43,6 @@ struct TSpriteSource {
   vt::TSpriteTexEntry Entry(vt::TRXType aKind, int32_t aNumber) const;
 };
 
-// The kind named on the command line (vt::RXKindNames), without regard to case.
-std::optional<vt::TRXType> KindFromOption(const std::string& aName);
-
 // Whether aGame/data/Sprites holds an archive of any pack.
 bool HasSpritePacks(const std::filesystem::path& aGame);
 

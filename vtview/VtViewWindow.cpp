@@ -43,6 +43,7 @@
 #include "VT_PNG.h"
 #include "VT_Render.h"
 #include "VT_RenderControl.h"
+#include "VT_SpriteSource.h"
 #include "VT_TextureSink.h"
 #include "ViewerLanguage.h"
 
@@ -517,7 +518,7 @@ bool TfrmVtView::CompareWith(const QString& aOther) {
         return false;
       }
       other = *archive;
-    } else if (const std::vector<vt::TRXType> kinds = PackKindsOf(other);
+    } else if (const std::vector<vt::TRXType> kinds = vt::SpriteSourceKinds(other);
                !kinds.empty() && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
       // Read as the shown kind, another kind's pack would differ in every sprite.
       fReportError(

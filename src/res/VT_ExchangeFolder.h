@@ -50,11 +50,12 @@ struct TExchangeManifest {
 std::string ExchangeManifestName(TRXType aRT);
 // Whether aFolder holds a manifest for aRT.
 bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT);
-// The kinds whose manifests aFolder holds; an export writes one.
-std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder);
-// The kind of the pack in aFolder, as every tool takes it: that of its one
-// manifest; without a manifest, that of its pictures' names when they name
-// one kind ("3_0042.png": units); else none.
+// The kinds of the packs in aFolder: those of its manifests (an export
+// writes one); without a manifest, those its pictures' names tell
+// ("3_0042.png": units).
+std::vector<TRXType> ExchangeFolderKinds(const std::filesystem::path& aFolder);
+// The kind of the pack in aFolder, as every tool takes it: the one of
+// ExchangeFolderKinds, else none.
 std::optional<TRXType> ExchangeFolderKind(const std::filesystem::path& aFolder);
 
 // The manifest's JSON text, as export writes it.

@@ -225,38 +225,32 @@ bool HasExchangeManifest(const std::filesystem::path& aFolder, TRXType aRT) {
   return std::filesystem::is_directory(aFolder, ec) && FindDataFile(aFolder, ExchangeManifestName(aRT)).has_value();
 }
 
-std::vector<TRXType> ExchangeManifestKinds(const std::filesystem::path& aFolder) {
+std::vector<TRXType> ExchangeFolderKinds(const std::filesystem::path& aFolder) {
   std::error_code ec;
   if (!std::filesystem::is_directory(aFolder, ec)) return {};
-  const TFolderListing listing(aFolder);
-  std::vector<TRXType> kinds;
-  for (int t = 0; t < RXTypeCount; ++t)
-    if (listing.Find(ExchangeManifestName(TRXType(t)))) kinds.push_back(TRXType(t));
-  return kinds;
-}
-
-std::optional<TRXType> ExchangeFolderKind(const std::filesystem::path& aFolder) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(aFolder, ec)) return std::nullopt;
   // An export's manifest, named as written, needs no read of the folder.
   std::vector<TRXType> written;
   for (int t = 0; t < RXTypeCount; ++t)
     if (std::filesystem::is_regular_file(aFolder / ExchangeManifestName(TRXType(t)), ec)) written.push_back(TRXType(t));
-  if (written.size() == 1) return written.front();
+  if (written.size() == 1) return written;
   const TFolderListing listing(aFolder);
-  std::set<TRXType> manifests, pictures;
+  std::vector<TRXType> manifests, pictures;
   for (int t = 0; t < RXTypeCount; ++t) {
-    if (listing.Find(ExchangeManifestName(TRXType(t)))) manifests.insert(TRXType(t));
+    if (listing.Find(ExchangeManifestName(TRXType(t)))) manifests.push_back(TRXType(t));
     for (const TFolderListing::TEntry& entry : listing.Entries())
       if (const std::optional<TExchangeFile> file = ImportedFile(entry.Name, TRXType(t));
           file && file->Role == efPicture) {
-        pictures.insert(TRXType(t));
+        pictures.push_back(TRXType(t));
         break;
       }
   }
-  const std::set<TRXType>& kinds = manifests.empty() ? pictures : manifests;
+  return manifests.empty() ? pictures : manifests;
+}
+
+std::optional<TRXType> ExchangeFolderKind(const std::filesystem::path& aFolder) {
+  const std::vector<TRXType> kinds = ExchangeFolderKinds(aFolder);
   if (kinds.size() != 1) return std::nullopt;
-  return *kinds.begin();
+  return kinds.front();
 }
 
 std::string ExchangeManifestText(const TExchangeManifest& aManifest) {

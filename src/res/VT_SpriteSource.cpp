@@ -61,10 +61,23 @@ TSpriteSourceForm SpriteSourceForm(const std::filesystem::path& aSource, TRXType
   throw EVTDataError("Not a sprite archive (.rxx or .rx) or folder: " + Printable(aSource.string()));
 }
 
-std::optional<TRXType> SpriteSourceKind(const std::filesystem::path& aSource) {
+std::vector<TRXType> SpriteSourceKinds(const std::filesystem::path& aSource) {
   std::error_code ec;
-  if (std::filesystem::is_directory(aSource, ec)) return ExchangeFolderKind(aSource);
-  return RXTypeOfArchive(aSource);
+  if (std::filesystem::is_directory(aSource, ec)) return ExchangeFolderKinds(aSource);
+  if (const std::optional<TRXType> kind = RXTypeOfArchive(aSource)) return {*kind};
+  return {};
+}
+
+std::optional<TRXType> SpriteSourceKind(const std::filesystem::path& aSource) {
+  const std::vector<TRXType> kinds = SpriteSourceKinds(aSource);
+  if (kinds.size() != 1) return std::nullopt;
+  return kinds.front();
+}
+
+std::optional<TRXType> RXKindOfName(std::string_view aName) {
+  for (int t = 0; t < RXTypeCount; ++t)
+    if (LowerCase(std::string(aName)) == RXKindNames[size_t(t)]) return TRXType(t);
+  return std::nullopt;
 }
 
 TSpriteSourceReport ReadSpriteSource(TVTSpritePackEdit& aPack, const std::filesystem::path& aSource,

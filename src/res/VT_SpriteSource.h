@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "VT_ExchangeFolder.h"
 #include "VT_ResSpritesEdit.h"
@@ -24,10 +26,14 @@ std::optional<TSpriteSourceForm> ArchiveForm(const std::filesystem::path& aName)
 // extension raises EVTDataError.
 TSpriteSourceForm SpriteSourceForm(const std::filesystem::path& aSource, TRXType aRT);
 
-// The kind a source tells by itself: an archive by its name
-// (RXTypeOfArchive), a folder by its one manifest or its pictures' names
-// (ExchangeFolderKind); else none.
+// The kinds a source tells by itself: an archive by its name
+// (RXTypeOfArchive), a folder by its manifests or its pictures' names
+// (ExchangeFolderKinds).
+std::vector<TRXType> SpriteSourceKinds(const std::filesystem::path& aSource);
+// The one of SpriteSourceKinds, else none.
 std::optional<TRXType> SpriteSourceKind(const std::filesystem::path& aSource);
+// The kind a name such as "units" or "GUI" names (RXKindNames, any case).
+std::optional<TRXType> RXKindOfName(std::string_view aName);
 
 struct TSpriteSourceOptions {
   // Soften the shadows of a folder's sprites, as the pack's import does.

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "VT_SpriteSource.h"
 #include "VtViewEditLoopFixture.h"
 
 namespace vtview {
@@ -513,16 +514,37 @@ TEST_F(VtViewEditLoop, ADroppedFolderOpensAsAnExchangeFolder) {
   EXPECT_EQ(Window->Source()->Data(vt::rxUnits).Count, PackSpriteCount);
 }
 
-// A folder of pictures without a manifest or a count file opens as vtres
-// builds it: its kind from the pictures' names, its count from the highest.
-TEST_F(VtViewEditLoop, AHandDrawnFolderOpensAsVtresBuildsIt) {
+// Every form of source opens through the engine's one reader, so the viewer
+// shows the kind and the sprites that vtres reads from it.
+TEST_F(VtViewEditLoop, EveryFormOfSourceShowsWhatTheEnginesReaderReads) {
   ScratchFolder dir;
-  std::filesystem::create_directories(dir / "hd");
+  const std::filesystem::path archive = CopyUnitsArchive(dir), exchange = ExportUnits(dir);
+  std::filesystem::copy(exchange, dir / "counted");
+  std::filesystem::remove(dir / "counted" / "3.json");  // read as the game reads its sprite folder
+  std::filesystem::create_directories(dir / "hd");      // drawn by hand: no count file, a gap
   for (const int32_t i : {1, 2, 5})
     vt::WritePngFile(2, 2, std::vector<uint32_t>(4, Green), dir / "hd" / vt::ExchangeFileName(vt::rxHouses, i, ".png"));
-  ASSERT_TRUE(OpenFolder(dir / "hd")) << Errors.join("\n").toStdString();
-  EXPECT_EQ(Window->State().Kind, vt::rxHouses);
-  EXPECT_EQ(Window->Source()->Data(vt::rxHouses).Count, 5);
+  const struct {
+    std::filesystem::path path;
+    bool folder;
+    vt::TRXType kind;
+    vt::TSpriteSourceForm form;
+  } cases[] = {
+      {archive, false, vt::rxUnits, vt::TSpriteSourceForm::RXXArchive},
+      {exchange, true, vt::rxUnits, vt::TSpriteSourceForm::ManifestFolder},
+      {dir / "counted", true, vt::rxUnits, vt::TSpriteSourceForm::PictureFolder},
+      {dir / "hd", true, vt::rxHouses, vt::TSpriteSourceForm::PictureFolder},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    ASSERT_TRUE(OpenSource(c.path, c.folder)) << Errors.join("\n").toStdString();
+    EXPECT_EQ(Window->State().Kind, c.kind);
+    const vt::TVTResPalettes palettes;
+    vt::TVTSpritePackEdit read(c.kind, palettes);
+    EXPECT_EQ(vt::ReadSpriteSource(read, c.path).Form, c.form);
+    EXPECT_TRUE(vt::ComparePacks(Window->Source()->Data(c.kind), read.RXData()).Equal());
+  }
+  EXPECT_EQ(Window->Source()->Data(vt::rxHouses).Count, 5);  // up to the highest picture
   EXPECT_EQ(Window->Source()->Data(vt::rxHouses).Flag[3], 0);
 }
 

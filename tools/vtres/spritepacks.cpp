@@ -13,8 +13,7 @@ namespace vtres {
 vt::TRXType ChooseKind(const std::string& aKindOption, const std::vector<std::filesystem::path>& aNames,
                        const std::vector<std::filesystem::path>& aFolders) {
   if (!aKindOption.empty()) {
-    for (int t = 0; t < vt::RXTypeCount; ++t)
-      if (aKindOption == vt::RXKindNames[size_t(t)]) return vt::TRXType(t);
+    if (const std::optional<vt::TRXType> kind = vt::RXKindOfName(aKindOption)) return *kind;
     throw UsageError("unknown kind '" + aKindOption + "' (kinds: " + vt::RXKindList() + ")");
   }
   for (const auto& name : aNames)
