@@ -12,6 +12,7 @@
 #include "VT_Errors.h"
 #include "VT_PNG.h"
 #include "VT_Platform.h"
+#include "VT_ResSpritesEdit.h"
 
 namespace vt {
 
@@ -104,6 +105,25 @@ void WarnOfUnlistedFiles(const TFolderListing& aFolder, const TExchangeManifest&
   aOptions.OnWarning(std::to_string(unlisted.size()) + (unlisted.size() == 1 ? " file" : " files") + " in " +
                      Quoted(aFolder.Folder()) + " not named in its manifest " +
                      (unlisted.size() == 1 ? "was" : "were") + " left out: " + names);
+}
+
+// A count file raised above the manifest's count, as a modder might to add a
+// sprite, would otherwise be passed over without a word: the manifest counts.
+void WarnOfAHigherCountFile(const TFolderListing& aFolder, const TExchangeManifest& aManifest,
+                            const TVTReadLimits& aLimits, const TExchangeReadOptions& aOptions) {
+  if (!aOptions.OnWarning) return;
+  int32_t counted = 0;
+  try {
+    const std::optional<std::filesystem::path> file = aFolder.Find(CountFileName(aManifest.Kind));
+    if (!file) return;
+    counted = ReadCountFile(*file, aLimits);
+  } catch (const std::exception&) {
+    return;  // a manifest's read does not take the count file
+  }
+  if (counted > aManifest.Count)
+    aOptions.OnWarning(Quoted(aFolder.Folder() / CountFileName(aManifest.Kind)) + " counts " + std::to_string(counted) +
+                       " sprites, more than its manifest's " + std::to_string(aManifest.Count) +
+                       ": the manifest's count is taken, and a sprite joins the pack by its picture");
 }
 
 // Reads every sprite the manifest lists, on all cores. Nothing of the pack
@@ -264,6 +284,7 @@ TExchangeManifest LoadExchangeFolder(TVTSpritePack& aPack, const std::filesystem
   const TFolderListing listing(aFolder);
   const TExchangeManifest manifest = ReadListedManifest(listing, aPack.RT(), aPack.Limits());
   std::vector<TReadSprite> sprites = ReadListedSprites(listing, manifest, aPack.Limits(), 0, aOptions);
+  WarnOfAHigherCountFile(listing, manifest, aPack.Limits(), aOptions);
   TRXData data;
   data.SetCount(manifest.Count);
   for (size_t k = 0; k < sprites.size(); ++k) PutSprite(data, manifest.Sprites[k], std::move(sprites[k]));

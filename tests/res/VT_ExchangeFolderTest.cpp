@@ -25,6 +25,7 @@ using namespace sprite_fixtures;
 using exchange_fixtures::Manifest;
 using exchange_fixtures::StreamErrorOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using vt::fixtures::ReadWholeFile;
 using vt::fixtures::ScratchFolder;
 
@@ -162,6 +163,15 @@ TEST(ExchangeFolder, PicturesTheManifestDoesNotNameAreAddedWithAWarning) {
                                   "' not named in its manifest was added: 4_0003.png\n"));
   EXPECT_THAT(warnings, HasSubstr("1 file in '" + (dir / "out").string() +
                                   "' not named in its manifest was left out: 4_0009m.png\n"));
+  EXPECT_THAT(warnings, Not(HasSubstr("4.txt")));  // the export's count, below the pack's now
+  // A count file raised instead of a picture added is named, not followed.
+  WriteText(dir / "out" / "4.txt", "7\r\n");
+  warnings.clear();
+  LoadExchangeFolder(back, dir / "out", {false, {}, [&](const std::string& aText) { warnings += aText + "\n"; }});
+  EXPECT_EQ(back.RXData().Count, 3);
+  EXPECT_THAT(warnings, HasSubstr("'" + (dir / "out" / "4.txt").string() +
+                                  "' counts 7 sprites, more than its manifest's 3: the manifest's count is taken, "
+                                  "and a sprite joins the pack by its picture\n"));
 }
 
 TEST(ExchangeFolder, ProgressReachesTheTotal) {
