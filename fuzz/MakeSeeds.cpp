@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
       {2, 1, 16, pngGrey, false, {0x1234, 0xFFFF}, {}, {0x12, 0x34}},
       {2, 1, 8, pngRGB, false, {1, 2, 3, 1, 2, 4}, {}, {0, 1, 0, 2, 0, 3}},
       {1, 1, 16, pngGreyAlpha, false, {0x8080, 0xFFFF}, {}, {}},
+      // the most pixels and the widest side that the fuzz limits let a picture have
+      {128, 128, 8, pngGrey, false, std::vector<uint16_t>(128 * 128, 7), {}, {}},
+      {1024, 1, 1, pngGrey, false, std::vector<uint16_t>(1024, 1), {}, {}},
   };
   for (size_t k = 0; k < pngs.size(); ++k)
     WriteFile(out / "png" / ("seed" + std::to_string(k) + ".png"), BuildPng(pngs[k]));
