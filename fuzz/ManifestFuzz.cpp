@@ -39,8 +39,8 @@ bool SameEntries(const vt::TExchangeManifest& aA, const vt::TExchangeManifest& a
 }
 
 // A gui folder in memory (/dev/shm when there is one) with pictures of a few
-// sizes, a mask and a pivot file; the input becomes its manifest. Plain
-// files, not links: the reader refuses links.
+// sizes, one past each limit of a picture, a mask and a pivot file; the input
+// becomes its manifest. Plain files, not links: the reader refuses links.
 class ManifestFolder {
 public:
   ManifestFolder() {
@@ -53,6 +53,19 @@ public:
     vt::WritePngFile(64, 64, std::vector<uint32_t>(64 * 64, 0x80FF00FFu), fPath / "4_0002.png");
     vt::WritePngFile(300, 1, std::vector<uint32_t>(300, 0xFF00FF00u), fPath / "4_0003.png");
     std::ofstream(fPath / "4_0001.txt") << "-3\r\n7\r\n";
+    // Named as no sprite, so read only where the manifest names them: within
+    // the side but past the pixels of a picture, and noise past its bytes.
+    vt::WritePngFile(200, 200, std::vector<uint32_t>(200 * 200, 0xFF0000FFu), fPath / "big.png");
+    std::vector<uint32_t> noise(128 * 128);
+    uint32_t state = 2463534242u;
+    for (uint32_t& pixel : noise) {
+      state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+      pixel = state;
+    }
+    vt::WritePngFile(128, 128, noise, fPath / "heavy.png");
+    if (std::filesystem::file_size(fPath / "heavy.png") <= FuzzLimits.MaxPictureBytes ||
+        200 > FuzzLimits.MaxExchangeSide || 200 * 200 <= FuzzLimits.MaxPicturePixels)
+      std::abort();
   }
   ~ManifestFolder() {
     std::error_code ec;
