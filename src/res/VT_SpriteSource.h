@@ -63,7 +63,9 @@ struct TSpriteSourceReport {
 // Replaces aPack's sprites with aSource's, read as SpriteSourceForm says;
 // aPack's kind is the source's. An .rx archive is expanded with aPack's
 // palettes. Any other error (a missing or damaged file, a limit passed)
-// raises before the pack changes, as each form's reader does.
+// raises: an archive or a manifest folder leaves aPack as it was, while a
+// folder of pictures keeps those read before the failing one, so the
+// programs read into a pack of their own and keep the one on show.
 TSpriteSourceReport ReadSpriteSource(TVTSpritePackEdit& aPack, const std::filesystem::path& aSource,
                                      const TSpriteSourceOptions& aOptions = {});
 
