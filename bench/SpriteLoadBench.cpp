@@ -115,6 +115,53 @@ void BM_RXXLoadVsZlibInflate(benchmark::State& state) {
 }
 BENCHMARK(BM_RXXLoadVsZlibInflate)->Arg(infZlib)->Arg(infIsal)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The two costs no loader escapes, against the same baseline: ISA-L inflating
+// the whole stream in one read into a reused buffer, and sizing the pack's
+// pixel and mask arrays in fresh memory as a load does. inflate_ratio is the
+// speed of the inflater alone, bound_ratio that of a loader doing nothing else.
+void BM_RXXLoadBound(benchmark::State& state) {
+  const BenchArchive& a = Archive();
+  std::vector<size_t> pixels;  // per sprite slot, as the loader sizes both arrays
+  {
+    TVTSpritePack pack(rxUnits);
+    pack.LoadFromRXXFile(a.path, 1);
+    for (int32_t i = 1; i <= pack.RXData().Count; ++i) pixels.push_back(pack.RXData().RGBA[i].size());
+  }
+  std::vector<uint8_t> out(a.contentBytes);
+  Clock::duration zlib{}, inflate{}, arrays{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(ZlibInflateFile(a.path, out));
+    auto t1 = Clock::now();
+    {
+      TVTInflateStream stream(a.path, infIsal);
+      benchmark::DoNotOptimize(stream.Read(out.data(), out.size()));
+      benchmark::DoNotOptimize(stream.ReadToEnd());
+    }
+    auto t2 = Clock::now();
+    {
+      std::vector<std::vector<uint32_t>> rgba(pixels.size());
+      std::vector<std::vector<uint8_t>> mask(pixels.size());
+      auto t3 = Clock::now();
+      for (size_t i = 0; i < pixels.size(); ++i) {
+        rgba[i].resize(pixels[i]);
+        mask[i].resize(pixels[i]);
+      }
+      arrays += Clock::now() - t3;
+      benchmark::DoNotOptimize(rgba.back().data());
+      benchmark::DoNotOptimize(mask.back().data());
+    }
+    zlib += t1 - t0;
+    inflate += t2 - t1;
+  }
+  const double bytes = double(a.contentBytes) * double(state.iterations());
+  state.counters["zlib_MBps"] = bytes / Seconds(zlib) / 1e6;
+  state.counters["arrays_ms"] = Seconds(arrays) * 1e3 / double(state.iterations());
+  state.counters["inflate_ratio"] = Seconds(zlib) / Seconds(inflate);
+  state.counters["bound_ratio"] = Seconds(zlib) / Seconds(inflate + arrays);
+}
+BENCHMARK(BM_RXXLoadBound)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 // peak_ratio: the most heap memory held while loading over the pixel and mask
 // bytes of the loaded pack (goal at most 1.15).
 void BM_RXXLoadPeakMemory(benchmark::State& state) {
