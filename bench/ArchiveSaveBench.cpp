@@ -16,6 +16,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "BenchSprites.h"
 #include "HeapCounter.h"
 #include "VT_Deflate.h"
@@ -31,7 +32,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 const std::filesystem::path& BenchFolder() {
   static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() / "vt_bench_rxxsave";
+    auto f = vt::bench::ScratchPath("rxxsave");
     std::filesystem::create_directories(f);
     return f;
   }();

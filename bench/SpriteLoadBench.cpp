@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "BenchSprites.h"
 #include "HeapCounter.h"
 #include "VT_Platform.h"
@@ -59,7 +60,7 @@ const BenchArchive& Archive() {
     uLongf size = compressBound(uLong(content.size()));
     std::vector<uint8_t> compressed(size);
     compress2(compressed.data(), &size, content.data(), uLong(content.size()), 9);
-    a.path = std::filesystem::temp_directory_path() / "vt_bench_sprites.rxx";
+    a.path = vt::bench::ScratchPath("sprites.rxx");
     std::FILE* f = OpenFile(a.path, "wb");
     std::fwrite(compressed.data(), 1, size, f);
     std::fclose(f);
