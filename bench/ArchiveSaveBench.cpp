@@ -10,16 +10,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "BenchSprites.h"
 #include "HeapCounter.h"
 #include "VT_Deflate.h"
+#include "VT_Platform.h"
 #include "VT_ResSpritesEdit.h"
 
 using namespace vt;
@@ -31,7 +32,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 const std::filesystem::path& BenchFolder() {
   static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() / "vt_bench_rxxsave";
+    auto f = vt::bench::ScratchPath("rxxsave");
     std::filesystem::create_directories(f);
     return f;
   }();
@@ -94,11 +95,13 @@ std::vector<uint8_t> TruecolourRXXContent(size_t aPixelTarget) {
     flags.push_back(1);
     pixels += vt::bench::AppendBlobSprite(rng, records);
   }
-  std::vector<uint8_t> content(4);
+  // Sized at once: GCC 12 at -O3 takes growing a 4-byte vector by insert
+  // for a write past its end (-Warray-bounds).
+  std::vector<uint8_t> content(4 + flags.size() + records.size());
   const int32_t count = int32_t(flags.size());
   std::memcpy(content.data(), &count, 4);
-  content.insert(content.end(), flags.begin(), flags.end());
-  content.insert(content.end(), records.begin(), records.end());
+  std::copy(flags.begin(), flags.end(), content.begin() + 4);
+  std::copy(records.begin(), records.end(), content.begin() + 4 + std::ptrdiff_t(flags.size()));
   return content;
 }
 
@@ -163,9 +166,6 @@ BenchPack& Pack(int64_t aKind) {
 
 const char* PackLabel(int64_t aKind) { return aKind == pkConvertedRX ? "converted RX" : "truecolour"; }
 
-// The process's CPU time: with two cores at work, up to twice the wall time.
-double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
-
 uLong Compress2Level9(const std::vector<uint8_t>& aContent, std::vector<uint8_t>& aOut) {
   uLongf size = compressBound(uLong(aContent.size()));
   aOut.resize(size);
@@ -185,12 +185,12 @@ void BM_ArchiveSaveVsCompress2(benchmark::State& state) {
   double oursCpu = 0, zlibCpu = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
-    const double c0 = CpuSeconds();
+    const double c0 = ProcessCpuSeconds();
     b.zlibSize = Compress2Level9(b.content, zlibOut);
     auto t1 = Clock::now();
-    const double c1 = CpuSeconds();
+    const double c1 = ProcessCpuSeconds();
     b.pack->SaveToRXXFile(target.string());
-    oursCpu += CpuSeconds() - c1;
+    oursCpu += ProcessCpuSeconds() - c1;
     zlibCpu += c1 - c0;
     ours += Clock::now() - t1;
     zlib += t1 - t0;
@@ -273,12 +273,12 @@ void BM_ArchiveCompressors(benchmark::State& state) {
   size_t size = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
-    const double c0 = CpuSeconds();
+    const double c0 = ProcessCpuSeconds();
     b.zlibSize = Compress2Level9(b.content, zlibOut);
     auto t1 = Clock::now();
-    const double c1 = CpuSeconds();
+    const double c1 = ProcessCpuSeconds();
     size = CompressWith(candidate, b.content, out);
-    oursCpu += CpuSeconds() - c1;
+    oursCpu += ProcessCpuSeconds() - c1;
     zlibCpu += c1 - c0;
     ours += Clock::now() - t1;
     zlib += t1 - t0;

@@ -1,10 +1,10 @@
 #include "HeapCounter.h"
 
-#include <malloc.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "VT_Platform.h"
 
 namespace heap_counter {
 
@@ -34,11 +34,11 @@ int64_t Peak() { return gPeak.load(); }
 void* Allocate(size_t aSize) {
   void* p = std::malloc(aSize ? aSize : 1);
   if (!p) throw std::bad_alloc();
-  Count(int64_t(malloc_usable_size(p)));
+  Count(int64_t(vt::HeapBlockSize(p)));
   return p;
 }
 void Free(void* aPtr) {
-  if (aPtr) Count(-int64_t(malloc_usable_size(aPtr)));
+  if (aPtr) Count(-int64_t(vt::HeapBlockSize(aPtr)));
   std::free(aPtr);
 }
 

@@ -10,8 +10,10 @@
 #include <random>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "BenchSprites.h"
 #include "HeapCounter.h"
+#include "VT_Platform.h"
 #include "VT_ResSprites.h"
 
 using namespace vt;
@@ -58,8 +60,8 @@ const BenchArchive& Archive() {
     uLongf size = compressBound(uLong(content.size()));
     std::vector<uint8_t> compressed(size);
     compress2(compressed.data(), &size, content.data(), uLong(content.size()), 9);
-    a.path = std::filesystem::temp_directory_path() / "vt_bench_sprites.rxx";
-    std::FILE* f = std::fopen(a.path.c_str(), "wb");
+    a.path = vt::bench::ScratchPath("sprites.rxx");
+    std::FILE* f = OpenFile(a.path, "wb");
     std::fwrite(compressed.data(), 1, size, f);
     std::fclose(f);
     return a;
@@ -69,7 +71,7 @@ const BenchArchive& Archive() {
 
 // What a straightforward loader gets: zlib inflating the file as it is read.
 size_t ZlibInflateFile(const std::filesystem::path& aPath, std::vector<uint8_t>& aOut) {
-  std::FILE* f = std::fopen(aPath.c_str(), "rb");
+  std::FILE* f = OpenFile(aPath, "rb");
   z_stream z{};
   inflateInit(&z);
   std::vector<uint8_t> in(256 * 1024);

@@ -8,12 +8,14 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <malloc.h>
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
 #else
 #include <fcntl.h>
 #include <langinfo.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,6 +147,16 @@ void UnmapPages(void* aPages, size_t) { VirtualFree(aPages, 0, MEM_RELEASE); }
 
 void DiscardPages(void* aPages, size_t aLength) { VirtualAlloc(aPages, aLength, MEM_RESET, PAGE_READWRITE); }
 
+size_t HeapBlockSize(void* aBlock) { return _msize(aBlock); }
+
+double ProcessCpuSeconds() {
+  FILETIME creation, exit, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user)) return 0;
+  // Both in units of 100 ns.
+  const auto ticks = [](const FILETIME& aTime) { return (uint64_t(aTime.dwHighDateTime) << 32) | aTime.dwLowDateTime; };
+  return double(ticks(kernel) + ticks(user)) * 1e-7;
+}
+
 std::FILE* CreateNewFile(const std::filesystem::path& aPath, std::string& aError) {
   const HANDLE handle =
       CreateFileW(aPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -228,6 +240,10 @@ void* MapPages(size_t aLength, size_t aAlignment) {
 void UnmapPages(void* aPages, size_t aLength) { munmap(aPages, aLength); }
 
 void DiscardPages(void* aPages, size_t aLength) { madvise(aPages, aLength, MADV_FREE); }
+
+size_t HeapBlockSize(void* aBlock) { return malloc_usable_size(aBlock); }
+
+double ProcessCpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 std::FILE* CreateNewFile(const std::filesystem::path& aPath, std::string& aError) {
   const int fd = open(aPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -1,7 +1,8 @@
 #pragma once
 // What differs between Linux and Windows, in one place: file names, opening
-// and replacing files, the console, the process and memory pages. Everywhere
-// else the engine and vtres use these and the standard library alone.
+// and replacing files, the console, the process, the heap and memory pages.
+// Everywhere else the engine, vtres and the benchmarks use these and the
+// standard library alone.
 //
 // File names are UTF-8 in every std::string, on both systems. On Windows
 // std::filesystem::path holds UTF-16 and turns a plain std::string into it
@@ -66,6 +67,14 @@ void UnmapPages(void* aPages, size_t aLength);
 // The pages' contents may be dropped: the next write gives them back, with
 // any contents. A hint; the pages stay mapped.
 void DiscardPages(void* aPages, size_t aLength);
+
+// The bytes the C heap holds for aBlock, from std::malloc: at least what
+// was asked for, as the heap counts it (for measuring what a program holds).
+size_t HeapBlockSize(void* aBlock);
+
+// The CPU time this process has used, all its threads together, in seconds.
+// std::clock gives it on Linux but the wall time on Windows.
+double ProcessCpuSeconds();
 
 // A file created anew for writing, failing when the name exists. Empty, with
 // the reason in aError, when it cannot be made.
