@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "VT_Render.h"
 #include "VT_ResSprites.h"
 
@@ -122,7 +123,7 @@ BENCHMARK(BM_MakeGFXDeferredVsPackAndCopy)->Unit(benchmark::kMillisecond)->Itera
 // Three game packs of 3,000 unit-sized sprites in a game folder.
 const std::filesystem::path& GameFolder() {
   static const std::filesystem::path root = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "vt_bench_game";
+    const auto folder = vt::bench::ScratchPath("game");
     std::filesystem::create_directories(folder / "data" / "Sprites");
     unsigned seed = 1;
     for (const char* name : {"Trees", "Houses", "Units"}) {

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "BrelUtils.h"
 #include "HeapCounter.h"
 
@@ -33,7 +34,7 @@ uint64_t PlainRead(const std::filesystem::path& aPath) {
 // time_ratio: the checksum's time over the plain read's (at most 1.3 is the
 // aim); heap_peak: the most bytes the checksum held at once.
 void BM_FileChecksumVsPlainRead(benchmark::State& state) {
-  const auto path = std::filesystem::temp_directory_path() / ("vt_bench_checksum_" + std::to_string(getpid()));
+  const auto path = vt::bench::ScratchPath("checksum");
   const size_t size = size_t(state.range(0)) << 20;
   {
     std::vector<uint32_t> block(1 << 18);

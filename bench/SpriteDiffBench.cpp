@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "BenchSprites.h"
 #include "VT_ResSprites.h"
 #include "VT_SpriteDiff.h"
@@ -46,9 +47,8 @@ std::pair<std::filesystem::path, std::filesystem::path> Archives() {
     const int32_t count = int32_t(sprites);
     std::memcpy(content.data(), &count, 4);
     content.insert(content.end(), records.begin(), records.end());
-    const auto dir = std::filesystem::temp_directory_path();
-    const std::pair<std::filesystem::path, std::filesystem::path> p = {dir / "vt_bench_diff_a.rxx",
-                                                                       dir / "vt_bench_diff_b.rxx"};
+    const std::pair<std::filesystem::path, std::filesystem::path> p = {vt::bench::ScratchPath("diff_a.rxx"),
+                                                                       vt::bench::ScratchPath("diff_b.rxx")};
     WriteCompressed(p.first, content);
     content[content.size() - 2] ^= 1;
     WriteCompressed(p.second, content);

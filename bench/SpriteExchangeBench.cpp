@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "BrelUtils.h"
 #include "VT_ExchangeFolder.h"
 #include "VT_PNG.h"
@@ -92,7 +93,7 @@ struct Pictures {
 const std::vector<Pictures>& ExportedPictures() {
   static const std::vector<Pictures> pictures = [] {
     std::vector<Pictures> out;
-    const fs::path dir = fs::temp_directory_path() / "vt_bench_pictures/";
+    const fs::path dir = vt::bench::ScratchPath("pictures") / "";
     fs::remove_all(dir);
     Pack();
     const_cast<BenchPack&>(Pack()).ExportAll(dir.string());
@@ -194,8 +195,8 @@ uintmax_t PngBytes(const fs::path& aDir) {
 void BM_ExportVsLibpngDefault(benchmark::State& state) {
   const BenchPack& pack = Pack();
   const std::vector<Pictures>& pictures = ExportedPictures();
-  const fs::path baseDir = fs::temp_directory_path() / "vt_bench_export_libpng/";
-  const fs::path ourDir = fs::temp_directory_path() / "vt_bench_export_ours/";
+  const fs::path baseDir = vt::bench::ScratchPath("export_libpng") / "";
+  const fs::path ourDir = vt::bench::ScratchPath("export_ours") / "";
   Clock::duration ours{}, base{};
   for (auto _ : state) {
     fs::remove_all(baseDir);
@@ -252,7 +253,7 @@ void TimeAgainstDecoding(benchmark::State& state, const fs::path& aDir, TRXType 
 
 void BM_OverloadVsDecodeAlone(benchmark::State& state) {
   const TRXType kind = TRXType(state.range(0));
-  const fs::path dir = fs::temp_directory_path() / "vt_bench_overload/";
+  const fs::path dir = vt::bench::ScratchPath("overload") / "";
   fs::remove_all(dir);
   const_cast<BenchPack&>(Pack(kind)).ExportAll(dir.string());
   state.SetLabel(kind == rxTiles ? "tiles, no shadows" : "units, every shadow converted");
@@ -273,8 +274,8 @@ BENCHMARK(BM_OverloadVsDecodeAlone)
 void BM_ExchangeExportVsLibpngDefault(benchmark::State& state) {
   const BenchPack& pack = Pack();
   const TRXData& d = pack.RXData();
-  const fs::path baseDir = fs::temp_directory_path() / "vt_bench_exchange_libpng/";
-  const fs::path ourDir = fs::temp_directory_path() / "vt_bench_exchange_ours/";
+  const fs::path baseDir = vt::bench::ScratchPath("exchange_libpng") / "";
+  const fs::path ourDir = vt::bench::ScratchPath("exchange_ours") / "";
   Clock::duration ours{}, base{}, manifest{};
   for (auto _ : state) {
     fs::remove_all(baseDir);
@@ -314,7 +315,7 @@ BENCHMARK(BM_ExchangeExportVsLibpngDefault)->Unit(benchmark::kMillisecond)->Iter
 // Reading the exchange folder back against decoding its pictures alone;
 // time_ratio <= 1.3 is the goal.
 void BM_ExchangeReadVsDecodeAlone(benchmark::State& state) {
-  const fs::path dir = fs::temp_directory_path() / "vt_bench_exchange_read/";
+  const fs::path dir = vt::bench::ScratchPath("exchange_read") / "";
   fs::remove_all(dir);
   ExportExchangeFolder(Pack(), dir, SpriteCount);
   TimeAgainstDecoding(state, dir, rxTiles, [&](TVTSpritePack& aPack) { LoadExchangeFolder(aPack, dir); });
@@ -326,8 +327,8 @@ BENCHMARK(BM_ExchangeReadVsDecodeAlone)->Unit(benchmark::kMillisecond)->Iteratio
 // missing name costs a lookup, not a read of the folder. time_ratio <= 1.2
 // is the goal.
 void BM_ExchangeReadWithoutPivotFiles(benchmark::State& state) {
-  const fs::path with = fs::temp_directory_path() / "vt_bench_pivots_with/";
-  const fs::path without = fs::temp_directory_path() / "vt_bench_pivots_without/";
+  const fs::path with = vt::bench::ScratchPath("pivots_with") / "";
+  const fs::path without = vt::bench::ScratchPath("pivots_without") / "";
   fs::remove_all(with);
   fs::remove_all(without);
   ExportExchangeFolder(Pack(), with, SpriteCount);

@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "../BenchScratch.h"
 #include "VT_Render.h"
 #include "VT_RenderControl.h"
 
@@ -150,9 +151,8 @@ void BM_PrintScreenVsReadAndEncode(benchmark::State& state) {
   glTexCoord2f(0, 1), glVertex2f(0, height);
   glEnd();
   glFinish();
-  const auto folder = std::filesystem::temp_directory_path();
-  const auto ourFile = folder / "vt_bench_shot.jpg";
-  const auto bareFile = folder / "vt_bench_bare.jpg";
+  const auto ourFile = vt::bench::ScratchPath("shot.jpg");
+  const auto bareFile = vt::bench::ScratchPath("bare.jpg");
   std::vector<uint8_t> pixels(size_t{width} * height * 4);
   Clock::duration ours{}, baseline{};
   for (auto _ : state) {
