@@ -96,7 +96,6 @@ QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, in
   panel->setLineWidth(1);
   panel->setGeometry(aLeft, aTop, CellWidth, aHeight);
   panel->setProperty("tag", aTypeNumber);
-  panel->show();
   return panel;
 }
 
@@ -195,6 +194,7 @@ void TfrmStockwise::CreateStorehouseGrid() {
     imgStorehouseResource[i] = CreateCellImage(panel, n);
     imgStorehouseResource[i]->setToolTip(DisplayName("Wares", WareNames[i]));
     PlaceCellParts(panel, lblTypeStorehouseResource[i], imgStorehouseResource[i], lblCountStorehouseResource[i]);
+    panel->show();
     DrawCellIcon(cg_Storehouse, i, *imgStorehouseResource[i]);
   }
 }
@@ -237,6 +237,9 @@ void TfrmStockwise::CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNum
   aImage = CreateCellImage(aPanel, aTypeNumber);
   aImage->SetProportional(true);
   PlaceCellParts(aPanel, aLabel, aImage, aCount);
+  // With its children: on a page already shown (cells built after the first
+  // frame) they would stay hidden otherwise.
+  aPanel->show();
 }
 
 void TfrmStockwise::SetCellGreyed(int aCell, bool aGreyed) {
