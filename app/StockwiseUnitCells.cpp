@@ -82,12 +82,6 @@ void FitScrollContent(QScrollArea* aBox, const std::vector<QFrame*>& aPanels) {
   aBox->widget()->resize(Margin + (CellWidth + Gap) * 5, bottom + Gap);
 }
 
-void SetTextColor(QWidget* aWidget, const QColor& aColor) {
-  QPalette palette = aWidget->palette();
-  palette.setColor(QPalette::WindowText, aColor);
-  aWidget->setPalette(palette);
-}
-
 }  // namespace
 
 QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, int aHeight, int aTypeNumber) {
@@ -189,6 +183,10 @@ void TfrmStockwise::CreateStorehouseGrid() {
     // Its own background, so that the greying colour shows.
     panel->setAutoFillBackground(true);
     pnlStorehouseResource[i] = panel;
+    // Greyed as the page wants it before its labels come: they inherit the
+    // colours instead of each being told of a change.
+    if (const int page = PageControl1->currentIndex(); page == HousePage || page == UnitPage)
+      SetCellGreyed(i, IsCellGreyed(page, i));
     lblTypeStorehouseResource[i] = CreateCellLabel(panel, tr("Type: %1").arg(n), n);
     lblCountStorehouseResource[i] = CreateCellLabel(panel, "0", n);
     imgStorehouseResource[i] = CreateCellImage(panel, n);
@@ -248,12 +246,17 @@ void TfrmStockwise::SetCellGreyed(int aCell, bool aGreyed) {
   // A normal cell takes the window's colours as they are now.
   const QColor cellColor = aGreyed ? QColor::fromRgb(DisabledCellColor) : palette().color(QPalette::Window);
   const QColor textColor = aGreyed ? QColor::fromRgb(DisabledTextColor) : palette().color(QPalette::WindowText);
+  // A cell already so is left alone: each palette set is sent to every child.
+  const QPalette& current = panel->palette();
+  if (panel->testAttribute(Qt::WA_SetPalette) && panel->testAttribute(Qt::WA_ForceDisabled) == aGreyed &&
+      current.color(QPalette::Window) == cellColor && current.color(QPalette::WindowText) == textColor)
+    return;
   panel->setEnabled(!aGreyed);
-  QPalette p = panel->palette();
+  QPalette p = current;
   p.setColor(QPalette::Window, cellColor);
+  // The labels' text colour, which they inherit.
+  p.setColor(QPalette::WindowText, textColor);
   panel->setPalette(p);
-  SetTextColor(lblTypeStorehouseResource[aCell], textColor);
-  SetTextColor(lblCountStorehouseResource[aCell], textColor);
 }
 
 }  // namespace vt
