@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabWidget>
@@ -74,6 +76,33 @@ QPoint UnitCellPos(int aCell) {
   return {CellLeft(aCell - 24), 536};
 }
 
+// A cell's raised panel. Fusion draws its four edges as lines, through the
+// general line drawing at some 17,000 instructions each; as rectangles the
+// same pixels cost a tenth of that. Other looks are left to the style.
+class TCellPanel : public QFrame {
+public:
+  using QFrame::QFrame;
+
+protected:
+  void paintEvent(QPaintEvent* aEvent) override {
+    if (frameStyle() != (QFrame::Panel | QFrame::Raised) || lineWidth() != 1 || devicePixelRatio() != 1 ||
+        style()->name() != "fusion")
+      return QFrame::paintEvent(aEvent);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect r = option.rect;
+    const QColor light = option.palette.light().color();
+    const QColor dark = option.palette.dark().color();
+    QPainter painter(this);
+    // Where qDrawShadePanel's lines fall: light along the top and left, dark
+    // along the bottom and right, each corner to the side that reaches it.
+    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, light);
+    painter.fillRect(r.left(), r.top(), 1, r.height() - 1, light);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, dark);
+    painter.fillRect(r.right(), r.top(), 1, r.height() - 1, dark);
+  }
+};
+
 // The grid's content is as tall as its lowest cell plus a gap.
 void FitScrollContent(QScrollArea* aBox, const std::vector<QFrame*>& aPanels) {
   int bottom = 0;
@@ -85,7 +114,7 @@ void FitScrollContent(QScrollArea* aBox, const std::vector<QFrame*>& aPanels) {
 }  // namespace
 
 QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, int aHeight, int aTypeNumber) {
-  auto* panel = new QFrame(aParent);
+  auto* panel = new TCellPanel(aParent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
   panel->setGeometry(aLeft, aTop, CellWidth, aHeight);

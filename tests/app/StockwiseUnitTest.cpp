@@ -180,6 +180,29 @@ private slots:
       QCOMPARE(child->property("tag").toInt(), type);
   }
 
+  // The cells draw their frames themselves: those are the style's to the
+  // pixel, greyed or not.
+  void cellFramesAreTheStyles() {
+    QVERIFY(IsGreyed(*form, sc_Horse));
+    for (QFrame* panel :
+         {form->pnlStorehouseResource[sc_Stone], form->pnlStorehouseResource[sc_Horse], form->pnlHouse[0]}) {
+      QFrame reference(panel->parentWidget());
+      reference.setFrameStyle(panel->frameStyle());
+      reference.setLineWidth(panel->lineWidth());
+      reference.setGeometry(panel->geometry());
+      reference.setPalette(panel->palette());
+      reference.setEnabled(panel->isEnabled());
+      reference.setAutoFillBackground(panel->autoFillBackground());
+      const QImage drawn = panel->grab().toImage();
+      const QImage expected = reference.grab().toImage();
+      QCOMPARE(drawn.size(), expected.size());
+      for (int x = 0; x < drawn.width(); x++)
+        for (int y : {0, drawn.height() - 1}) QCOMPARE(drawn.pixel(x, y), expected.pixel(x, y));
+      for (int y = 0; y < drawn.height(); y++)
+        for (int x : {0, drawn.width() - 1}) QCOMPARE(drawn.pixel(x, y), expected.pixel(x, y));
+    }
+  }
+
   void houseTotals_data() {
     QTest::addColumn<QList<int>>("cells");
     QTest::addColumn<QStringList>("texts");
