@@ -54,13 +54,13 @@ int32_t IconSpriteNumber(TCellGrid aGrid, int aCell) {
 }
 
 QImage BitmapToImage(const TVTBitmap& aBitmap) {
-  QImage image(aBitmap.Width(), aBitmap.Height(), QImage::Format_RGB32);
+  const int width = aBitmap.Width();
+  QImage image(width, aBitmap.Height(), QImage::Format_RGB32);
+  const uint32_t* pixel = aBitmap.Pixels().data();
   for (int y = 0; y < aBitmap.Height(); y++) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < aBitmap.Width(); x++) {
-      const uint32_t c = aBitmap.Pixel(x, y);  // red in the low byte
-      row[x] = qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-    }
+    for (int x = 0; x < width; x++, pixel++)  // red in the low byte
+      row[x] = qRgb(int(*pixel & 0xFF), int((*pixel >> 8) & 0xFF), int((*pixel >> 16) & 0xFF));
   }
   return image;
 }

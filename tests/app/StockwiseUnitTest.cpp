@@ -448,14 +448,23 @@ private slots:
     QVERIFY(QGuiApplication::clipboard()->text().endsWith("Recruit\t0\n"));
   }
 
+  // Also a picture already in the cell's format, on memory its caller
+  // writes into afterwards.
+  void cellImageKeepsItsOwnCopy_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+    QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+  }
   void cellImageKeepsItsOwnCopy() {
-    QImage picture(4, 3, QImage::Format_RGB32);
+    QFETCH(int, format);
+    std::vector<uchar> memory(4 * 3 * 4);
+    QImage picture(memory.data(), 4, 3, 4 * 4, QImage::Format(format));
     picture.fill(Qt::red);
     picture.setPixel(0, 2, qRgb(0, 0, 255));  // bottom-left: the transparent colour
     picture.setPixel(3, 0, qRgb(0, 0, 255));
     TCellImage* image = form->imgHouse[0];
     image->SetPicture(picture);
-    picture.fill(Qt::green);
+    std::fill(memory.begin(), memory.end(), uchar(0x7F));
     QCOMPARE(qAlpha(image->Picture().pixel(3, 0)), 0);
     QCOMPARE(image->Picture().pixel(1, 1), qRgb(255, 0, 0));
   }
