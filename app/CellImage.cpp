@@ -7,15 +7,19 @@ namespace vt {
 TCellImage::TCellImage(QWidget* aParent) : QWidget(aParent) {}
 
 void TCellImage::SetPicture(const QImage& aPicture) {
-  fPicture = aPicture.copy();
-  if (fTransparent && !fPicture.isNull()) {
-    fPicture = fPicture.convertToFormat(QImage::Format_ARGB32);
+  if (fTransparent && !aPicture.isNull()) {
+    // The conversion is the copy; one already in the format is shared until
+    // its first row is written, which then copies it.
+    fPicture = aPicture.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = fPicture.pixel(0, fPicture.height() - 1);
+    const int width = fPicture.width();
     for (int y = 0; y < fPicture.height(); y++) {
       auto* row = reinterpret_cast<QRgb*>(fPicture.scanLine(y));
-      for (int x = 0; x < fPicture.width(); x++)
+      for (int x = 0; x < width; x++)
         if (row[x] == key) row[x] = 0;
     }
+  } else {
+    fPicture = aPicture.copy();
   }
   update();
 }

@@ -125,22 +125,28 @@ void ShowErrorBox(const QString& aText) { QMessageBox::critical(nullptr, TfrmSto
 }  // namespace
 
 TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIcon, std::filesystem::path aGameArgument,
-                             QWidget* aParent)
+                             THiddenCells aHiddenCells, QWidget* aParent)
     : QWidget(aParent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fReportError(aReportError ? std::move(aReportError) : ShowErrorBox),
       fPaintIcon(std::move(aPaintIcon)),
-      fGameArgument(std::move(aGameArgument)) {
+      fGameArgument(std::move(aGameArgument)),
+      fHiddenCells(aHiddenCells) {
   CreateWindowFrame();
   CreatePageControl();
   CreateStorehouseBox();
   CreateActions();
   RetranslateUi();
   CenterOnScreen();
+  RunStartStep([this] { FormCreate(); });
+}
 
+template <class TStep>
+bool TfrmStockwise::RunStartStep(TStep&& aStep) {
   // What start-up built before an error stays; the steps after it are skipped.
   try {
-    FormCreate();
+    aStep();
+    return true;
   } catch (const std::exception& e) {
     TempBitmap.reset();
     fReportError(QString::fromUtf8(e.what()));
@@ -148,6 +154,7 @@ TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIco
     TempBitmap.reset();
     fReportError(tr("Start-up failed with an unknown error."));
   }
+  return false;
 }
 
 void TfrmStockwise::CreateWindowFrame() {
@@ -203,10 +210,18 @@ void TfrmStockwise::FormCreate() {
   TempBitmap = std::make_unique<TVTBitmap>();
   CreateStorehouseGrid();
   CreateHouseGrid();
-  CreateUnitGrid();
+  // The Units page is not shown at start; its 140 widgets, some 15 % of the
+  // window's own start-up work, can wait until the window is on screen.
+  if (fHiddenCells == THiddenCells::WithTheWindow)
+    CreateUnitGrid();
+  else
+    fUnitCellsWaiting = true;
   TempBitmap.reset();
   PageControl1Change();
-  if (!fIconError.isEmpty()) ReportIconError(std::exchange(fIconError, {}));
+  if (!fIconError.isEmpty()) {
+    ReportIconError(std::exchange(fIconError, {}));
+    fIconErrorTold = true;
+  }
 
   // Only a folder the user named is worth a word; without a game next to the
   // program it is looked for where players install it, off this thread, and
@@ -218,9 +233,23 @@ void TfrmStockwise::FormCreate() {
 void TfrmStockwise::paintEvent(QPaintEvent* aEvent) {
   QWidget::paintEvent(aEvent);
   // After the first frame: the search's reading of the disk then costs the
-  // window's start-up nothing.
+  // window's start-up nothing, and neither do the waiting cells.
   if (fSearchAfterPaint && !std::exchange(fSearchScheduled, true))
     QTimer::singleShot(0, this, &TfrmStockwise::StartGameSearch);
+  if (fUnitCellsWaiting && !std::exchange(fCellsScheduled, true))
+    QTimer::singleShot(0, this, &TfrmStockwise::BuildWaitingCells);
+}
+
+void TfrmStockwise::BuildWaitingCells() {
+  if (!std::exchange(fUnitCellsWaiting, false)) return;
+  const bool built = RunStartStep([this] {
+    TempBitmap = std::make_unique<TVTBitmap>();
+    CreateUnitGrid();
+    TempBitmap.reset();
+  });
+  // One icon error a start, as when every cell is built at once.
+  const QString iconError = std::exchange(fIconError, {});
+  if (built && !iconError.isEmpty() && !fIconErrorTold) ReportIconError(iconError);
 }
 
 void TfrmStockwise::StartGameSearch() {
@@ -391,6 +420,7 @@ TStockwisePlan TfrmStockwise::CurrentPlan() const {
 }
 
 void TfrmStockwise::ApplyPlan(const TStockwisePlan& aPlan) {
+  BuildWaitingCells();
   // Through the fields, so that the totals follow as they do for typing.
   for (int i = 0; i < HouseCellCount && i < static_cast<int>(speCountHouse.size()); i++)
     if (speCountHouse[i]) speCountHouse[i]->SetValue(aPlan.Houses[i]);
@@ -409,6 +439,7 @@ bool TfrmStockwise::HasEveryCell() const {
 QString TfrmStockwise::MissingCellsText() { return tr("the window could not build all its cells"); }
 
 bool TfrmStockwise::OpenPlan(const std::filesystem::path& aFileName) {
+  BuildWaitingCells();
   // Counts without a field to show them would be lost at the next save.
   if (!HasEveryCell()) {
     fReportError(
@@ -428,6 +459,7 @@ bool TfrmStockwise::OpenPlan(const std::filesystem::path& aFileName) {
 }
 
 bool TfrmStockwise::SavePlan(const std::filesystem::path& aFileName) {
+  BuildWaitingCells();
   // A missing field would be saved as 0 over what the plan held.
   if (!HasEveryCell()) {
     fReportError(tr("Cannot save the plan: %1").arg(MissingCellsText()));
@@ -481,6 +513,8 @@ void TfrmStockwise::ChooseGameFolderDialog() {
 void TfrmStockwise::PageControl1Change() {
   const int page = PageControl1->currentIndex();
   if (page != HousePage && page != UnitPage) return;
+  // Before the page is painted: the tab shows its cells at once.
+  if (page == UnitPage) BuildWaitingCells();
   for (int i = 0; i < static_cast<int>(pnlStorehouseResource.size()); i++) SetCellGreyed(i, IsCellGreyed(page, i));
 }
 

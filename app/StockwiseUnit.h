@@ -57,9 +57,15 @@ public:
   // from the interface sprite pack.
   using TIconPainter = std::function<void(TCellGrid aGrid, int aCell, TCellImage& aImage)>;
 
+  // When the cells of the Units page, which start-up does not show, are
+  // built: in the constructor, or once the first frame is painted (sooner
+  // when the page is opened or a plan is opened, saved or applied).
+  enum class THiddenCells { WithTheWindow, AfterFirstFrame };
+
   // aGameArgument is the folder given on the command line, if any.
   explicit TfrmStockwise(TErrorReporter aReportError = {}, TIconPainter aPaintIcon = {},
-                         std::filesystem::path aGameArgument = {}, QWidget* aParent = nullptr);
+                         std::filesystem::path aGameArgument = {},
+                         THiddenCells aHiddenCells = THiddenCells::WithTheWindow, QWidget* aParent = nullptr);
 
   // Controls laid out at design time.
   QTabWidget* PageControl1;
@@ -70,7 +76,8 @@ public:
   QGroupBox* grbStorehouse;
 
   // Controls of the grid cells. An entry stays empty when start-up failed
-  // before its cell was built.
+  // before its cell was built; the Units page's stay empty while its cells
+  // wait for the first frame.
   std::vector<QFrame*> pnlStorehouseResource;
   std::vector<QLabel*> lblTypeStorehouseResource;
   std::vector<QLabel*> lblCountStorehouseResource;
@@ -93,6 +100,10 @@ public:
   QAction* actChooseGameFolder;
   // Overrides the system's language; the counts stay.
   TLanguageMenu* mnuLanguage;
+
+  // Builds the Units page's cells now if they still wait for the first frame.
+  void BuildWaitingCells();
+  bool CellsWaiting() const { return fUnitCellsWaiting; }
 
   // The counts as typed, and a plan put into the fields as if typed. A plan
   // file that cannot be used is reported and changes nothing; a window that
@@ -143,6 +154,9 @@ private:
   void CenterOnScreen();
   // Start-up: fills the window from the game's files, as far as it gets.
   void FormCreate();
+  // Runs a step of start-up; an error it raises is shown and ends it.
+  template <class TStep>
+  bool RunStartStep(TStep&& aStep);
   void SetCaption();
   void CreateStorehouseGrid();
   void CreateHouseGrid();
@@ -186,6 +200,11 @@ private:
   TErrorReporter fReportError;
   TIconPainter fPaintIcon;
   std::filesystem::path fGameArgument;
+  THiddenCells fHiddenCells;
+  bool fUnitCellsWaiting = false;
+  bool fCellsScheduled = false;
+  // Whether start-up told an icon error before the waiting cells were built.
+  bool fIconErrorTold = false;
   // The first icon that could not be drawn, until it is reported.
   QString fIconError;
   int fRecomputeCount = 0;

@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabWidget>
@@ -52,13 +54,13 @@ int32_t IconSpriteNumber(TCellGrid aGrid, int aCell) {
 }
 
 QImage BitmapToImage(const TVTBitmap& aBitmap) {
-  QImage image(aBitmap.Width(), aBitmap.Height(), QImage::Format_RGB32);
+  const int width = aBitmap.Width();
+  QImage image(width, aBitmap.Height(), QImage::Format_RGB32);
+  const uint32_t* pixel = aBitmap.Pixels().data();
   for (int y = 0; y < aBitmap.Height(); y++) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < aBitmap.Width(); x++) {
-      const uint32_t c = aBitmap.Pixel(x, y);  // red in the low byte
-      row[x] = qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-    }
+    for (int x = 0; x < width; x++, pixel++)  // red in the low byte
+      row[x] = qRgb(int(*pixel & 0xFF), int((*pixel >> 8) & 0xFF), int((*pixel >> 16) & 0xFF));
   }
   return image;
 }
@@ -74,6 +76,33 @@ QPoint UnitCellPos(int aCell) {
   return {CellLeft(aCell - 24), 536};
 }
 
+// A cell's raised panel. Fusion draws its four edges as lines, through the
+// general line drawing at some 17,000 instructions each; as rectangles the
+// same pixels cost a tenth of that. Other looks are left to the style.
+class TCellPanel : public QFrame {
+public:
+  using QFrame::QFrame;
+
+protected:
+  void paintEvent(QPaintEvent* aEvent) override {
+    if (frameStyle() != (QFrame::Panel | QFrame::Raised) || lineWidth() != 1 || devicePixelRatio() != 1 ||
+        style()->name() != "fusion")
+      return QFrame::paintEvent(aEvent);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect r = option.rect;
+    const QColor light = option.palette.light().color();
+    const QColor dark = option.palette.dark().color();
+    QPainter painter(this);
+    // Where qDrawShadePanel's lines fall: light along the top and left, dark
+    // along the bottom and right, each corner to the side that reaches it.
+    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, light);
+    painter.fillRect(r.left(), r.top(), 1, r.height() - 1, light);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, dark);
+    painter.fillRect(r.right(), r.top(), 1, r.height() - 1, dark);
+  }
+};
+
 // The grid's content is as tall as its lowest cell plus a gap.
 void FitScrollContent(QScrollArea* aBox, const std::vector<QFrame*>& aPanels) {
   int bottom = 0;
@@ -82,21 +111,14 @@ void FitScrollContent(QScrollArea* aBox, const std::vector<QFrame*>& aPanels) {
   aBox->widget()->resize(Margin + (CellWidth + Gap) * 5, bottom + Gap);
 }
 
-void SetTextColor(QWidget* aWidget, const QColor& aColor) {
-  QPalette palette = aWidget->palette();
-  palette.setColor(QPalette::WindowText, aColor);
-  aWidget->setPalette(palette);
-}
-
 }  // namespace
 
 QFrame* TfrmStockwise::CreateCellPanel(QWidget* aParent, int aLeft, int aTop, int aHeight, int aTypeNumber) {
-  auto* panel = new QFrame(aParent);
+  auto* panel = new TCellPanel(aParent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
   panel->setGeometry(aLeft, aTop, CellWidth, aHeight);
   panel->setProperty("tag", aTypeNumber);
-  panel->show();
   return panel;
 }
 
@@ -190,11 +212,16 @@ void TfrmStockwise::CreateStorehouseGrid() {
     // Its own background, so that the greying colour shows.
     panel->setAutoFillBackground(true);
     pnlStorehouseResource[i] = panel;
+    // Greyed as the page wants it before its labels come: they inherit the
+    // colours instead of each being told of a change.
+    if (const int page = PageControl1->currentIndex(); page == HousePage || page == UnitPage)
+      SetCellGreyed(i, IsCellGreyed(page, i));
     lblTypeStorehouseResource[i] = CreateCellLabel(panel, tr("Type: %1").arg(n), n);
     lblCountStorehouseResource[i] = CreateCellLabel(panel, "0", n);
     imgStorehouseResource[i] = CreateCellImage(panel, n);
     imgStorehouseResource[i]->setToolTip(DisplayName("Wares", WareNames[i]));
     PlaceCellParts(panel, lblTypeStorehouseResource[i], imgStorehouseResource[i], lblCountStorehouseResource[i]);
+    panel->show();
     DrawCellIcon(cg_Storehouse, i, *imgStorehouseResource[i]);
   }
 }
@@ -237,6 +264,9 @@ void TfrmStockwise::CreateCountCell(QScrollArea* aBox, QPoint aPos, int aTypeNum
   aImage = CreateCellImage(aPanel, aTypeNumber);
   aImage->SetProportional(true);
   PlaceCellParts(aPanel, aLabel, aImage, aCount);
+  // With its children: on a page already shown (cells built after the first
+  // frame) they would stay hidden otherwise.
+  aPanel->show();
 }
 
 void TfrmStockwise::SetCellGreyed(int aCell, bool aGreyed) {
@@ -245,12 +275,17 @@ void TfrmStockwise::SetCellGreyed(int aCell, bool aGreyed) {
   // A normal cell takes the window's colours as they are now.
   const QColor cellColor = aGreyed ? QColor::fromRgb(DisabledCellColor) : palette().color(QPalette::Window);
   const QColor textColor = aGreyed ? QColor::fromRgb(DisabledTextColor) : palette().color(QPalette::WindowText);
+  // A cell already so is left alone: each palette set is sent to every child.
+  const QPalette& current = panel->palette();
+  if (panel->testAttribute(Qt::WA_SetPalette) && panel->testAttribute(Qt::WA_ForceDisabled) == aGreyed &&
+      current.color(QPalette::Window) == cellColor && current.color(QPalette::WindowText) == textColor)
+    return;
   panel->setEnabled(!aGreyed);
-  QPalette p = panel->palette();
+  QPalette p = current;
   p.setColor(QPalette::Window, cellColor);
+  // The labels' text colour, which they inherit.
+  p.setColor(QPalette::WindowText, textColor);
   panel->setPalette(p);
-  SetTextColor(lblTypeStorehouseResource[aCell], textColor);
-  SetTextColor(lblCountStorehouseResource[aCell], textColor);
 }
 
 }  // namespace vt

@@ -100,7 +100,10 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("io.github.stockwise.StockWise");
   QApplication::setWindowIcon(QIcon(":/stockwise.png"));
 
-  vt::TfrmStockwise frmStockwise({}, {}, commandLine.GameFolder.toStdString());
+  // The Units page's cells come after the first frame; a plan opened here
+  // builds them first, so that it fills every count before it is shown.
+  vt::TfrmStockwise frmStockwise({}, {}, commandLine.GameFolder.toStdString(),
+                                 vt::TfrmStockwise::THiddenCells::AfterFirstFrame);
   frmStockwise.show();
   if (!commandLine.PlanFile.isEmpty()) frmStockwise.OpenPlan(commandLine.PlanFile.toStdString());
   return QApplication::exec();

@@ -46,7 +46,10 @@ int RunWindow(int argc, char** argv, bool aStockwise) {
   QApplication app(argc, argv);
   std::unique_ptr<QWidget> window;
   if (aStockwise) {
-    window = std::make_unique<vt::TfrmStockwise>();
+    // As main() makes it: the Units page's cells come after the first frame.
+    window =
+        std::make_unique<vt::TfrmStockwise>(vt::TfrmStockwise::TErrorReporter{}, vt::TfrmStockwise::TIconPainter{},
+                                            std::filesystem::path{}, vt::TfrmStockwise::THiddenCells::AfterFirstFrame);
   } else {
     window = std::make_unique<QWidget>();
     window->setFixedSize(780, 478);

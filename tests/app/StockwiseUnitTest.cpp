@@ -64,6 +64,21 @@ bool IsGreyed(const TfrmStockwise& aForm, int aCell) {
              QColor::fromRgb(DisabledTextColor);
 }
 
+// Every widget of the window in the order Tab passes them, as class, place
+// and cell type.
+QStringList FocusChain(TfrmStockwise& aForm) {
+  QStringList chain;
+  for (QWidget* w = aForm.nextInFocusChain(); w != &aForm; w = w->nextInFocusChain())
+    chain << QString("%1 %2,%3 %4x%5 %6")
+                 .arg(w->metaObject()->className())
+                 .arg(w->x())
+                 .arg(w->y())
+                 .arg(w->width())
+                 .arg(w->height())
+                 .arg(w->property("tag").toInt());
+  return chain;
+}
+
 bool IsNormal(const TfrmStockwise& aForm, int aCell) {
   return aForm.pnlStorehouseResource[aCell]->isEnabled() &&
          aForm.pnlStorehouseResource[aCell]->palette().color(QPalette::Window) ==
@@ -163,6 +178,29 @@ private slots:
     QCOMPARE(panel->property("tag").toInt(), type);
     for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       QCOMPARE(child->property("tag").toInt(), type);
+  }
+
+  // The cells draw their frames themselves: those are the style's to the
+  // pixel, greyed or not.
+  void cellFramesAreTheStyles() {
+    QVERIFY(IsGreyed(*form, sc_Horse));
+    for (QFrame* panel :
+         {form->pnlStorehouseResource[sc_Stone], form->pnlStorehouseResource[sc_Horse], form->pnlHouse[0]}) {
+      QFrame reference(panel->parentWidget());
+      reference.setFrameStyle(panel->frameStyle());
+      reference.setLineWidth(panel->lineWidth());
+      reference.setGeometry(panel->geometry());
+      reference.setPalette(panel->palette());
+      reference.setEnabled(panel->isEnabled());
+      reference.setAutoFillBackground(panel->autoFillBackground());
+      const QImage drawn = panel->grab().toImage();
+      const QImage expected = reference.grab().toImage();
+      QCOMPARE(drawn.size(), expected.size());
+      for (int x = 0; x < drawn.width(); x++)
+        for (int y : {0, drawn.height() - 1}) QCOMPARE(drawn.pixel(x, y), expected.pixel(x, y));
+      for (int y = 0; y < drawn.height(); y++)
+        for (int x : {0, drawn.width() - 1}) QCOMPARE(drawn.pixel(x, y), expected.pixel(x, y));
+    }
   }
 
   void houseTotals_data() {
@@ -410,14 +448,23 @@ private slots:
     QVERIFY(QGuiApplication::clipboard()->text().endsWith("Recruit\t0\n"));
   }
 
+  // Also a picture already in the cell's format, on memory its caller
+  // writes into afterwards.
+  void cellImageKeepsItsOwnCopy_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+    QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+  }
   void cellImageKeepsItsOwnCopy() {
-    QImage picture(4, 3, QImage::Format_RGB32);
+    QFETCH(int, format);
+    std::vector<uchar> memory(4 * 3 * 4);
+    QImage picture(memory.data(), 4, 3, 4 * 4, QImage::Format(format));
     picture.fill(Qt::red);
     picture.setPixel(0, 2, qRgb(0, 0, 255));  // bottom-left: the transparent colour
     picture.setPixel(3, 0, qRgb(0, 0, 255));
     TCellImage* image = form->imgHouse[0];
     image->SetPicture(picture);
-    picture.fill(Qt::green);
+    std::fill(memory.begin(), memory.end(), uchar(0x7F));
     QCOMPARE(qAlpha(image->Picture().pixel(3, 0)), 0);
     QCOMPARE(image->Picture().pixel(1, 1), qRgb(255, 0, 0));
   }
@@ -551,6 +598,109 @@ private slots:
     window.show();
     TypeInto(window.speCountUnit_1[27], "2");
     QVERIFY(window.RecomputeCount() > 0);
+  }
+
+  // The Units page's cells, built after the first frame as the program starts
+  // the window, are those built with it: places, texts, Tab order, totals.
+  void cellsBuiltAfterTheFirstFrameAreThoseBuiltAtOnce() {
+    TfrmStockwise later([this](const QString& aText) { errors << aText; }, {}, {},
+                        TfrmStockwise::THiddenCells::AfterFirstFrame);
+    QVERIFY(later.CellsWaiting());
+    QVERIFY(later.pnlUnit_1.empty() && later.speCountUnit_1.empty());
+    QCOMPARE(later.speCountHouse.size(), size_t(HouseCellCount));
+    later.show();
+    QTRY_VERIFY(!later.CellsWaiting());
+    QCOMPARE(later.pnlUnit_1.size(), size_t(UnitCellCount));
+    for (int i = 0; i < UnitCellCount; i++) {
+      const QList<QWidget*> children = later.pnlUnit_1[i]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      const QList<QWidget*> expected = form->pnlUnit_1[i]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      QCOMPARE(children.size(), expected.size());
+      for (int c = 0; c < children.size(); c++) QCOMPARE(children[c]->geometry(), expected[c]->geometry());
+      QCOMPARE(later.pnlUnit_1[i]->toolTip(), form->pnlUnit_1[i]->toolTip());
+      QCOMPARE(later.lblTypeUnit_1[i]->text(), form->lblTypeUnit_1[i]->text());
+      QCOMPARE(later.speCountUnit_1[i]->text(), QString("0"));
+      QCOMPARE(later.speCountUnit_1[i]->font(), form->speCountUnit_1[i]->font());
+    }
+    QCOMPARE(later.scrlbUnit->widget()->size(), form->scrlbUnit->widget()->size());
+    QCOMPARE(FocusChain(later), FocusChain(*form));
+    QCOMPARE(later.RecomputeCount(), 0);
+    later.PageControl1->setCurrentIndex(UnitPage);
+    TypeInto(later.speCountUnit_1[22], "3");
+    QCOMPARE(CountText(later, sc_Horse), QString("3"));
+    QVERIFY(errors.isEmpty());
+  }
+
+  // Whatever needs the waiting cells before the first frame builds them then:
+  // the Units page shows them, a plan fills them or is saved with them.
+  void waitingCellsAreBuiltWhenNeeded() {
+    auto make = [this] {
+      return std::make_unique<TfrmStockwise>([this](const QString& aText) { errors << aText; },
+                                             TfrmStockwise::TIconPainter{}, std::filesystem::path{},
+                                             TfrmStockwise::THiddenCells::AfterFirstFrame);
+    };
+    auto toUnits = make();
+    toUnits->show();
+    toUnits->PageControl1->setCurrentIndex(UnitPage);
+    QVERIFY(!toUnits->CellsWaiting());
+    for (QFrame* panel : toUnits->pnlUnit_1) {
+      QVERIFY(panel->isVisible());
+      for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) QVERIFY(child->isVisible());
+    }
+
+    fixtures::ScratchFolder folder;
+    TStockwisePlan plan;
+    plan.Houses[0] = 2;
+    plan.Units[22] = 3;
+    SavePlanFile(folder / "plan.json", plan);
+    auto opened = make();
+    QVERIFY(opened->OpenPlan(folder / "plan.json"));
+    QCOMPARE(opened->speCountUnit_1[22]->text(), QString("3"));
+    opened->PageControl1->setCurrentIndex(UnitPage);
+    QCOMPARE(CountText(*opened, sc_Horse), QString("3"));
+
+    auto saved = make();
+    QVERIFY(saved->SavePlan(folder / "later.json"));
+    QVERIFY(form->SavePlan(folder / "at once.json"));
+    QCOMPARE(fixtures::ReadWholeFile(folder / "later.json"), fixtures::ReadWholeFile(folder / "at once.json"));
+    QVERIFY(errors.isEmpty());
+  }
+
+  // An error while the waiting cells are built is shown as start-up shows
+  // it, and a start shows one icon error however many cells it struck.
+  void errorsOfWaitingCellsAreShownOnce_data() {
+    QTest::addColumn<int>("house");  // the house cell that fails, or -1
+    QTest::addColumn<int>("unit");   // the unit cell that fails
+    QTest::addColumn<bool>("unknown");
+    QTest::addColumn<int>("atStart");  // messages before the first frame
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a unit's icon") << -1 << 5 << false << 0 << "GUI.rxx: data error";
+    QTest::newRow("a house's and a unit's icon") << 1 << 5 << false << 1 << "GUI.rxx: data error";
+    QTest::newRow("unknown error") << -1 << 5 << true << 0 << "Start-up failed with an unknown error.";
+  }
+  void errorsOfWaitingCellsAreShownOnce() {
+    QFETCH(int, house);
+    QFETCH(int, unit);
+    QFETCH(bool, unknown);
+    QFETCH(int, atStart);
+    QFETCH(QString, message);
+    QStringList shown;
+    TfrmStockwise later([&](const QString& aText) { shown << aText; },
+                        [&](TCellGrid aGrid, int aCell, TCellImage&) {
+                          if ((aGrid == cg_House && aCell == house) || (aGrid == cg_Unit && aCell == unit)) {
+                            if (unknown) throw 42;
+                            throw std::runtime_error("GUI.rxx: data error");
+                          }
+                        },
+                        {}, TfrmStockwise::THiddenCells::AfterFirstFrame);
+    QCOMPARE(shown.size(), atStart);
+    later.show();
+    QTRY_VERIFY(!later.CellsWaiting());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains(message), qPrintable(shown[0]));
+    // An unknown error stops the building at its cell; an icon error leaves
+    // only that cell without a picture.
+    QVERIFY(later.pnlUnit_1[unit - 1] != nullptr);
+    QCOMPARE(later.pnlUnit_1[unit + 1] == nullptr, unknown);
   }
 
   // An error that stops start-up is shown; the window keeps what was built
