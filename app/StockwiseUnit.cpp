@@ -141,8 +141,7 @@ TfrmStockwise::TfrmStockwise(TErrorReporter aReportError, TIconPainter aPaintIco
   RunStartStep([this] { FormCreate(); });
 }
 
-template <class TStep>
-bool TfrmStockwise::RunStartStep(TStep&& aStep) {
+bool TfrmStockwise::RunStartStep(const std::function<void()>& aStep) {
   // What start-up built before an error stays; the steps after it are skipped.
   try {
     aStep();

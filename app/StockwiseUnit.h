@@ -155,8 +155,7 @@ private:
   // Start-up: fills the window from the game's files, as far as it gets.
   void FormCreate();
   // Runs a step of start-up; an error it raises is shown and ends it.
-  template <class TStep>
-  bool RunStartStep(TStep&& aStep);
+  bool RunStartStep(const std::function<void()>& aStep);
   void SetCaption();
   void CreateStorehouseGrid();
   void CreateHouseGrid();
