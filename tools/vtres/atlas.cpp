@@ -52,7 +52,7 @@ public:
     if (source.EndedEarly) ReportWarning(vt::EndedEarlyText(fSource, source.LastWholeSprite) + "; they are left out");
     if (!source.CheckFailure.empty())
       ReportWarning(vt::CheckFailureText(fSource, source.CheckFailure) + "; its sprites are taken as they read");
-    for (int32_t i = source.LastWholeSprite + 1; source.EndedEarly && i <= pack.RXData().Count; ++i) pack.Delete(i);
+    LeaveOutWhatDidNotArrive(pack, source);
     pack.SetOnProgress(progress.Reporter("building atlases"));
     pack.MakeGFX(fAlphaShadows, 1, false);
     pack.SetOnProgress({});

@@ -86,7 +86,7 @@ public:
         throw std::runtime_error(vt::EndedEarlyText(fSource, source.LastWholeSprite) +
                                  "; nothing was written (--allow-damaged builds from what arrived)");
       ReportWarning(vt::EndedEarlyText(fSource, source.LastWholeSprite) + "; they are left out");
-      for (int32_t i = source.LastWholeSprite + 1; i <= pack.RXData().Count; ++i) pack.Delete(i);
+      LeaveOutWhatDidNotArrive(pack, source);
     }
     if (!source.CheckFailure.empty()) {
       // Its sprites read, but any of them may be damaged: a new archive would

@@ -111,7 +111,7 @@ public:
       if (!info.CheckFailure.empty()) throw std::runtime_error(vt::CheckFailureText(*source, info.CheckFailure));
       if (!info.EndedEarly) continue;
       ReportWarning(vt::EndedEarlyText(*source, info.LastWholeSprite) + "; they count as absent");
-      for (int32_t i = info.LastWholeSprite + 1; i <= pack->RXData().Count; ++i) pack->Delete(i);
+      LeaveOutWhatDidNotArrive(*pack, info);
     }
     const vt::TPackComparison result = vt::ComparePacks(a.RXData(), b.RXData(), progress.Reporter("comparing"));
     progress.Clear();

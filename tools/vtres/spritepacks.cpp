@@ -89,6 +89,11 @@ vt::TSpriteSourceReport LoadSource(vt::TVTSpritePackEdit& aPack, const std::stri
   return vt::ReadSpriteSource(aPack, source, {aOptions.softenShadows, {}, progress, ReportWarning});
 }
 
+void LeaveOutWhatDidNotArrive(vt::TVTSpritePackEdit& aPack, const vt::TSpriteSourceReport& aSource) {
+  if (!aSource.EndedEarly) return;
+  for (int32_t i = aSource.LastWholeSprite + 1; i <= aPack.RXData().Count; ++i) aPack.Delete(i);
+}
+
 void ReportWarning(const std::string& aText) { ReportError("warning: " + aText); }
 
 namespace {

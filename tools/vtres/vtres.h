@@ -102,6 +102,10 @@ struct SourceOptions {
 vt::TSpriteSourceReport LoadSource(vt::TVTSpritePackEdit& aPack, const std::string& aSource,
                                    const SourceOptions& aOptions = {});
 
+// Marks absent the sprites of an archive that ended early which did not
+// arrive whole, so that nothing takes them for empty sprites.
+void LeaveOutWhatDidNotArrive(vt::TVTSpritePackEdit& aPack, const vt::TSpriteSourceReport& aSource);
+
 // Clears the progress bar on the terminal, if one is shown.
 void ClearProgress();
 // Prints "vtres: TEXT" on stderr, its control characters escaped, on a line
